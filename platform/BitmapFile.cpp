@@ -1,0 +1,325 @@
+#include "platform/BitmapFile.h"
+
+#include "platform/BitmapHeaders.h"
+#include "platform/FileBytes.h"
+#include "platform/PictureLimits.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace tesselino {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+template <typename T>
+T ReadStruct(Bytes bytes, std::size_t offset)
+{
+    T value;
+    std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    return value;
+}
+
+std::string Failure(const std::string& what) { return "bitmap: " + what; }
+
+// One colour channel described by a bit mask over the pixel word.
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+    std::uint32_t mask = 0;
+
+    std::uint8_t extract(std::uint32_t word) const
+    {
+        const std::uint32_t v = (word & mask) >> shift;
+        if (bits >= 8)
+            return static_cast<std::uint8_t>(v >> (bits - 8));
+        if (bits == 0)
+            return 0;
+        const std::uint32_t max = (1u << bits) - 1;
+        return static_cast<std::uint8_t>((v * 255 + max / 2) / max);
+    }
+};
+
+std::expected<Channel, std::string> MakeChannel(std::uint32_t mask, const char* name)
+{
+    Channel c;
+    c.mask = mask;
+    if (mask == 0)
+        return c;  // that colour is simply absent
+    c.shift = std::countr_zero(mask);
+    c.bits = std::popcount(mask);
+    if (std::countr_one(mask >> c.shift) != c.bits)
+        return std::unexpected(Failure(std::string(name) + " colour mask is not one run of bits"));
+    return c;
+}
+
+struct Layout {
+    int width = 0;
+    int height = 0;
+    bool topDown = false;
+    int bitCount = 0;
+    std::size_t stride = 0;
+    std::size_t pixelOffset = 0;
+    std::array<std::uint32_t, 3> masks{};  // red, green, blue
+    std::vector<std::uint32_t> palette;    // 0x00RRGGBB
+};
+
+bool IsStandard32(const Layout& l)
+{
+    return l.masks[0] == 0x00FF0000 && l.masks[1] == 0x0000FF00 && l.masks[2] == 0x000000FF;
+}
+
+std::expected<Layout, std::string> ReadLayout(Bytes bytes)
+{
+    const std::size_t size = bytes.size();
+    if (size < sizeof(BitmapFileHeader))
+        return std::unexpected(Failure("file ends inside its file header"));
+    const auto file = ReadStruct<BitmapFileHeader>(bytes, 0);
+    if (file.type != kBitmapType)
+        return std::unexpected(Failure("not a bitmap file (no \"BM\" signature)"));
+    if (size < sizeof(BitmapFileHeader) + 4)
+        return std::unexpected(Failure("file ends before its info header"));
+    const auto headerSize = ReadStruct<std::uint32_t>(bytes, sizeof(BitmapFileHeader));
+    if (headerSize == 12)
+        return std::unexpected(Failure("bitmaps with the old 12-byte header are not supported"));
+    if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
+        headerSize != 124)
+        return std::unexpected(Failure("unknown info header size " + std::to_string(headerSize)));
+    const std::size_t headerEnd = sizeof(BitmapFileHeader) + headerSize;
+    if (size < headerEnd)
+        return std::unexpected(Failure("file ends inside its info header"));
+    const auto info = ReadStruct<BitmapInfoHeader>(bytes, sizeof(BitmapFileHeader));
+
+    Layout l;
+    if (info.width < 0)
+        return std::unexpected(Failure("negative width " + std::to_string(info.width)));
+    if (info.height == std::numeric_limits<std::int32_t>::min())
+        return std::unexpected(Failure("invalid height " + std::to_string(info.height)));
+    l.topDown = info.height < 0;
+    const std::int64_t width = info.width;
+    const std::int64_t height = l.topDown ? -std::int64_t{info.height} : info.height;
+    if (const std::string problem = CheckPictureSize(width, height); !problem.empty())
+        return std::unexpected(Failure(problem));
+    l.width = static_cast<int>(width);
+    l.height = static_cast<int>(height);
+
+    l.bitCount = info.bitCount;
+    switch (l.bitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32:
+        break;
+    default:
+        return std::unexpected(Failure(std::to_string(l.bitCount) + " bits per pixel are not supported"));
+    }
+
+    std::size_t paletteStart = headerEnd;
+    switch (info.compression) {
+    case kBitmapRgb:
+        if (l.bitCount == 16)
+            l.masks = {0x7C00, 0x03E0, 0x001F};
+        else if (l.bitCount == 32)
+            l.masks = {0x00FF0000, 0x0000FF00, 0x000000FF};
+        break;
+    case kBitmapBitFields:
+        if (l.bitCount != 16 && l.bitCount != 32)
+            return std::unexpected(
+                Failure("colour masks with " + std::to_string(l.bitCount) + " bits per pixel"));
+        if (headerSize == 40) {
+            // The masks follow the 40-byte header.
+            paletteStart += sizeof(BitmapColourMasks);
+            if (size < paletteStart)
+                return std::unexpected(Failure("file ends inside its colour masks"));
+        }
+        {
+            const auto m = ReadStruct<BitmapColourMasks>(bytes, sizeof(BitmapFileHeader) + 40);
+            l.masks = {m.red, m.green, m.blue};
+        }
+        break;
+    case kBitmapRle8:
+    case kBitmapRle4:
+        return std::unexpected(Failure("run-length compressed bitmaps are not supported"));
+    default:
+        return std::unexpected(Failure("compression " + std::to_string(info.compression) +
+                                       " is not supported"));
+    }
+
+    l.pixelOffset = file.pixelOffset;
+    if (l.pixelOffset < paletteStart)
+        return std::unexpected(Failure("pixel data offset " + std::to_string(l.pixelOffset) +
+                                       " points into the headers"));
+    if (l.pixelOffset > size)
+        return std::unexpected(Failure("pixel data offset " + std::to_string(l.pixelOffset) +
+                                       " lies beyond the end of the file (" + std::to_string(size) +
+                                       " bytes)"));
+
+    if (l.bitCount <= 8) {
+        const std::uint32_t maxEntries = 1u << l.bitCount;
+        if (info.coloursUsed > maxEntries)
+            return std::unexpected(Failure("palette of " + std::to_string(info.coloursUsed) +
+                                           " colours is too large for " +
+                                           std::to_string(l.bitCount) + " bits per pixel"));
+        std::size_t entries = info.coloursUsed != 0 ? info.coloursUsed : maxEntries;
+        // Some writers leave out unused entries without saying so; the pixel
+        // data offset then tells how many there really are.
+        entries = std::min(entries, (l.pixelOffset - paletteStart) / 4);
+        if (entries == 0)
+            return std::unexpected(Failure("no room for a palette before the pixel data"));
+        l.palette.resize(entries);
+        for (std::size_t i = 0; i < entries; ++i)
+            l.palette[i] = ReadStruct<std::uint32_t>(bytes, paletteStart + 4 * i) & 0x00FFFFFF;
+    }
+
+    l.stride = (static_cast<std::size_t>(l.width) * l.bitCount + 31) / 32 * 4;
+    const std::size_t needed = l.stride * static_cast<std::size_t>(l.height);
+    if (size - l.pixelOffset < needed)
+        return std::unexpected(Failure("file ends inside its pixel data (" + std::to_string(needed) +
+                                       " bytes needed, " + std::to_string(size - l.pixelOffset) +
+                                       " present)"));
+    return l;
+}
+
+void SetBgr(std::uint8_t* out, std::uint32_t rgb)
+{
+    out[0] = rgb & 0xFF;
+    out[1] = (rgb >> 8) & 0xFF;
+    out[2] = (rgb >> 16) & 0xFF;
+}
+
+void DecodePaletteRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
+{
+    const int perByte = 8 / l.bitCount;
+    const unsigned valueMask = (1u << l.bitCount) - 1;
+    for (int x = 0; x < l.width; ++x) {
+        const int shift = 8 - l.bitCount * (x % perByte + 1);
+        const unsigned index = (in[x / perByte] >> shift) & valueMask;
+        SetBgr(out + 3 * x, index < l.palette.size() ? l.palette[index] : 0);
+    }
+}
+
+void DecodeMaskedRow(const Layout& l, const std::array<Channel, 3>& c, const std::uint8_t* in,
+                     std::uint8_t* out, int outBytes)
+{
+    const int inBytes = l.bitCount / 8;
+    for (int x = 0; x < l.width; ++x) {
+        std::uint32_t word = in[0] | (in[1] << 8);
+        if (inBytes == 4)
+            word |= (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[3]} << 24);
+        out[0] = c[2].extract(word);
+        out[1] = c[1].extract(word);
+        out[2] = c[0].extract(word);
+        if (outBytes == 4)
+            out[3] = 0;
+        in += inBytes;
+        out += outBytes;
+    }
+}
+
+}  // namespace
+
+std::expected<Picture, std::string> ReadBitmap(Bytes bytes)
+{
+    auto layout = ReadLayout(bytes);
+    if (!layout)
+        return std::unexpected(layout.error());
+    const Layout& l = *layout;
+
+    std::array<Channel, 3> channels;
+    if (l.bitCount == 16 || l.bitCount == 32) {
+        const char* names[] = {"red", "green", "blue"};
+        for (int i = 0; i < 3; ++i) {
+            auto c = MakeChannel(l.masks[i], names[i]);
+            if (!c)
+                return std::unexpected(c.error());
+            channels[i] = *c;
+        }
+    }
+
+    Picture picture(l.width, l.height, l.bitCount == 32 ? 32 : 24);
+    if (picture.empty())
+        return picture;
+    const std::uint8_t* pixels = bytes.data() + l.pixelOffset;
+    for (int r = 0; r < l.height; ++r) {
+        const std::uint8_t* in = pixels + r * l.stride;
+        std::uint8_t* out = picture.row(l.topDown ? r : l.height - 1 - r);
+        if (l.bitCount <= 8) {
+            DecodePaletteRow(l, in, out);
+        } else if (l.bitCount == 24) {
+            std::memcpy(out, in, static_cast<std::size_t>(l.width) * 3);
+        } else if (l.bitCount == 32 && IsStandard32(l)) {
+            std::memcpy(out, in, static_cast<std::size_t>(l.width) * 4);
+            for (int x = 0; x < l.width; ++x)
+                out[4 * x + 3] = 0;
+        } else {
+            DecodeMaskedRow(l, channels, in, out, picture.bytesPerPixel());
+        }
+    }
+    return picture;
+}
+
+std::expected<Picture, std::string> ReadBitmapFile(const std::string& path)
+{
+    // Nothing we accept can be larger than the biggest picture at 32 bits
+    // plus headers and a palette; refuse bigger files before reading them.
+    constexpr std::size_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::size_t{1} << 20);
+    auto bytes = ReadFileBytes(path, kMaxFileBytes);
+    if (!bytes)
+        return std::unexpected(Failure(bytes.error()));
+    return ReadBitmap(*bytes);
+}
+
+std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel)
+{
+    const int bits = bitsPerPixel == 32 ? 32 : 24;
+    const int outBytes = bits / 8;
+    const int width = picture.width();
+    const int height = picture.height();
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    const std::size_t imageSize = stride * static_cast<std::size_t>(height);
+    constexpr std::size_t kHeaders = sizeof(BitmapFileHeader) + sizeof(BitmapInfoHeader);
+
+    BitmapFileHeader file{};
+    file.type = kBitmapType;
+    file.fileSize = static_cast<std::uint32_t>(kHeaders + imageSize);
+    file.pixelOffset = kHeaders;
+    BitmapInfoHeader info{};
+    info.headerSize = sizeof(BitmapInfoHeader);
+    info.width = width;
+    info.height = height;
+    info.planes = 1;
+    info.bitCount = static_cast<std::uint16_t>(bits);
+    info.compression = kBitmapRgb;
+    info.imageSize = static_cast<std::uint32_t>(imageSize);
+
+    std::vector<std::uint8_t> out(kHeaders + imageSize, 0);
+    std::memcpy(out.data(), &file, sizeof file);
+    std::memcpy(out.data() + sizeof file, &info, sizeof info);
+    const int inBytes = picture.bytesPerPixel();
+    for (int r = 0; r < height && width > 0; ++r) {
+        const std::uint8_t* in = picture.row(height - 1 - r);
+        std::uint8_t* o = out.data() + kHeaders + r * stride;
+        if (inBytes == 3 && outBytes == 3) {
+            std::memcpy(o, in, static_cast<std::size_t>(width) * 3);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            o[0] = in[0];
+            o[1] = in[1];
+            o[2] = in[2];
+            if (outBytes == 4)
+                o[3] = 0;
+            in += inBytes;
+            o += outBytes;
+        }
+    }
+    return out;
+}
+
+std::expected<void, std::string> WriteBitmapFile(const std::string& path, const Picture& picture,
+                                                 int bitsPerPixel)
+{
+    return WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel));
+}
+
+}  // namespace tesselino

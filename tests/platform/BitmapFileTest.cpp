@@ -1,0 +1,290 @@
+#include "platform/BitmapFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+// Fixtures name only the header fields they need.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+using namespace tesselino;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+void Put16(Bytes& b, std::size_t at, std::uint16_t v)
+{
+    b[at] = v & 0xFF;
+    b[at + 1] = v >> 8;
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = (v >> (8 * i)) & 0xFF;
+}
+
+// A bitmap file assembled field by field, independent of the writer under test.
+struct BmpSpec {
+    std::uint32_t headerSize = 40;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint16_t bitCount = 24;
+    std::uint32_t compression = 0;
+    std::vector<std::uint32_t> masks;    // after a 40-byte header, else inside it
+    std::vector<std::uint32_t> palette;  // 0x00RRGGBB
+    std::uint32_t coloursUsed = 0;
+    std::vector<Bytes> rows;  // in file order, without padding
+};
+
+Bytes Build(const BmpSpec& s)
+{
+    Bytes b(14 + s.headerSize, 0);
+    if (s.headerSize == 40)
+        for (std::uint32_t m : s.masks) {
+            b.resize(b.size() + 4);
+            Put32(b, b.size() - 4, m);
+        }
+    else
+        for (std::size_t i = 0; i < s.masks.size(); ++i)
+            Put32(b, 14 + 40 + 4 * i, s.masks[i]);
+    for (std::uint32_t c : s.palette) {
+        b.resize(b.size() + 4);
+        Put32(b, b.size() - 4, c);
+    }
+    const std::size_t offset = b.size();
+    for (const Bytes& row : s.rows) {
+        b.insert(b.end(), row.begin(), row.end());
+        b.resize(b.size() + (4 - row.size() % 4) % 4, 0);
+    }
+    b[0] = 'B';
+    b[1] = 'M';
+    Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+    Put32(b, 10, static_cast<std::uint32_t>(offset));
+    Put32(b, 14, s.headerSize);
+    Put32(b, 18, static_cast<std::uint32_t>(s.width));
+    Put32(b, 22, static_cast<std::uint32_t>(s.height));
+    Put16(b, 26, 1);
+    Put16(b, 28, s.bitCount);
+    Put32(b, 30, s.compression);
+    Put32(b, 46, s.coloursUsed);
+    return b;
+}
+
+std::vector<std::uint32_t> PixelsOf(const Picture& p)
+{
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            out.push_back(p.pixel(x, y));
+    return out;
+}
+
+Picture Pattern(int width, int height, int bits)
+{
+    Picture p(width, height, bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p.setPixel(x, y, (x * 0x35 + y * 0x1F00 + (x ^ y) * 0x070000) & 0xFFFFFF);
+    return p;
+}
+
+struct Fixture {
+    const char* name;
+    BmpSpec spec;
+    int expectedBits;
+    std::vector<std::uint32_t> expected;  // top-down, left to right
+};
+
+}  // namespace
+
+TEST(BitmapFile, ReadsEveryPixelFormatAndRowOrder)
+{
+    const std::uint32_t A = 0x102030, B = 0xA0B0C0, C = 0x445566;
+    const std::vector<Fixture> fixtures = {
+        {"1 bit, padding bits ignored", {.width = 3, .height = 2, .bitCount = 1, .palette = {A, B},
+          .rows = {{0xA0}, {0x5F}}}, 24, {A, B, A, B, A, B}},
+        {"4 bit, short palette, index past it is black",
+         {.width = 4, .height = 1, .bitCount = 4, .palette = {A, B, C}, .coloursUsed = 3,
+          .rows = {{0x12, 0x0F}}}, 24, {B, C, A, 0}},
+        {"8 bit, palette cut short by the pixel offset",
+         {.width = 2, .height = 2, .bitCount = 8, .palette = {A, B}, .rows = {{1, 0}, {0, 1}}},
+         24, {A, B, B, A}},
+        {"16 bit 5-5-5", {.width = 4, .height = 1, .bitCount = 16,
+          .rows = {{0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}}},
+         24, {0xFF0000, 0x00FF00, 0x0000FF, 0x848484}},
+        {"16 bit 5-6-5 bit fields", {.width = 1, .height = 1, .bitCount = 16, .compression = 3,
+          .masks = {0xF800, 0x07E0, 0x001F}, .rows = {{0xE0, 0x07}}}, 24, {0x00FF00}},
+        {"24 bit top-down", {.width = 1, .height = -2, .rows = {{1, 2, 3}, {4, 5, 6}}},
+         24, {0x030201, 0x060504}},
+        {"24 bit bottom-up", {.width = 1, .height = 2, .rows = {{1, 2, 3}, {4, 5, 6}}},
+         24, {0x060504, 0x030201}},
+        {"32 bit, alpha byte dropped", {.width = 2, .height = 1, .bitCount = 32,
+          .rows = {{1, 2, 3, 0xFF, 4, 5, 6, 0x80}}}, 32, {0x030201, 0x060504}},
+        {"32 bit bit fields after a 40-byte header",
+         {.width = 1, .height = -1, .bitCount = 32, .compression = 3,
+          .masks = {0xFF0000, 0xFF00, 0xFF}, .rows = {{1, 2, 3, 9}}}, 32, {0x030201}},
+        {"32 bit bit fields in a V5 header, red in the low byte",
+         {.headerSize = 124, .width = 1, .height = 1, .bitCount = 32, .compression = 3,
+          .masks = {0xFF, 0xFF00, 0xFF0000}, .rows = {{0x11, 0x22, 0x33, 0}}}, 32, {0x112233}},
+        {"32 bit bit fields in a V4 header, 10 bits a channel",
+         {.headerSize = 108, .width = 1, .height = 1, .bitCount = 32, .compression = 3,
+          .masks = {0x3FF00000, 0x000FFC00, 0x000003FF}, .rows = {{0x01, 0x00, 0xF8, 0x3F}}},
+         32, {0xFF8000}},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        const auto picture = ReadBitmap(Build(f.spec));
+        ASSERT_TRUE(picture.has_value()) << picture.error();
+        EXPECT_EQ(picture->width(), f.spec.width);
+        EXPECT_EQ(picture->height(), std::abs(f.spec.height));
+        EXPECT_EQ(picture->bitsPerPixel(), f.expectedBits);
+        EXPECT_EQ(PixelsOf(*picture), f.expected);
+    }
+}
+
+TEST(BitmapFile, DamagedFilesGiveErrorsThatNameTheProblem)
+{
+    const BmpSpec base{.width = 2, .height = 2, .rows = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 1, 2, 3}}};
+    const Bytes good = Build(base);
+    ASSERT_TRUE(ReadBitmap(good).has_value());
+    BmpSpec eightBit{.width = 1, .height = 1, .bitCount = 8, .palette = {0, 0}, .rows = {{0}}};
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* message;
+    };
+    auto cut = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + n); };
+    auto patched = [](Bytes b, std::size_t at, std::uint32_t v, int width = 4) {
+        if (width == 2)
+            Put16(b, at, static_cast<std::uint16_t>(v));
+        else
+            Put32(b, at, v);
+        return b;
+    };
+    auto withSpec = [](BmpSpec s, auto change) {
+        change(s);
+        return Build(s);
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "file header"},
+        {"cut in the file header", cut(10), "file header"},
+        {"cut before the info header", cut(16), "info header"},
+        {"cut in the info header", cut(30), "info header"},
+        {"cut in the pixel data", cut(60), "pixel data"},
+        {"no signature", patched(good, 0, 0x4D41, 2), "signature"},
+        {"old 12-byte header", patched(good, 14, 12), "12-byte"},
+        {"unknown header size", patched(good, 14, 99), "header size"},
+        {"huge width", patched(good, 18, 40000), "30000"},
+        {"huge top-down height", patched(good, 22, static_cast<std::uint32_t>(-40000)), "30000"},
+        {"too many pixels", patched(patched(good, 18, 20000), 22, 20000), "too large"},
+        {"negative width", patched(good, 18, 0xFFFFFFFF), "negative width"},
+        {"smallest height", patched(good, 22, 0x80000000), "height"},
+        {"large picture, small file", patched(patched(good, 18, 30000), 22, 2000), "pixel data"},
+        {"7 bits per pixel", patched(good, 28, 7, 2), "bits per pixel"},
+        {"run-length", patched(good, 30, 1), "run-length"},
+        {"embedded JPEG", patched(good, 30, 4), "compression 4"},
+        {"bit fields at 24 bits", patched(good, 30, 3), "colour masks"},
+        {"offset beyond file", patched(good, 10, 1000), "beyond the end"},
+        {"offset into headers", patched(good, 10, 20), "into the headers"},
+        {"offset far beyond file", patched(good, 10, 0xFFFFFFFF), "beyond the end"},
+        {"palette too large", withSpec(eightBit, [](BmpSpec& s) { s.coloursUsed = 300; }),
+         "palette"},
+        {"1-bit palette of 3", withSpec(eightBit, [](BmpSpec& s) { s.bitCount = 1; s.coloursUsed = 3; }),
+         "palette"},
+        {"no room for a palette", withSpec(eightBit, [](BmpSpec& s) { s.palette.clear(); }),
+         "palette"},
+        {"mask with a gap", withSpec({.width = 1, .height = 1, .bitCount = 32, .compression = 3,
+                                      .masks = {0xF0F00000, 0xFF00, 0xFF}, .rows = {{0, 0, 0, 0}}},
+                                     [](BmpSpec&) {}), "red colour mask"},
+        {"cut in the masks", withSpec({.width = 1, .height = 1, .bitCount = 32, .compression = 3,
+                                       .masks = {0xFF0000}}, [](BmpSpec&) {}), "masks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = ReadBitmap(c.bytes);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
+    }
+}
+
+TEST(BitmapFile, NoTruncationOrCorruptedHeaderCrashes)
+{
+    const Bytes good = Build({.width = 5, .height = 3, .bitCount = 4, .palette = {1, 2, 3},
+                              .rows = {{0x12, 0x34, 0x50}, {0x01, 0x23, 0x40}, {0, 0, 0}}});
+    for (std::size_t n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(ReadBitmap(std::span(good.data(), n)).has_value()) << n;
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        Bytes bytes = good;
+        for (int k = 0; k < 3; ++k)
+            bytes[2 + random() % 60] = static_cast<std::uint8_t>(random());
+        (void)ReadBitmap(bytes);  // any answer but a crash will do
+    }
+}
+
+TEST(BitmapFile, WriterProducesTheStandardLayoutByteForByte)
+{
+    Picture p(1, 2, 24);
+    p.setPixel(0, 0, 0x112233);
+    p.setPixel(0, 1, 0x445566);
+    const Bytes expected = {
+        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,               // file header
+        40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
+        8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0x66, 0x55, 0x44, 0, 0x33, 0x22, 0x11, 0,  // bottom row first, padded
+    };
+    EXPECT_EQ(WriteBitmap(p, 24), expected);
+
+    const Bytes wide = WriteBitmap(p, 32);
+    ASSERT_EQ(wide.size(), 54u + 8u);
+    EXPECT_EQ(wide[28], 32);
+    EXPECT_EQ(Bytes(wide.begin() + 54, wide.end()),
+              (Bytes{0x66, 0x55, 0x44, 0, 0x33, 0x22, 0x11, 0}));
+}
+
+TEST(BitmapFile, BothWritersRoundTripFromEitherPictureFormat)
+{
+    for (int sourceBits : {24, 32})
+        for (int fileBits : {24, 32})
+            for (auto [w, h] : {std::pair{1, 1}, {5, 3}, {6, 7}}) {
+                SCOPED_TRACE(testing::Message() << sourceBits << "->" << fileBits << " " << w << "x" << h);
+                const Picture source = Pattern(w, h, sourceBits);
+                const Bytes file = WriteBitmap(source, fileBits);
+                std::uint32_t fileSize, imageSize;
+                std::memcpy(&fileSize, &file[2], 4);
+                std::memcpy(&imageSize, &file[34], 4);
+                EXPECT_EQ(fileSize, file.size());
+                EXPECT_EQ(imageSize, file.size() - 54);
+                auto back = ReadBitmap(file);
+                ASSERT_TRUE(back.has_value()) << back.error();
+                EXPECT_EQ(back->bitsPerPixel(), fileBits);
+                EXPECT_EQ(PixelsOf(*back), PixelsOf(source));
+            }
+}
+
+TEST(BitmapFile, FileWriteReplacesTheTargetAndFailuresAreReported)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("bitmapfile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "bild.bmp").string();
+    { std::ofstream(path) << "old contents that are longer than nothing"; }
+
+    const Picture source = Pattern(3, 2, 24);
+    ASSERT_TRUE(WriteBitmapFile(path, source).has_value());
+    auto back = ReadBitmapFile(path);
+    ASSERT_TRUE(back.has_value()) << back.error();
+    EXPECT_EQ(PixelsOf(*back), PixelsOf(source));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    EXPECT_FALSE(WriteBitmapFile((folder / "missing" / "x.bmp").string(), source).has_value());
+    const auto missing = ReadBitmapFile((folder / "none.bmp").string());
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_NE(missing.error().find("none.bmp"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
