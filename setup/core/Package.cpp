@@ -1,0 +1,40 @@
+#include "setup/core/Package.h"
+
+#include "setup/core/PathText.h"
+
+namespace tesselino::setup {
+
+std::string Package::displayName() const
+{
+    return programName + " " + programVersion;
+}
+
+std::uint64_t Package::requiredSpace() const
+{
+    std::uint64_t sum = 0;
+    for (const PackageEntry& entry : entries)
+        sum += entry.dataSize;
+    return sum;
+}
+
+std::string Package::defaultProgramGroup() const
+{
+    const std::string group = trimSeparators(programGroup);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (isSeparator(group[i]))
+            return group.substr(0, i);
+    }
+    return group;
+}
+
+std::string Package::groupRest() const
+{
+    const std::string group = trimSeparators(programGroup);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (isSeparator(group[i]))
+            return group.substr(i + 1);
+    }
+    return group;
+}
+
+} // namespace tesselino::setup

@@ -1,0 +1,36 @@
+#include "setup/core/PackageFinder.h"
+
+#include "setup/core/PackageLayout.h"
+#include "setup/core/PackageReader.h"
+#include "setup/core/PathText.h"
+
+#include <algorithm>
+
+namespace tesselino::setup {
+
+std::vector<std::string> findPackages(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (endsWithNoCase(name, ".mvs"))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = upperAscii(a);
+        const std::string ub = upperAscii(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+
+    std::vector<std::string> packages;
+    for (const std::string& name : names) {
+        if (packages.size() == MaxPackageEntries)
+            break;
+        if (readPackageTag(folder / name) == PackageFormatTag)
+            packages.push_back(name);
+    }
+    return packages;
+}
+
+} // namespace tesselino::setup

@@ -1,0 +1,31 @@
+#pragma once
+// Reads the description of a package: header, block texts and file entries.
+// The file contents are not read here; the copy step seeks to them.
+#include "setup/core/Package.h"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tesselino::setup {
+
+// What the user is told about any damaged or unreadable package.
+inline constexpr const char* PackageReadError = "Fehler beim Lesen der Installationsdatei";
+
+// The bytes up to the first zero byte, or all of them.
+std::string blockText(std::span<const std::uint8_t> block);
+
+// The header's format tag; nothing when the file cannot be opened or is
+// shorter than a header (then it is not a package).
+std::optional<std::uint32_t> readPackageTag(const std::filesystem::path& path);
+
+// Every size is checked against the file before anything is read or
+// allocated. The error names what broke. Packages with more than 100 entries,
+// with a run file out of range, or whose contents lie beyond the file's end
+// are refused as well.
+std::expected<Package, std::string> readPackage(const std::filesystem::path& path);
+
+} // namespace tesselino::setup

@@ -1,0 +1,125 @@
+#include "setup/core/PackageWriter.h"
+
+#include "setup/core/PackageLayout.h"
+
+#include <cstring>
+#include <limits>
+
+namespace tesselino::setup {
+
+namespace {
+
+// Package texts are Windows-1252.
+std::string toPackage(const std::string& utf8)
+{
+    return utf8;
+}
+
+template <std::size_t N>
+std::expected<void, std::string> setShortText(ShortText<N>& field, const std::string& text, const char* what)
+{
+    const std::string bytes = toPackage(text);
+    if (bytes.size() > N)
+        return std::unexpected(std::string(what) + " ist länger als " + std::to_string(N) + " Zeichen");
+    field.length = static_cast<std::uint8_t>(bytes.size());
+    std::memcpy(field.chars, bytes.data(), bytes.size());
+    return {};
+}
+
+void append(std::vector<std::uint8_t>& out, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out.insert(out.end(), bytes, bytes + size);
+}
+
+std::uint32_t size32(const std::string& text)
+{
+    return static_cast<std::uint32_t>(text.size());
+}
+
+} // namespace
+
+std::expected<std::vector<std::uint8_t>, std::string>
+buildPackage(const Package& description, const std::vector<std::vector<std::uint8_t>>& contents)
+{
+    const std::size_t count = description.entries.size();
+    if (count > MaxPackageEntries)
+        return std::unexpected("mehr als 100 Dateien");
+    if (contents.size() != count)
+        return std::unexpected(std::string("Anzahl der Inhalte passt nicht zu den Dateien"));
+    if (description.runFlag && (description.runFileIndex < 1 || description.runFileIndex > count))
+        return std::unexpected("die zu startende Datei " + std::to_string(description.runFileIndex) +
+                               " gibt es nicht");
+
+    PackageHeader header{};
+    header.formatTag = PackageFormatTag;
+    for (auto result : {setShortText(header.programName, description.programName, "Der Programmname"),
+                        setShortText(header.programVersion, description.programVersion, "Die Version"),
+                        setShortText(header.subtitle, description.subtitle, "Der Untertitel"),
+                        setShortText(header.homepage, description.homepage, "Die Homepage")}) {
+        if (!result)
+            return std::unexpected(result.error());
+    }
+    const std::string installFolder = toPackage(description.installFolder);
+    const std::string programGroup = toPackage(description.programGroup);
+    const std::string registryText = toPackage(description.registryText);
+    header.installFolderSize = size32(installFolder);
+    header.programGroupSize = size32(programGroup);
+    header.registryTextSize = size32(registryText);
+    header.homepageFlag = description.homepageFlag ? 1 : 0;
+    header.runFlag = description.runFlag ? 1 : 0;
+    header.helpFlag = description.helpFlag ? 1 : 0;
+    header.runFileIndex = description.runFileIndex;
+    header.fileCount = static_cast<std::uint32_t>(count);
+
+    struct EntryTexts {
+        std::string fileName, subfolder, desktopLinkName, startMenuLinkName;
+    };
+    std::vector<EntryTexts> texts;
+    std::uint64_t tableEnd = sizeof header + installFolder.size() + programGroup.size() + registryText.size();
+    for (const PackageEntry& entry : description.entries) {
+        texts.push_back({toPackage(entry.fileName), toPackage(entry.subfolder), toPackage(entry.desktopLinkName),
+                         toPackage(entry.startMenuLinkName)});
+        const EntryTexts& t = texts.back();
+        tableEnd += sizeof(PackageFileEntry) + t.fileName.size() + t.subfolder.size() + t.desktopLinkName.size() +
+                    t.startMenuLinkName.size();
+    }
+    std::uint64_t total = tableEnd;
+    for (const auto& content : contents)
+        total += content.size();
+    if (total > std::numeric_limits<std::uint32_t>::max())
+        return std::unexpected(std::string("das Paket wäre größer als 4 GiB"));
+
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(total));
+    append(out, &header, sizeof header);
+    append(out, installFolder.data(), installFolder.size());
+    append(out, programGroup.data(), programGroup.size());
+    append(out, registryText.data(), registryText.size());
+
+    std::uint64_t dataOffset = tableEnd;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PackageEntry& entry = description.entries[i];
+        const EntryTexts& t = texts[i];
+        PackageFileEntry record{};
+        record.dataOffset = static_cast<std::uint32_t>(dataOffset);
+        record.dataSize = static_cast<std::uint32_t>(contents[i].size());
+        record.fileNameSize = size32(t.fileName);
+        record.subfolderSize = size32(t.subfolder);
+        record.startMenuLinkNameSize = size32(t.startMenuLinkName);
+        record.desktopLinkNameSize = size32(t.desktopLinkName);
+        record.useSubfolder = entry.useSubfolder ? 1 : 0;
+        record.startMenuLink = entry.startMenuLink ? 1 : 0;
+        record.desktopLink = entry.desktopLink ? 1 : 0;
+        record.ignoreSubfolder = entry.ignoreSubfolder ? 1 : 0;
+        append(out, &record, sizeof record);
+        for (const std::string* block : {&t.fileName, &t.subfolder, &t.desktopLinkName, &t.startMenuLinkName})
+            append(out, block->data(), block->size());
+        dataOffset += contents[i].size();
+    }
+    for (const auto& content : contents)
+        append(out, content.data(), content.size());
+    return out;
+}
+
+} // namespace tesselino::setup

@@ -1,0 +1,98 @@
+#include "setup/core/PathText.h"
+
+#include <algorithm>
+
+namespace tesselino::setup {
+
+bool isSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+std::string withSlashes(std::string_view text)
+{
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    return out;
+}
+
+std::string trimSeparators(std::string_view text)
+{
+    while (!text.empty() && isSeparator(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSeparator(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string trimSubfolder(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && isSeparator(text.front()))
+        text.remove_prefix(1);
+    return std::string(text);
+}
+
+std::string withTrailingSlash(std::string_view text)
+{
+    std::string out(text);
+    if (out.empty() || !isSeparator(out.back()))
+        out += '/';
+    return out;
+}
+
+std::vector<std::string> pathComponents(std::string_view text)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (isSeparator(c)) {
+            if (!current.empty())
+                parts.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        parts.push_back(std::move(current));
+    return parts;
+}
+
+bool staysInside(std::string_view relative)
+{
+    for (const std::string& part : pathComponents(relative)) {
+        if (part == "..")
+            return false;
+    }
+    return true;
+}
+
+bool isPlainFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), isSeparator);
+}
+
+bool endsWithNoCase(std::string_view text, std::string_view suffix)
+{
+    if (suffix.size() > text.size())
+        return false;
+    return upperAscii(text.substr(text.size() - suffix.size())) == upperAscii(suffix);
+}
+
+std::string upperAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+} // namespace tesselino::setup
