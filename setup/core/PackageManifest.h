@@ -1,0 +1,25 @@
+#pragma once
+// The package builder's manifest: a small UTF-8 text that describes a package
+// and names the files that go into it (format in the README, "Packages").
+#include "setup/core/Package.h"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesselino::setup {
+
+struct PackageManifest {
+    Package description;
+    // One source file per entry, resolved against the folder given to parse.
+    std::vector<std::filesystem::path> sources;
+};
+
+// Errors name the line. File names and folders that the installer would
+// refuse are refused here already.
+std::expected<PackageManifest, std::string> parsePackageManifest(std::string_view text,
+                                                                 const std::filesystem::path& sourceFolder);
+
+} // namespace tesselino::setup

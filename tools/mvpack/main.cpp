@@ -1,0 +1,133 @@
+// mvpack: builds installer packages (".mvs") from a manifest and lists them.
+#include "platform/FileBytes.h"
+#include "setup/core/PackageManifest.h"
+#include "setup/core/PackageReader.h"
+#include "setup/core/PackageWriter.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace tesselino::setup;
+
+namespace {
+
+const char* const Usage =
+    "Aufruf:\n"
+    "  mvpack build MANIFEST -o PAKET.mvs [--from ORDNER]\n"
+    "  mvpack list PAKET.mvs\n"
+    "\n"
+    "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
+    "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
+    "list:  zeigt Kopf und Dateien eines Pakets.\n";
+
+int usageError(const std::string& message)
+{
+    std::cerr << "mvpack: " << message << "\n\n" << Usage;
+    return 2;
+}
+
+int fail(const std::string& message)
+{
+    std::cerr << "mvpack: " << message << "\n";
+    return 1;
+}
+
+int build(const std::string& manifestPath, const std::string& output, const std::string& from)
+{
+    auto text = tesselino::ReadFileBytes(manifestPath, 1 << 20);
+    if (!text)
+        return fail(text.error());
+    const std::filesystem::path folder =
+        from.empty() ? std::filesystem::path(manifestPath).parent_path() : std::filesystem::path(from);
+    auto manifest = parsePackageManifest(std::string(text->begin(), text->end()), folder);
+    if (!manifest)
+        return fail(manifestPath + ": " + manifest.error());
+
+    std::vector<std::vector<std::uint8_t>> contents;
+    for (const auto& source : manifest->sources) {
+        auto bytes = tesselino::ReadFileBytes(source.string());
+        if (!bytes)
+            return fail(bytes.error());
+        contents.push_back(std::move(*bytes));
+    }
+    auto package = buildPackage(manifest->description, contents);
+    if (!package)
+        return fail(manifestPath + ": " + package.error());
+    if (auto written = tesselino::WriteFileAtomically(output, *package); !written)
+        return fail(written.error());
+    return 0;
+}
+
+const char* onOff(bool on)
+{
+    return on ? "an" : "aus";
+}
+
+int list(const std::string& path)
+{
+    auto package = readPackage(path);
+    if (!package)
+        return fail(path + ": " + std::string(PackageReadError) + ": " + package.error());
+    const Package& p = *package;
+    std::cout << p.displayName() << "\n"
+              << "Untertitel:  " << p.subtitle << "\n"
+              << "Ordner:      " << p.installFolder << "\n"
+              << "Gruppe:      " << p.programGroup << "\n"
+              << "Homepage:    " << p.homepage << " (" << onOff(p.homepageFlag) << ")\n"
+              << "Registry:    " << p.registryText << "\n"
+              << "Starten:     " << onOff(p.runFlag);
+    if (p.runFlag)
+        std::cout << ", Datei " << p.runFileIndex << " (" << p.entries[p.runFileIndex - 1].fileName << ")";
+    std::cout << "\n"
+              << "Hilfe:       " << onOff(p.helpFlag) << "\n"
+              << "Dateien:     " << p.entries.size() << ", " << p.requiredSpace() << " Bytes\n";
+    for (std::size_t i = 0; i < p.entries.size(); ++i) {
+        const PackageEntry& e = p.entries[i];
+        std::cout << "  " << i + 1 << ". " << e.fileName << " (" << e.dataSize << " Bytes)";
+        if (e.useSubfolder)
+            std::cout << " Unterordner \"" << e.subfolder << "\"" << (e.ignoreSubfolder ? " (nicht benutzt)" : "");
+        if (e.startMenuLink)
+            std::cout << " Startmenü \"" << e.startMenuLinkName << "\"";
+        if (e.desktopLink)
+            std::cout << " Desktop \"" << e.desktopLinkName << "\"";
+        std::cout << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usageError("Befehl fehlt");
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << Usage;
+        return 0;
+    }
+    if (args[0] == "list") {
+        if (args.size() != 2)
+            return usageError("list erwartet genau eine Paketdatei");
+        return list(args[1]);
+    }
+    if (args[0] == "build") {
+        std::string manifest, output, from;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if ((args[i] == "-o" || args[i] == "--from") && i + 1 < args.size()) {
+                (args[i] == "-o" ? output : from) = args[i + 1];
+                ++i;
+            } else if (manifest.empty() && !args[i].starts_with("-")) {
+                manifest = args[i];
+            } else {
+                return usageError("unbekanntes Argument \"" + args[i] + "\"");
+            }
+        }
+        if (manifest.empty() || output.empty())
+            return usageError("build erwartet ein Manifest und -o PAKET.mvs");
+        return build(manifest, output, from);
+    }
+    return usageError("unbekannter Befehl \"" + args[0] + "\"");
+}
