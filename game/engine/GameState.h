@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/engine/CurveTable.h"
 #include "game/engine/FieldPiece.h"
 #include "game/engine/FixedTable.h"
 #include "game/engine/PieceRecord.h"
@@ -58,6 +59,9 @@ public:
     FixedTable<FieldPiece> Field{TableCapacity};
     StoreList Store{TableCapacity};
     FixedTable<RepairEntry> RepairList{TableCapacity};
+
+    // The curve shapes that edge references name; the one table of the program.
+    CurveTable Curves;
 
     // Off-screen pictures.
     Picture MotifPicture;

@@ -1,0 +1,88 @@
+#include "game/engine/ShapesFile.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/ReplaceFile.h"
+#include "game/engine/ShapesHeader.h"
+
+namespace tesselino {
+
+namespace {
+
+constexpr std::size_t LargestShapes = sizeof(ShapesHeader) + CurveTable::Capacity * sizeof(CurveRecord);
+
+}  // namespace
+
+std::expected<ParsedShapes, std::string> ParseShapes(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() < sizeof(ShapesHeader))
+        return std::unexpected("the shapes header is cut short: " + std::to_string(bytes.size()) +
+                               " of 52 bytes");
+    ShapesHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::int32_t count = header.CurveCount;
+    if (count < 0 || count > CurveTable::Capacity)
+        return std::unexpected("the shapes header announces " + std::to_string(count) +
+                               " curves; 0 to 255 fit into the curve table");
+    const std::size_t needed = sizeof(ShapesHeader) + static_cast<std::size_t>(count) * sizeof(CurveRecord);
+    if (bytes.size() < needed) {
+        const std::size_t whole = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
+        return std::unexpected("the curve records end after " + std::to_string(whole) + " of " +
+                               std::to_string(count) + " curves");
+    }
+    ParsedShapes parsed;
+    const std::uint8_t* record = bytes.data() + sizeof(ShapesHeader);
+    for (int c = 1; c <= count; ++c, record += sizeof(CurveRecord)) {
+        CurveRecord curve;
+        std::memcpy(curve.P.data(), record, sizeof curve.P);  // the reserved bytes stay zero
+        parsed.Curves.Append(curve);
+    }
+    parsed.BytesUsed = needed;
+    return parsed;
+}
+
+std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves)
+{
+    ShapesHeader header;
+    header.CurveCount = curves.CurveCount();
+    std::vector<std::uint8_t> bytes(sizeof header + curves.CurveCount() * sizeof(CurveRecord));
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::uint8_t* out = bytes.data() + sizeof header;
+    for (int c = 1; c <= curves.CurveCount(); ++c, out += sizeof(CurveRecord)) {
+        CurveRecord curve;
+        curve.P = curves[c].P;
+        std::memcpy(out, &curve, sizeof curve);
+    }
+    return bytes;
+}
+
+std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file)
+{
+    const auto fallBack = [&curves](const std::string& why) -> std::expected<void, std::string> {
+        InstallBuiltInCurves(curves);
+        return std::unexpected(why + "; the built-in curves are used");
+    };
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return fallBack("cannot open the shapes file \"" + file.string() + "\"");
+    // Nothing beyond the largest table that fits is ever needed.
+    std::vector<std::uint8_t> bytes(LargestShapes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return fallBack("cannot read the shapes file \"" + file.string() + "\"");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    auto parsed = ParseShapes(bytes);
+    if (!parsed)
+        return fallBack("shapes file \"" + file.string() + "\": " + parsed.error());
+    curves = parsed->Curves;
+    return {};
+}
+
+std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
+{
+    return ReplaceFile(file, SerializeShapes(curves));
+}
+
+}  // namespace tesselino
