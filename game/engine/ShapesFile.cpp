@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "game/engine/EdgeCurves.h"
-#include "game/engine/ReplaceFile.h"
 #include "game/engine/ShapesHeader.h"
+#include "platform/FileBytes.h"
 
 namespace tesselino {
 
@@ -82,7 +82,7 @@ std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::f
 
 std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
 {
-    return ReplaceFile(file, SerializeShapes(curves));
+    return WriteFileAtomically(file.string(), SerializeShapes(curves));
 }
 
 }  // namespace tesselino
