@@ -10,8 +10,11 @@ namespace tesselino {
 
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path, int error)
+std::string SystemError(const std::string& what, const std::string& path, int error,
+                        int* systemError)
 {
+    if (systemError)
+        *systemError = error;
     return what + " \"" + path + "\": " + std::strerror(error);
 }
 
@@ -67,14 +70,17 @@ mode_t ModeForTarget(const std::string& path)
 }  // namespace
 
 std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path,
-                                                                    std::size_t maxBytes)
+                                                                    std::size_t maxBytes,
+                                                                    int* systemError)
 {
+    if (systemError)
+        *systemError = 0;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
-        return std::unexpected(SystemError("cannot open", path, errno));
+        return std::unexpected(SystemError("cannot open", path, errno, systemError));
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return std::unexpected(SystemError("cannot read", path, errno));
+        return std::unexpected(SystemError("cannot read", path, errno, systemError));
     if (!S_ISREG(info.st_mode))
         return std::unexpected("\"" + path + "\" is not a regular file");
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
@@ -87,7 +93,7 @@ std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::s
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::unexpected(SystemError("cannot read", path, errno));
+            return std::unexpected(SystemError("cannot read", path, errno, systemError));
         }
         if (got == 0)
             break;  // the file shrank while we read it
@@ -98,17 +104,20 @@ std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::s
 }
 
 std::expected<void, std::string> WriteFileAtomically(const std::string& path,
-                                                     std::span<const std::uint8_t> bytes)
+                                                     std::span<const std::uint8_t> bytes,
+                                                     int* systemError)
 {
+    if (systemError)
+        *systemError = 0;
     const mode_t mode = ModeForTarget(path);
     std::string temp = path + ".tmpXXXXXX";
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0)
-        return std::unexpected(SystemError("cannot create a file beside", path, errno));
+        return std::unexpected(SystemError("cannot create a file beside", path, errno, systemError));
     auto fail = [&](const char* what) {
         const int error = errno;
         ::unlink(temp.c_str());
-        return std::unexpected(SystemError(what, path, error));
+        return std::unexpected(SystemError(what, path, error, systemError));
     };
     if (!WriteAll(file.get(), bytes.data(), bytes.size()))
         return fail("cannot write");

@@ -11,11 +11,15 @@
 
 namespace tesselino {
 
-// Files larger than maxBytes are refused before anything is read.
+// Files larger than maxBytes are refused before anything is read. On failure
+// *systemError (when given) receives the errno value, or 0 when the failure
+// was not the system's.
 std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(
-    const std::string& path, std::size_t maxBytes = std::size_t{1} << 30);
+    const std::string& path, std::size_t maxBytes = std::size_t{1} << 30,
+    int* systemError = nullptr);
 
 std::expected<void, std::string> WriteFileAtomically(const std::string& path,
-                                                     std::span<const std::uint8_t> bytes);
+                                                     std::span<const std::uint8_t> bytes,
+                                                     int* systemError = nullptr);
 
 }  // namespace tesselino

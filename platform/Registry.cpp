@@ -1,0 +1,238 @@
+#include "platform/Registry.h"
+
+#include "platform/FileBytes.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesselino {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = RegistryError::Kind;
+
+constexpr std::size_t kMaxKeyFileBytes = 16u << 20;
+
+std::unexpected<RegistryError> Fail(Kind kind, std::string message)
+{
+    return std::unexpected(RegistryError{kind, std::move(message)});
+}
+
+Kind KindOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Kind::AccessDenied;
+    case ENOENT:
+        return Kind::NotFound;
+    default:
+        return Kind::Failed;
+    }
+}
+
+std::string EnvironmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+const char* HiveName(RegistryHive hive)
+{
+    return hive == RegistryHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+struct KeyLocation {
+    std::string file;    // <hive>/A/B/C.reg
+    std::string folder;  // <hive>/A/B/C, for subkeys
+    std::string parent;  // <hive>/A/B
+};
+
+RegistryResult<KeyLocation> Locate(RegistryHive hive, std::string_view path)
+{
+    const std::string shown(path);
+    if (!path.empty() && path.front() == '\\')
+        path.remove_prefix(1);
+    if (path.empty())
+        return Fail(Kind::InvalidName, "empty registry key name");
+    auto root = RegistryHiveFolder(hive);
+    if (!root)
+        return std::unexpected(root.error());
+    std::string folder = *root;
+    std::string parent;
+    while (true) {
+        const std::size_t end = path.find('\\');
+        const std::string_view part = path.substr(0, end);
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+            return Fail(Kind::InvalidName, "invalid registry key name \"" + shown + "\"");
+        parent = folder;
+        folder += '/';
+        folder += part;
+        if (end == std::string_view::npos)
+            break;
+        path.remove_prefix(end + 1);
+    }
+    return KeyLocation{folder + ".reg", folder, parent};
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+RegistryResult<std::string> RegistryHiveFolder(RegistryHive hive)
+{
+    const std::string root = EnvironmentValue("MORVAN_REGISTRY_ROOT");
+    if (!root.empty())
+        return root + "/" + HiveName(hive);
+    if (hive == RegistryHive::LocalMachine)
+        return std::string("/var/lib/morvan-registry/HKEY_LOCAL_MACHINE");
+    std::string config = EnvironmentValue("XDG_CONFIG_HOME");
+    if (config.empty() || config.front() != '/') {
+        const std::string home = EnvironmentValue("HOME");
+        if (home.empty())
+            return Fail(Kind::Failed, "neither XDG_CONFIG_HOME nor HOME is set");
+        config = home + "/.config";
+    }
+    return config + "/morvan-registry/HKEY_CURRENT_USER";
+}
+
+RegistryResult<RegistryKey> RegistryKey::open(RegistryHive hive, std::string_view path)
+{
+    auto where = Locate(hive, path);
+    if (!where)
+        return std::unexpected(where.error());
+    if (!Exists(where->file) && !Exists(where->folder))
+        return Fail(Kind::NotFound, "registry key \"" + std::string(path) + "\" does not exist");
+    return RegistryKey(where->file, false);
+}
+
+RegistryResult<RegistryKey> RegistryKey::create(RegistryHive hive, std::string_view path)
+{
+    auto where = Locate(hive, path);
+    if (!where)
+        return std::unexpected(where.error());
+    const std::string shown = "registry key \"" + std::string(path) + "\"";
+    std::error_code error;
+    fs::create_directories(where->parent, error);
+    if (error)
+        return Fail(KindOf(error.value()), "cannot create " + shown + ": " + error.message());
+    const int fd = ::open(where->file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        return Fail(KindOf(errno), "cannot create " + shown + ": " + std::strerror(errno));
+    // Changing a value replaces the file, which needs the right to change its folder.
+    if (::access(where->parent.c_str(), W_OK) != 0)
+        return Fail(KindOf(errno), "no right to change " + shown + ": " + std::strerror(errno));
+    return RegistryKey(where->file, true);
+}
+
+RegistryResult<void> RegistryKey::remove(RegistryHive hive, std::string_view path)
+{
+    auto where = Locate(hive, path);
+    if (!where)
+        return std::unexpected(where.error());
+    const std::string shown = "registry key \"" + std::string(path) + "\"";
+    std::error_code error;
+    const bool hasFolder = fs::is_directory(where->folder, error);
+    if (hasFolder) {
+        if (!fs::is_empty(where->folder, error) || error)
+            return Fail(Kind::Failed, "cannot delete " + shown + ": it has subkeys");
+        if (::rmdir(where->folder.c_str()) != 0)
+            return Fail(KindOf(errno), "cannot delete " + shown + ": " + std::strerror(errno));
+    }
+    if (::unlink(where->file.c_str()) != 0) {
+        if (errno == ENOENT && hasFolder)
+            return {};
+        if (errno == ENOENT)
+            return Fail(Kind::NotFound, shown + " does not exist");
+        return Fail(KindOf(errno), "cannot delete " + shown + ": " + std::strerror(errno));
+    }
+    return {};
+}
+
+RegistryResult<RegistryText> RegistryKey::load() const
+{
+    int systemError = 0;
+    auto bytes = ReadFileBytes(file_, kMaxKeyFileBytes, &systemError);
+    if (!bytes) {
+        if (systemError == ENOENT)
+            return RegistryText{};  // a key that exists only as a folder of subkeys
+        return Fail(systemError ? KindOf(systemError) : Kind::Failed,
+                    "cannot read registry key: " + bytes.error());
+    }
+    return RegistryText::parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+RegistryResult<void> RegistryKey::refuseChange() const
+{
+    return Fail(Kind::AccessDenied, "registry key \"" + file_ + "\" is open for reading only");
+}
+
+RegistryResult<void> RegistryKey::store(const RegistryText& text) const
+{
+    const std::string content = text.format();
+    int systemError = 0;
+    auto written = WriteFileAtomically(
+        file_,
+        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
+        &systemError);
+    if (!written)
+        return Fail(systemError ? KindOf(systemError) : Kind::Failed,
+                    "cannot write registry key: " + written.error());
+    return {};
+}
+
+RegistryResult<std::optional<std::string>> RegistryKey::readValue(std::string_view name) const
+{
+    auto text = load();
+    if (!text)
+        return std::unexpected(text.error());
+    return text->value(name);
+}
+
+RegistryResult<std::vector<RegistryValue>> RegistryKey::values() const
+{
+    auto text = load();
+    if (!text)
+        return std::unexpected(text.error());
+    return text->values();
+}
+
+RegistryResult<void> RegistryKey::writeValue(std::string_view name, std::string_view data) const
+{
+    if (!writable_)
+        return refuseChange();
+    auto text = load();
+    if (!text)
+        return std::unexpected(text.error());
+    text->set(name, data);
+    return store(*text);
+}
+
+RegistryResult<void> RegistryKey::deleteValue(std::string_view name) const
+{
+    if (!writable_)
+        return refuseChange();
+    auto text = load();
+    if (!text)
+        return std::unexpected(text.error());
+    if (!text->erase(name))
+        return Fail(Kind::NotFound, "registry value \"" + std::string(name) + "\" does not exist");
+    return store(*text);
+}
+
+}  // namespace tesselino

@@ -1,0 +1,63 @@
+#include "platform/FileBytes.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+using namespace tesselino;
+
+TEST(FileBytes, AFailedWriteLeavesThePreviousFileWhole)
+{
+    TempFolder folder;
+    const std::string path = folder / "spiel.ppl";
+    const std::vector<std::uint8_t> old(100, 'a');
+    ASSERT_TRUE(WriteFileAtomically(path, old).has_value());
+
+    // A file size limit makes the write fail even for root.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    int error = 0;
+    const auto failed = WriteFileAtomically(path, std::vector<std::uint8_t>(5000, 'b'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_NE(failed.error().find("spiel.ppl"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(path).value(), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(FileBytes, ReadRefusesOversizedFilesAndFolders)
+{
+    TempFolder folder;
+    const std::string path = folder / "gross.bin";
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(11, 1)).has_value());
+    EXPECT_EQ(ReadFileBytes(path, 11).value().size(), 11u);
+    EXPECT_NE(ReadFileBytes(path, 10).error().find("too large"), std::string::npos);
+    EXPECT_FALSE(ReadFileBytes(folder.path().string()).has_value());
+    int error = 0;
+    EXPECT_FALSE(ReadFileBytes(folder / "fehlt", 10, &error).has_value());
+    EXPECT_EQ(error, ENOENT);
+}
+
+TEST(FileBytes, NewFilesGetTheUsualRightsAndReplacedFilesKeepTheirs)
+{
+    TempFolder folder;
+    const std::string path = folder / "a.reg";
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>{1}).has_value());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0644));
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>{2}).has_value());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    ::umask(mask);
+}
