@@ -1,0 +1,99 @@
+#include "game/play/FieldGroups.h"
+
+#include "game/play/FieldArithmetic.h"
+
+namespace tesselino {
+
+int LinkedRecord(const GameState& game, const FieldPiece& r, Direction d)
+{
+    const int o = LinkOf(r, d);
+    return o >= 1 && o <= game.FieldCount ? o : 0;
+}
+
+bool IsSinglePiece(const GameState& game, int k)
+{
+    const FieldPiece& r = game.Field[k];
+    return r.LinkTop == 0 && r.LinkRight == 0 && r.LinkBottom == 0 && r.LinkLeft == 0;
+}
+
+namespace {
+
+constexpr Direction kAllSides[4] = {Direction::Top, Direction::Right, Direction::Bottom,
+                                    Direction::Left};
+
+// Marks every record reachable from a with mark, treating a set mark as
+// visited. Order does not matter for a plain mark.
+int FloodMark(GameState& game, int a, std::uint8_t FieldPiece::*mark)
+{
+    if (a < 1 || a > game.FieldCount || game.Field[a].*mark)
+        return 0;
+    int count = 0;
+    std::vector<int> stack{a};
+    game.Field[a].*mark = 1;
+    while (!stack.empty()) {
+        const int k = stack.back();
+        stack.pop_back();
+        ++count;
+        for (Direction d : kAllSides) {
+            const int o = LinkedRecord(game, game.Field[k], d);
+            if (o != 0 && !(game.Field[o].*mark)) {
+                game.Field[o].*mark = 1;
+                stack.push_back(o);
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+void MarkGroup(GameState& game, int a) { FloodMark(game, a, &FieldPiece::MovedMark); }
+
+int CountConnected(GameState& game, int a) { return FloodMark(game, a, &FieldPiece::VisitMark); }
+
+void LiftGroup(GameState& game, int k) { FloodMark(game, k, &FieldPiece::RedrawMark); }
+
+void PlaceGroup(GameState& game, int a)
+{
+    if (a < 1 || a > game.FieldCount)
+        return;
+    static constexpr Direction order[4] = {Direction::Top, Direction::Bottom, Direction::Right,
+                                           Direction::Left};
+    const int s = game.SegmentSize;
+    struct Frame {
+        int record;
+        int next;
+    };
+    std::vector<Frame> stack{{a, 0}};
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next == 4) {
+            stack.pop_back();
+            continue;
+        }
+        const Direction d = order[f.next++];
+        const FieldPiece& from = game.Field[f.record];
+        const int o = LinkedRecord(game, from, d);
+        if (o == 0 || game.Field[o].AlignMark)
+            continue;
+        FieldPiece& to = game.Field[o];
+        to.X = AddWrapped(from.X, ColumnStep(d) * s);
+        to.Y = AddWrapped(from.Y, RowStep(d) * s);
+        to.AlignMark = 1;
+        stack.push_back({o, 0});
+    }
+}
+
+void ClearMark(GameState& game, std::uint8_t FieldPiece::*mark)
+{
+    for (int i = 1; i <= game.FieldCount; ++i)
+        game.Field[i].*mark = 0;
+}
+
+void SetMarkWhere(GameState& game, std::uint8_t FieldPiece::*mark, std::uint8_t FieldPiece::*where)
+{
+    for (int i = 1; i <= game.FieldCount; ++i)
+        game.Field[i].*mark = game.Field[i].*where ? 1 : 0;
+}
+
+}  // namespace tesselino

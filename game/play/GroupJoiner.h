@@ -1,0 +1,35 @@
+#pragma once
+// The join walk of a drop: links the dropped group to every group that fits
+// and snaps the joining records into place.
+#include <vector>
+
+#include "game/engine/GameState.h"
+#include "game/play/ConnectionIndex.h"
+
+namespace tesselino {
+
+class GroupJoiner {
+public:
+    // With useIndex false every fit test scans the whole field (the
+    // reference the index is tested against).
+    GroupJoiner(GameState& game, int tolerance, bool useIndex = true);
+
+    Connection FindConnection(int a) const;
+
+    // From record a: while a fit is found, mark the partner's group
+    // (MovedMark), link the two, remember a's place before its first snap in
+    // PrevX/PrevY and snap a next to the partner, then continue from the
+    // partner; afterwards continue through a's links top, right, bottom,
+    // left. Records with VisitMark are not entered; the caller clears it.
+    void JoinGroup(int a);
+
+private:
+    void Join(int a, const Connection& c);
+
+    GameState& game_;
+    int tolerance_;
+    bool useIndex_;
+    ConnectionIndex index_;
+};
+
+}  // namespace tesselino
