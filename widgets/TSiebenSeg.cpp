@@ -231,7 +231,7 @@ void TSiebenSeg::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        emit onclick();
+        emit clicked();
 }
 
 }  // namespace tesselino

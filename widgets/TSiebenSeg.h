@@ -59,7 +59,7 @@ public:
     static QString demoPatternOf(int step);
 
 signals:
-    void onclick();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
