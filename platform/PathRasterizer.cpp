@@ -26,7 +26,8 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b)  // b > 0
 // First row whose pixel-centre line lies at or below fixed-point y.
 int firstRowAtOrBelow(std::int64_t y)
 {
-    return static_cast<int>(ceilDiv(y - kHalf, kOne));
+    // ceil((y - half) / one), with an arithmetic shift as the floor.
+    return static_cast<int>(-((kHalf - y) >> FlatPath::kFixedShift));
 }
 
 }  // namespace
@@ -118,18 +119,22 @@ void PathRasterizer::rasterize(const FlatPath& flat, Region& out)
         const std::int64_t num = (e.x - kHalf) * e.dy + (yc - e.y) * e.dx;
         std::int64_t q = ceilDiv(num, den);
         std::int64_t r = q * den - num;
+        std::uint32_t* cursor = cursor_.data() + (e.firstRow - minRow);
+        crossings_[(*cursor)++] = {static_cast<int>(q), e.dir};
+        if (e.lastRow - e.firstRow == 1)
+            continue;
         const std::int64_t step = kOne * e.dx;
         const std::int64_t stepQ = floorDiv(step, den);
         const std::int64_t stepR = step - stepQ * den;
-        std::uint32_t* cursor = cursor_.data() + (e.firstRow - minRow);
-        for (int y = e.firstRow; y < e.lastRow; ++y, ++cursor) {
-            crossings_[(*cursor)++] = {static_cast<int>(q), e.dir};
+        for (int y = e.firstRow + 1; y < e.lastRow; ++y) {
+            ++cursor;
             q += stepQ;
             r -= stepR;
             if (r < 0) {
                 r += den;
                 ++q;
             }
+            crossings_[(*cursor)++] = {static_cast<int>(q), e.dir};
         }
     }
 

@@ -2,6 +2,7 @@
 // pixels along it exactly: no pixel in both, none in neither.
 #include "platform/Path.h"
 #include "platform/Region.h"
+#include "tests/platform/TabbedCell.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace tesselino;
+using tesselino::outlines::Side;
 
 namespace {
 
@@ -94,59 +96,6 @@ TEST(RegionTiling, MovingAPathByWholePixelsMovesItsRegion)
     }
 }
 
-namespace {
-
-// A tab edge from (0, 0) to (250, 0) in five cubics, outward to negative y.
-constexpr std::array<Point, 15> kTab{{{30, 0},
-                                      {60, 20},
-                                      {90, 0},
-                                      {110, -20},
-                                      {80, -50},
-                                      {80, -70},
-                                      {110, -90},
-                                      {140, -90},
-                                      {170, -70},
-                                      {170, -50},
-                                      {140, -20},
-                                      {160, 0},
-                                      {190, 20},
-                                      {220, 0},
-                                      {250, 0}}};
-
-int roundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
-
-// The edge of the cell side from corner a to corner b (clockwise), with the
-// tab pointing out of the cell when out is true, into it otherwise.
-void addSide(Path& path, Point a, Point b, int cellSize, bool straight, bool out)
-{
-    const int ux = (b.x - a.x) / cellSize;  // unit direction along the side
-    const int uy = (b.y - a.y) / cellSize;
-    // Outward normal of a clockwise cell side (y down): rotate left.
-    const int nx = uy;
-    const int ny = -ux;
-    if (straight) {
-        path.lineTo(b);
-        return;
-    }
-    std::array<Point, 15> pts;
-    for (std::size_t i = 0; i < 15; ++i) {
-        // A blank is the tab mirrored: traversed backwards from the far end.
-        const std::size_t j = 13 - std::min<std::size_t>(i, 13);
-        const Point t = out ? kTab[i] : Point{250 - kTab[j].x, -kTab[j].y};
-        const Point q = i == 14 ? Point{250, 0} : t;
-        const int along = roundHalfEven(q.x * cellSize / 250.0);
-        const int outward = roundHalfEven(-q.y * cellSize / 250.0);
-        pts[i] = {a.x + ux * along + nx * outward, a.y + uy * along + ny * outward};
-    }
-    for (std::size_t i = 0; i < 15; i += 3)
-        path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
-}
-
-}  // namespace
-
 TEST(RegionTiling, CellsWithTabsTileTheirGrid)
 {
     std::mt19937 rng(99);
@@ -166,13 +115,16 @@ TEST(RegionTiling, CellsWithTabsTileTheirGrid)
                 const int x = 500 + col * s;
                 const int y = 300 + row * s;
                 const std::size_t k = static_cast<std::size_t>(row * kCols + col);
+                // A side's tab points right / down when its flag is set.
+                auto across = [](bool straight, bool outward) {
+                    return straight ? Side::Straight : outward ? Side::Tab : Side::Blank;
+                };
                 Path path;
-                path.moveTo({x, y});
-                addSide(path, {x, y}, {x + s, y}, s, row == 0,
-                        row > 0 && !horizontal[k - kCols]);
-                addSide(path, {x + s, y}, {x + s, y + s}, s, col == kCols - 1, vertical[k]);
-                addSide(path, {x + s, y + s}, {x, y + s}, s, row == kRows - 1, horizontal[k]);
-                addSide(path, {x, y + s}, {x, y}, s, col == 0, col > 0 && !vertical[k - 1]);
+                outlines::addTabbedCell(
+                    path, x, y, s,
+                    {across(row == 0, row > 0 && !horizontal[k - kCols]),
+                     across(col == kCols - 1, vertical[k]), across(row == kRows - 1, horizontal[k]),
+                     across(col == 0, col > 0 && !vertical[k - 1])});
                 const Region piece = Region::fromPath(path);
                 ASSERT_TRUE(Region::intersected(all, piece).empty()) << s << " " << row << " " << col;
                 all.unite(piece);
