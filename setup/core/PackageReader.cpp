@@ -1,6 +1,7 @@
 #include "setup/core/PackageReader.h"
 
 #include "setup/core/PackageLayout.h"
+#include "setup/core/PackageText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,10 +12,9 @@ namespace tesselino::setup {
 
 namespace {
 
-// Texts in a package are Windows-1252.
-std::string fromPackage(std::string raw)
+std::string fromPackage(const std::string& raw)
 {
-    return raw;
+    return fromPackageText(raw);
 }
 
 template <std::size_t N>

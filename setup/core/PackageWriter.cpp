@@ -1,6 +1,7 @@
 #include "setup/core/PackageWriter.h"
 
 #include "setup/core/PackageLayout.h"
+#include "setup/core/PackageText.h"
 
 #include <cstring>
 #include <limits>
@@ -9,16 +10,21 @@ namespace tesselino::setup {
 
 namespace {
 
-// Package texts are Windows-1252.
-std::string toPackage(const std::string& utf8)
+// Characters without a Windows-1252 form cannot be stored in a package.
+std::expected<std::string, std::string> toPackage(const std::string& utf8)
 {
-    return utf8;
+    if (auto text = toPackageText(utf8))
+        return *text;
+    return std::unexpected("\"" + utf8 + "\" hat Zeichen ohne Windows-1252-Form");
 }
 
 template <std::size_t N>
 std::expected<void, std::string> setShortText(ShortText<N>& field, const std::string& text, const char* what)
 {
-    const std::string bytes = toPackage(text);
+    const auto converted = toPackage(text);
+    if (!converted)
+        return std::unexpected(converted.error());
+    const std::string& bytes = *converted;
     if (bytes.size() > N)
         return std::unexpected(std::string(what) + " ist länger als " + std::to_string(N) + " Zeichen");
     field.length = static_cast<std::uint8_t>(bytes.size());
@@ -60,9 +66,16 @@ buildPackage(const Package& description, const std::vector<std::vector<std::uint
         if (!result)
             return std::unexpected(result.error());
     }
-    const std::string installFolder = toPackage(description.installFolder);
-    const std::string programGroup = toPackage(description.programGroup);
-    const std::string registryText = toPackage(description.registryText);
+    std::string conversionError;
+    auto convert = [&conversionError](const std::string& text) {
+        auto converted = toPackage(text);
+        if (!converted && conversionError.empty())
+            conversionError = converted.error();
+        return converted.value_or(std::string());
+    };
+    const std::string installFolder = convert(description.installFolder);
+    const std::string programGroup = convert(description.programGroup);
+    const std::string registryText = convert(description.registryText);
     header.installFolderSize = size32(installFolder);
     header.programGroupSize = size32(programGroup);
     header.registryTextSize = size32(registryText);
@@ -78,12 +91,14 @@ buildPackage(const Package& description, const std::vector<std::vector<std::uint
     std::vector<EntryTexts> texts;
     std::uint64_t tableEnd = sizeof header + installFolder.size() + programGroup.size() + registryText.size();
     for (const PackageEntry& entry : description.entries) {
-        texts.push_back({toPackage(entry.fileName), toPackage(entry.subfolder), toPackage(entry.desktopLinkName),
-                         toPackage(entry.startMenuLinkName)});
+        texts.push_back({convert(entry.fileName), convert(entry.subfolder), convert(entry.desktopLinkName),
+                         convert(entry.startMenuLinkName)});
         const EntryTexts& t = texts.back();
         tableEnd += sizeof(PackageFileEntry) + t.fileName.size() + t.subfolder.size() + t.desktopLinkName.size() +
                     t.startMenuLinkName.size();
     }
+    if (!conversionError.empty())
+        return std::unexpected(conversionError);
     std::uint64_t total = tableEnd;
     for (const auto& content : contents)
         total += content.size();

@@ -1,0 +1,153 @@
+#include "setup/core/FileTransaction.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tesselino::setup {
+
+namespace {
+
+std::string systemError(int error)
+{
+    return std::strerror(error);
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A new, unused name beside path; the file is created empty and closed.
+std::expected<std::string, std::string> reserveName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    std::string name = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".mvsetup-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::unexpected(systemError(errno));
+    ::close(fd);
+    return name;
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+std::vector<std::string> FileTransaction::createFolders(const std::string& folder)
+{
+    std::vector<std::string> missing;
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+        const std::string prefix = folder.substr(0, slash + 1);
+        if (prefix.ends_with("//"))
+            continue;
+        struct stat info {};
+        if (::stat(prefix.c_str(), &info) == 0)
+            continue;
+        missing.push_back(prefix);
+        if (::mkdir(prefix.c_str(), 0777) == 0)
+            createdFolders_.push_back(prefix);
+    }
+    return missing;
+}
+
+std::expected<void, std::string> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                        mode_t mode)
+{
+    auto temporary = reserveName(path);
+    if (!temporary)
+        return std::unexpected(temporary.error());
+    staged_.push_back({*temporary, path});
+    const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return std::unexpected(systemError(errno));
+    const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0;
+    const int writeError = errno;
+    // A full disk may show only when the file is closed.
+    if (::close(fd) != 0 || !written)
+        return std::unexpected(systemError(written ? errno : writeError));
+    return {};
+}
+
+std::expected<void, std::string> FileTransaction::commit()
+{
+    while (!staged_.empty()) {
+        const Staged next = staged_.front();
+        Committed done{next.target, ""};
+        if (exists(next.target)) {
+            auto backup = reserveName(next.target);
+            if (!backup)
+                return std::unexpected(next.target + ": " + backup.error());
+            if (::rename(next.target.c_str(), backup->c_str()) != 0) {
+                const int error = errno;
+                ::unlink(backup->c_str());
+                return std::unexpected(next.target + ": " + systemError(error));
+            }
+            done.backup = *backup;
+        }
+        if (::rename(next.temporary.c_str(), next.target.c_str()) != 0) {
+            const int error = errno;
+            if (!done.backup.empty())
+                ::rename(done.backup.c_str(), next.target.c_str());
+            return std::unexpected(next.target + ": " + systemError(error));
+        }
+        staged_.erase(staged_.begin());
+        committed_.push_back(done);
+    }
+    return {};
+}
+
+void FileTransaction::finish()
+{
+    for (const Committed& done : committed_) {
+        if (!done.backup.empty())
+            ::unlink(done.backup.c_str());
+    }
+    committed_.clear();
+    createdFolders_.clear();
+}
+
+void FileTransaction::rollback()
+{
+    for (const Staged& staged : staged_)
+        ::unlink(staged.temporary.c_str());
+    staged_.clear();
+    for (auto it = committed_.rbegin(); it != committed_.rend(); ++it) {
+        ::unlink(it->target.c_str());
+        if (!it->backup.empty())
+            ::rename(it->backup.c_str(), it->target.c_str());
+    }
+    committed_.clear();
+    for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it)
+        ::rmdir(it->c_str());
+    createdFolders_.clear();
+}
+
+mode_t FileTransaction::modeFor(std::span<const std::uint8_t> content)
+{
+    const bool elf = content.size() >= 4 && content[0] == 0x7f && content[1] == 'E' && content[2] == 'L' &&
+                     content[3] == 'F';
+    const bool script = content.size() >= 2 && content[0] == '#' && content[1] == '!';
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ((elf || script) ? 0777 : 0666) & ~mask;
+}
+
+} // namespace tesselino::setup

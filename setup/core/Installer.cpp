@@ -1,0 +1,180 @@
+#include "setup/core/Installer.h"
+
+#include "setup/core/DesktopEntry.h"
+#include "setup/core/PathText.h"
+#include "setup/core/ProgramStarter.h"
+#include "setup/core/SetupTexts.h"
+#include "setup/core/UninstallEntry.h"
+
+#include <cmath>
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tesselino::setup {
+
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+Installer::Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs,
+                     InstallProgress& progress)
+    : package_(package), packagePath_(std::move(packagePath)), dialogs_(dialogs), progress_(progress)
+{
+}
+
+bool Installer::prepare(const std::string& installFolder, const std::string& programGroup,
+                        const SetupPlaces& places)
+{
+    auto plan = planInstallation(package_, installFolder, programGroup, places);
+    if (!plan) {
+        dialogs_.message(texts::ErrorCaption, plan.error(), SetupIcon::Error);
+        return false;
+    }
+    installFolderText_ = installFolder;
+    plan_ = std::move(*plan);
+    return true;
+}
+
+bool Installer::fail(const std::string& path, const std::string& reason)
+{
+    transaction_.rollback();
+    dialogs_.message(texts::ErrorCaption,
+                     "Die Datei\n" + path + "\nkonnte nicht installiert werden: " + reason +
+                         "\n\nDie Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.",
+                     SetupIcon::Error);
+    return false;
+}
+
+void Installer::recordFolders(const std::vector<std::string>& created)
+{
+    for (const std::string& folder : created)
+        uninstallData_.record("ordner", folder);
+}
+
+bool Installer::copyFiles()
+{
+    const int count = static_cast<int>(package_.entries.size());
+    progress_.copyStarted(count);
+    std::ifstream in(packagePath_, std::ios::binary);
+    std::uint64_t packageSize = 0;
+    if (in && in.seekg(0, std::ios::end))
+        packageSize = static_cast<std::uint64_t>(in.tellg());
+
+    std::vector<std::uint8_t> content;
+    for (int n = 1; n <= count; ++n) {
+        const PackageEntry& entry = package_.entries[n - 1];
+        const std::string& folder = plan_.folders[n - 1];
+        const std::string& path = plan_.paths[n - 1];
+        recordFolders(transaction_.createFolders(withTrailingSlash(folder)));
+
+        const int percent = static_cast<int>(std::nearbyint(100.0 * n / count));
+        progress_.copyingFile(n, count, percent,
+                              "Kopiere Datei " + std::to_string(n) + " von " + std::to_string(count) + "...", path);
+
+        if (!in || std::uint64_t{entry.dataOffset} + entry.dataSize > packageSize)
+            return fail(path, "die Installationsdatei ist zu kurz");
+        content.resize(entry.dataSize);
+        in.seekg(entry.dataOffset);
+        if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size())))
+            return fail(path, "die Installationsdatei ist nicht lesbar");
+
+        uninstallData_.record("dateien", path);
+        if (auto staged = transaction_.stage(path, content, FileTransaction::modeFor(content)); !staged)
+            return fail(path, staged.error());
+
+        if (progress_.fileCopied() &&
+            dialogs_.ask(texts::SetupCaption,
+                         "Wollen Sie die Installation von " + package_.programName + " wirklich abbrechen?")) {
+            transaction_.rollback();
+            cancelled_ = true;
+            progress_.copyFinished();
+            return false;
+        }
+    }
+    if (auto committed = transaction_.commit(); !committed)
+        return fail(committed.error(), "sie ließ sich nicht an ihren Platz bringen");
+    progress_.copyFinished();
+    return true;
+}
+
+bool Installer::createShortcuts()
+{
+    progress_.shortcutsStarted();
+    for (const PlannedLink& link : plan_.links) {
+        if (link.onDesktop && !isFolder(link.path.substr(0, link.path.rfind('/') + 1))) {
+            progress_.shortcutSkipped(link.path);
+            continue;
+        }
+        if (!link.onDesktop)
+            recordFolders(transaction_.createFolders(link.path.substr(0, link.path.rfind('/') + 1)));
+        uninstallData_.record("dateien", link.path);
+
+        const std::string& target = plan_.paths[link.entry];
+        const std::string text =
+            desktopEntryText(linkDisplayName(link.path), target, ProgramStarter::isProgram(target));
+        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        // Desktops only launch entries marked executable.
+        const mode_t mode = link.onDesktop ? 0755 : 0644;
+        auto written = transaction_.stage(link.path, bytes, mode);
+        if (written)
+            written = transaction_.commit();
+        if (!written) {
+            progress_.shortcutsFinished();
+            return fail(link.path, written.error());
+        }
+        progress_.shortcutCreated(link.path);
+    }
+    transaction_.finish();
+    progress_.shortcutsFinished();
+    return true;
+}
+
+void Installer::recordPackage()
+{
+    uninstallData_.record("paketname", package_.displayName());
+    uninstallData_.record("programmordner", installFolderText_);
+    if (!package_.registryText.empty())
+        uninstallData_.record("registry", package_.registryText);
+}
+
+std::string Installer::uninstallString() const
+{
+    return plan_.installFolder + texts::UninstallProgram;
+}
+
+bool Installer::writeUninstallEntry()
+{
+    uninstallData_.record("registry", std::string(texts::UninstallKeyRecord) + "\\" + package_.programName);
+    if (auto written = setup::writeUninstallEntry(package_.programName, package_.displayName(), uninstallString());
+        !written) {
+        dialogs_.message(texts::RegistryFailureCaption, texts::RegistryFailure, SetupIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool Installer::saveUninstallData()
+{
+    if (auto saved = uninstallData_.save(installFolderText_); !saved) {
+        dialogs_.message(texts::ErrorCaption,
+                         "Die Deinstallationsdaten konnten nicht gespeichert werden:\n" + saved.error(),
+                         SetupIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+void Installer::startProgram()
+{
+    if (package_.runFlag && package_.runFileIndex >= 1 && package_.runFileIndex <= plan_.paths.size())
+        ProgramStarter::start(plan_.paths[package_.runFileIndex - 1]);
+}
+
+} // namespace tesselino::setup

@@ -1,0 +1,92 @@
+#include "setup/core/UninstallData.h"
+
+#include "platform/FileBytes.h"
+#include "setup/core/PackageText.h"
+#include "setup/core/PathText.h"
+#include "setup/core/SetupTexts.h"
+
+#include <algorithm>
+
+namespace tesselino::setup {
+
+namespace {
+
+bool isHeader(const std::string& line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+} // namespace
+
+UninstallData::UninstallData()
+    : lines_{texts::UninstallHeader1, texts::UninstallHeader2, ""}
+{
+}
+
+void UninstallData::record(const std::string& section, const std::string& entry)
+{
+    const std::string header = "[" + section + "]";
+    const auto found = std::find(lines_.begin(), lines_.end(), header);
+    if (found != lines_.end()) {
+        lines_.insert(found + 1, entry);
+    } else {
+        lines_.push_back(header);
+        lines_.push_back(entry);
+    }
+}
+
+std::vector<std::string> UninstallData::entries(const std::string& section) const
+{
+    const std::string header = "[" + section + "]";
+    auto at = std::find(lines_.begin(), lines_.end(), header);
+    std::vector<std::string> result;
+    if (at == lines_.end())
+        return result;
+    for (++at; at != lines_.end() && !isHeader(*at); ++at)
+        result.push_back(*at);
+    return result;
+}
+
+std::expected<std::string, std::string> UninstallData::fileBytes() const
+{
+    std::string bytes;
+    for (const std::string& line : lines_) {
+        const auto converted = toPackageText(line);
+        if (!converted)
+            return std::unexpected("\"" + line + "\" lässt sich nicht in Windows-1252 speichern");
+        bytes += *converted;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::expected<void, std::string> UninstallData::save(const std::string& installFolder) const
+{
+    const auto bytes = fileBytes();
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    const std::string path = withTrailingSlash(withSlashes(installFolder)) + texts::UninstallFileName;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return tesselino::WriteFileAtomically(path, std::span<const std::uint8_t>(data, bytes->size()));
+}
+
+UninstallData UninstallData::fromFileBytes(const std::string& bytes)
+{
+    UninstallData data;
+    data.lines_.clear();
+    const std::string text = fromPackageText(bytes);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        data.lines_.push_back(std::move(line));
+        start = end + 1;
+    }
+    return data;
+}
+
+} // namespace tesselino::setup
