@@ -92,26 +92,33 @@ void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture&
 {
     if (width <= 0 || height <= 0 || dst.empty() || src.empty())
         return;
-    const int shiftX = x - srcX;
-    const int shiftY = y - srcY;
-    const Rect area = Rect::fromSize(x, y, width, height)
-                          .intersected(boundsOf(dst))
-                          .intersected(boundsOf(src).translated(shiftX, shiftY));
-    if (area.empty())
+    // In 64 bits, so far-off positions cannot overflow into the pictures.
+    const std::int64_t shiftX = std::int64_t{x} - srcX;
+    const std::int64_t shiftY = std::int64_t{y} - srcY;
+    const std::int64_t left = std::max({std::int64_t{x}, std::int64_t{0}, shiftX});
+    const std::int64_t top = std::max({std::int64_t{y}, std::int64_t{0}, shiftY});
+    const std::int64_t right =
+        std::min({std::int64_t{x} + width, std::int64_t{dst.width()}, shiftX + src.width()});
+    const std::int64_t bottom =
+        std::min({std::int64_t{y} + height, std::int64_t{dst.height()}, shiftY + src.height()});
+    if (left >= right || top >= bottom)
         return;
+    const Rect area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                    static_cast<int>(bottom)};
     if (&src == &dst) {
         // Overlapping rows would read what this call already changed.
         Picture block(area.width(), area.height(), src.bitsPerPixel());
-        copyBlock(block, 0, 0, area.width(), area.height(), src, area.left - shiftX,
-                  area.top - shiftY);
+        copyBlock(block, 0, 0, area.width(), area.height(), src,
+                  static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY));
         copyBlock(dst, area.left, area.top, area.width(), area.height(), block, 0, 0, op, clip);
         return;
     }
     const int dBpp = dst.bytesPerPixel();
     const int sBpp = src.bytesPerPixel();
-    auto run = [&](int row, int left, int right) {
-        combineRun(dst.row(row) + left * dBpp, dBpp,
-                   src.row(row - shiftY) + (left - shiftX) * sBpp, sBpp, right - left, op);
+    auto run = [&](int row, int from, int to) {
+        combineRun(dst.row(row) + from * dBpp, dBpp,
+                   src.row(static_cast<int>(row - shiftY)) + (from - shiftX) * sBpp, sBpp, to - from,
+                   op);
     };
     forEachClippedSpan(area, clip, run);
 }

@@ -1,11 +1,25 @@
 #include "platform/Region.h"
 
+#include "platform/Path.h"
 #include "platform/PathRasterizer.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace tesselino {
+
+namespace {
+
+// Rows are stored densely, so far-off rectangles (from a damaged file, say)
+// are kept within the range a path may use.
+Rect limited(const Rect& r)
+{
+    constexpr int lim = Path::kCoordinateLimit;
+    return {std::clamp(r.left, -lim, lim), std::clamp(r.top, -lim, lim),
+            std::clamp(r.right, -lim, lim), std::clamp(r.bottom, -lim, lim)};
+}
+
+}  // namespace
 
 void Region::clear()
 {
@@ -49,8 +63,9 @@ void Region::finish()
     bounds_ = {left, top, right, top + static_cast<int>(rowStart_.size() - 1)};
 }
 
-Region Region::fromRect(const Rect& r)
+Region Region::fromRect(const Rect& rect)
 {
+    const Rect r = limited(rect);
     Region region;
     if (r.empty())
         return region;
@@ -67,9 +82,13 @@ Region Region::fromRects(std::span<const Rect> rects)
 {
     int top = INT_MAX;
     int bottom = INT_MIN;
-    for (const Rect& r : rects) {
+    std::vector<Rect> kept;
+    kept.reserve(rects.size());
+    for (const Rect& rect : rects) {
+        const Rect r = limited(rect);
         if (r.empty())
             continue;
+        kept.push_back(r);
         top = std::min(top, r.top);
         bottom = std::max(bottom, r.bottom);
     }
@@ -79,9 +98,7 @@ Region Region::fromRects(std::span<const Rect> rects)
     // Bucket the rectangles' spans by row, then sort and merge each row.
     const std::size_t rows = static_cast<std::size_t>(bottom - top);
     std::vector<std::uint32_t> start(rows + 1, 0);
-    for (const Rect& r : rects) {
-        if (r.empty())
-            continue;
+    for (const Rect& r : kept) {
         for (int y = r.top; y < r.bottom; ++y)
             ++start[static_cast<std::size_t>(y - top) + 1];
     }
@@ -89,9 +106,7 @@ Region Region::fromRects(std::span<const Rect> rects)
         start[i + 1] += start[i];
     std::vector<Span> bucket(start[rows]);
     std::vector<std::uint32_t> cursor(start.begin(), start.end() - 1);
-    for (const Rect& r : rects) {
-        if (r.empty())
-            continue;
+    for (const Rect& r : kept) {
         for (int y = r.top; y < r.bottom; ++y)
             bucket[cursor[static_cast<std::size_t>(y - top)]++] = {r.left, r.right};
     }

@@ -31,6 +31,7 @@ class Region {
 public:
     Region() = default;  // empty
 
+    // Rectangles are limited to +-Path::kCoordinateLimit.
     static Region fromRect(const Rect& r);
     // The union of many rectangles, built in one pass.
     static Region fromRects(std::span<const Rect> rects);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -83,6 +84,20 @@ TEST(RasterOps, CopyWithinOnePictureReadsTheOldPixels)
         copyBlock(p, 1 + dx, 1 + dy, 5, 5, p, 1, 1);
         EXPECT_EQ(p, expected) << dx << "," << dy;
     }
+}
+
+TEST(RasterOps, FarOffPositionsDrawNothing)
+{
+    Picture dst(4, 4, 24);
+    const Picture src(4, 4, 32);
+    dst.fill(0x010203);
+    const Picture before = dst;
+    for (auto [x, sx] : {std::pair{INT_MAX - 2, 0}, std::pair{INT_MIN, 0}, std::pair{0, INT_MIN},
+                         std::pair{INT_MIN + 1, INT_MAX}}) {
+        copyBlock(dst, x, 0, 4, 4, src, sx, 0);
+        copyBlock(dst, 0, x, 4, 4, src, 0, sx, RasterOp::Xor);
+    }
+    EXPECT_EQ(dst, before);
 }
 
 TEST(RasterOps, FillsMatchAPixelByPixelModel)
