@@ -1,0 +1,173 @@
+#include "setup/core/SilentSetup.h"
+
+#include "setup/core/Installer.h"
+#include "setup/core/PackageFinder.h"
+#include "setup/core/PackageReader.h"
+#include "setup/core/SetupTexts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tesselino::setup {
+
+const char* const SetupUsage =
+    "Aufruf: setup [--silent [--dir ORDNER] [--group GRUPPE] [--package NAME] [--run]]\n"
+    "\n"
+    "Ohne Argumente führt setup mit Fenstern durch die Installation des Pakets\n"
+    "(*.mvs) in seinem Ordner.\n"
+    "  --silent         installiert ohne Fenster\n"
+    "  --dir ORDNER     Installations-Ordner (sonst der des Pakets)\n"
+    "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
+    "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
+    "  --run            startet danach das Programm, das das Paket anbietet\n"
+    "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
+
+namespace {
+
+std::string oneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// Messages go to stderr; the only non-critical one becomes a warning.
+class ConsoleDialogs : public SetupDialogs {
+public:
+    explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
+    void message(const std::string& caption, const std::string& text, SetupIcon icon) override
+    {
+        const bool warning = caption == texts::RegistryFailureCaption;
+        err_ << (warning ? "Warnung: " : "Fehler: ") << oneLine(text) << "\n";
+    }
+    bool ask(const std::string&, const std::string&) override { return false; }
+
+private:
+    std::ostream& err_;
+};
+
+class ConsoleProgress : public InstallProgress {
+public:
+    explicit ConsoleProgress(std::ostream& out) : out_(out) {}
+    void copyingFile(int n, int count, int, const std::string&, const std::string& destination) override
+    {
+        out_ << "Kopiere Datei " << n << " von " << count << ": " << destination << "\n";
+    }
+    void shortcutCreated(const std::string& path) override { out_ << "Verknüpfung: " << path << "\n"; }
+    void shortcutSkipped(const std::string& path) override
+    {
+        out_ << "Keine Desktop-Verknüpfung (kein Desktop-Ordner): " << path << "\n";
+    }
+
+private:
+    std::ostream& out_;
+};
+
+struct SilentOptions {
+    std::optional<std::string> folder;
+    std::optional<std::string> group;
+    std::optional<std::string> package;
+    bool run = false;
+};
+
+std::optional<SilentOptions> parse(const std::vector<std::string>& args, std::string& problem)
+{
+    SilentOptions options;
+    bool silent = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::optional<std::string>* target = arg == "--dir" ? &options.folder
+                                             : arg == "--group" ? &options.group
+                                             : arg == "--package" ? &options.package
+                                                                  : nullptr;
+        if (target) {
+            if (i + 1 >= args.size()) {
+                problem = arg + " braucht einen Wert";
+                return std::nullopt;
+            }
+            *target = args[++i];
+        } else if (arg == "--silent") {
+            silent = true;
+        } else if (arg == "--run") {
+            options.run = true;
+        } else {
+            problem = "unbekanntes Argument \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!silent) {
+        problem = "die Optionen gelten nur mit --silent";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace
+
+int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
+                   std::ostream& out, std::ostream& err)
+{
+    std::string problem;
+    const auto options = parse(args, problem);
+    if (!options) {
+        err << "setup: " << problem << "\n\n" << SetupUsage;
+        return SilentBadUsage;
+    }
+
+    const std::vector<std::string> packages = findPackages(programFolder);
+    std::string name;
+    if (options->package) {
+        if (std::find(packages.begin(), packages.end(), *options->package) == packages.end()) {
+            err << "setup: kein Paket \"" << *options->package << "\" in " << programFolder.string() << "\n";
+            return SilentBadUsage;
+        }
+        name = *options->package;
+    } else if (packages.size() == 1) {
+        name = packages.front();
+    } else if (packages.empty()) {
+        err << "setup: In " << programFolder.string() << " liegt keine Installationsdatei (*.mvs).\n";
+        return SilentBadUsage;
+    } else {
+        err << "setup: Mehrere Pakete gefunden; wählen Sie eines mit --package:\n";
+        for (const std::string& found : packages)
+            err << "  " << found << "\n";
+        return SilentBadUsage;
+    }
+
+    const std::filesystem::path packagePath = programFolder / name;
+    auto package = readPackage(packagePath);
+    if (!package) {
+        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error() << "\n";
+        return SilentFailed;
+    }
+    const SetupPlaces places = SetupPlaces::fromEnvironment();
+    const std::string folder = options->folder.value_or(defaultInstallFolder(*package, places));
+    const std::string group = options->group.value_or(package->defaultProgramGroup());
+    out << "Paket: " << package->displayName() << " (" << packagePath.string() << ")\n";
+    out << "Installations-Ordner: " << folder << "\n";
+    out << "Programmgruppe: " << group << "\n";
+
+    ConsoleDialogs dialogs(err);
+    ConsoleProgress progress(out);
+    Installer installer(*package, packagePath.string(), dialogs, progress);
+    if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts())
+        return SilentFailed;
+    installer.recordPackage();
+    if (installer.writeUninstallEntry())
+        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName
+            << "\n";
+    if (!installer.saveUninstallData())
+        return SilentFailed;
+    out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::UninstallFileName << "\n";
+    if (options->run) {
+        if (package->runFlag) {
+            out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";
+            installer.startProgram();
+        } else {
+            err << "Warnung: Das Paket nennt kein Programm zum Starten.\n";
+        }
+    }
+    out << "Fertig: " << package->displayName() << " ist installiert.\n";
+    return SilentInstalled;
+}
+
+} // namespace tesselino::setup

@@ -1,0 +1,72 @@
+// mvuninstall: removes an installation made by setup, from the
+// mvuninstall.dat that lies beside it.
+#include "setup/core/Uninstaller.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char* const Usage =
+    "Aufruf: mvuninstall [--yes]\n"
+    "\n"
+    "Entfernt die Installation, deren mvuninstall.dat im Ordner dieses Programms\n"
+    "liegt: alle aufgezeichneten Dateien und Verknüpfungen, die dabei leer\n"
+    "gewordenen Ordner und den Eintrag in der Registrierung.\n"
+    "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
+    "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
+
+std::filesystem::path programFolder()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    bool confirmed = false;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (arg != "--yes") {
+            std::cerr << "mvuninstall: unbekanntes Argument \"" << arg << "\"\n\n" << Usage;
+            return 2;
+        }
+        confirmed = true;
+    }
+
+    auto uninstaller = tesselino::setup::Uninstaller::load(programFolder());
+    if (!uninstaller) {
+        std::cerr << "mvuninstall: " << uninstaller.error() << "\n";
+        return 1;
+    }
+    if (!confirmed) {
+        if (!isatty(STDIN_FILENO)) {
+            std::cerr << "mvuninstall: ohne Konsole nur mit --yes\n";
+            return 2;
+        }
+        std::cout << "Wollen Sie " << uninstaller->displayName() << " wirklich entfernen? (j/n) " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (answer != "j" && answer != "J" && answer != "ja" && answer != "Ja") {
+            std::cout << "Nichts entfernt.\n";
+            return 2;
+        }
+    }
+
+    const auto result = uninstaller->run(std::cout);
+    for (const std::string& failure : result.failures)
+        std::cerr << "mvuninstall: nicht entfernt: " << failure << "\n";
+    if (!result.failures.empty())
+        return 1;
+    std::cout << result.displayName << " wurde entfernt.\n";
+    return 0;
+}
