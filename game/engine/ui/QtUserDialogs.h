@@ -1,0 +1,48 @@
+#pragma once
+// The dialog seam with real windows: German message boxes, Qt's file dialogs,
+// the program's picture dialog and the progress window.
+#include "game/engine/UserDialogs.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tesselino {
+
+class QtUserDialogs : public UserDialogs {
+public:
+    using PictureChooser = std::function<std::optional<std::string>(const std::string& title,
+                                                                     const std::string& initialFolder)>;
+    using ProgressSink = std::function<void(const std::string& text, double fraction)>;
+
+    explicit QtUserDialogs(QWidget* parent = nullptr);
+
+    // The parent of every box; the main window once it exists.
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void setPictureChooser(PictureChooser chooser) { chooser_ = std::move(chooser); }
+    void setProgressSink(ProgressSink sink) { progress_ = std::move(sink); }
+
+    DialogAnswer showMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons, DialogAnswer defaultButton) override;
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) override;
+    void showProgress(const std::string& text, double fraction) override;
+
+    // "Bilder (*.jpg;*.bmp)|*.jpg;*.bmp|Alle (*.*)|*.*" as Qt name filters.
+    static QStringList nameFilters(const std::string& filter);
+
+private:
+    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+
+    QWidget* parent_ = nullptr;
+    PictureChooser chooser_;
+    ProgressSink progress_;
+};
+
+// The German caption of a message box button.
+QString ButtonText(DialogAnswer button);
+
+}  // namespace tesselino

@@ -1,0 +1,46 @@
+#include "game/play/ui/GameWindows.h"
+
+#include "game/engine/ui/QtUserDialogs.h"
+#include "game/engine/ui/UnitWarten.h"
+#include "game/play/ui/PendingWindow.h"
+#include "game/play/ui/UnitMain.h"
+
+namespace tesselino {
+
+GameWindows::GameWindows(const std::string& programFolder, UserDialogs* dialogs)
+{
+    if (!dialogs) {
+        qtDialogs_ = std::make_unique<QtUserDialogs>();
+        dialogs = qtDialogs_.get();
+    }
+    main_ = std::make_unique<TformMain>(*dialogs, programFolder);
+    order_ << main_.get();
+    if (qtDialogs_)
+        qtDialogs_->setParent(main_.get());
+
+    // The other windows belong to the main window and go with it.
+    TformMain* owner = main_.get();
+    warten_ = new TformWarten([owner] { return owner->state().CurrentTick(); }, owner);
+    order_ << warten_;
+    if (qtDialogs_)
+        qtDialogs_->setProgressSink([this](const std::string& text, double fraction) {
+            warten_->ShowProgress(QString::fromStdString(text), fraction);
+        });
+
+    MainWindowPartners partners;
+    partners.warten = warten_;
+    auto pending = [&](const char* name, const char* caption) {
+        auto* w = new PendingWindow(QString::fromLatin1(name), QString::fromUtf8(caption), owner);
+        order_ << w;
+        return w;
+    };
+    partners.puzzleDesigner = pending("formPuzzleDesigner", "Kanten-Designer");
+    partners.spielLaden = pending("formSpielLaden", "Spiel laden...");
+    partners.speicherOptionen = pending("formSpeicherOptionen", "Speicher-Optionen");
+    partners.optionen = pending("formOptionen", "Optionen");
+    main_->setPartners(partners);
+}
+
+GameWindows::~GameWindows() = default;
+
+}  // namespace tesselino
