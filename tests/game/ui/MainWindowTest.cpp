@@ -15,10 +15,8 @@ namespace {
 
 using testing::ScriptedDialogs;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::WindowTest {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-
     ScriptedDialogs dialogs;
 };
 

@@ -8,10 +8,8 @@
 namespace tesselino {
 namespace {
 
-class ProgressWindowTest : public ::testing::Test {
+class ProgressWindowTest : public testing::WindowTest {
 protected:
-    void SetUp() override { testing::TestApplication(); }
-
     std::uint32_t now = 1000;
     TformWarten window{[this] { return now; }};
 };

@@ -36,9 +36,8 @@ QStringList ButtonTexts(const QMessageBox& box)
     return out;
 }
 
-class QtUserDialogsTest : public ::testing::Test {
+class QtUserDialogsTest : public testing::WindowTest {
 protected:
-    void SetUp() override { testing::TestApplication(); }
     QtUserDialogs dialogs;
 };
 

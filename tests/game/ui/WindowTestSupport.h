@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -36,5 +37,15 @@ inline void SaveScreenshot(QWidget& widget, const QString& name)
     QDir().mkpath(QString::fromLocal8Bit(folder));
     widget.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + name + QStringLiteral(".png"));
 }
+
+}  // namespace tesselino::testing
+
+namespace tesselino::testing {
+
+// A fixture whose members may be widgets: the application exists before them.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() { TestApplication(); }
+};
 
 }  // namespace tesselino::testing
