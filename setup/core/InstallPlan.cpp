@@ -47,26 +47,38 @@ std::string desktopFileName(const std::string& linkName)
     return linkName;
 }
 
+std::optional<std::string> checkInstallFolder(const std::string& installFolder)
+{
+    // A relative folder would land wherever the installer happened to be started.
+    if (trimSubfolder(installFolder).empty() || withSlashes(installFolder).front() != '/')
+        return "Der Installations-Ordner " + quoted(installFolder) +
+               " ist kein vollständiger Pfad (er muss mit \"/\" beginnen).\nEs wurde nichts installiert.";
+    if (!staysInside(installFolder))
+        return "Der Installations-Ordner " + quoted(installFolder) +
+               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkProgramGroup(const std::string& programGroup)
+{
+    if (!staysInside(programGroup))
+        return "Die Programmgruppe " + quoted(programGroup) +
+               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.";
+    return std::nullopt;
+}
+
 std::expected<InstallPlan, std::string> planInstallation(const Package& package, const std::string& installFolder,
                                                          const std::string& programGroup,
                                                          const SetupPlaces& places)
 {
     InstallPlan plan;
     plan.installFolder = withTrailingSlash(withSlashes(installFolder));
-    // A relative folder would land wherever the installer happened to be started.
-    if (trimSubfolder(installFolder).empty() || plan.installFolder.front() != '/')
-        return std::unexpected("Der Installations-Ordner " + quoted(installFolder) +
-                               " ist kein vollständiger Pfad (er muss mit \"/\" beginnen).\n"
-                               "Es wurde nichts installiert.");
-    if (!staysInside(plan.installFolder))
-        return std::unexpected("Der Installations-Ordner " + quoted(installFolder) +
-                               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.");
-
+    if (auto problem = checkInstallFolder(installFolder))
+        return std::unexpected(*problem);
+    if (auto problem = checkProgramGroup(programGroup))
+        return std::unexpected(*problem);
     const std::string group = trimSeparators(withSlashes(programGroup));
     const std::string rest = trimSeparators(withSlashes(package.groupRest()));
-    if (!staysInside(group))
-        return std::unexpected("Die Programmgruppe " + quoted(programGroup) +
-                               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.");
     if (!staysInside(rest))
         return std::unexpected(refused("die Programmgruppe " + quoted(package.programGroup) + " verlässt das Startmenü"));
 

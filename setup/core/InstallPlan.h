@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ std::string destinationFolder(const std::string& installFolder, const PackageEnt
 
 // A link file's name: a trailing ".lnk" (any case) becomes ".desktop".
 std::string desktopFileName(const std::string& linkName);
+
+// What is wrong with the user's install folder or program group, or nothing:
+// the folder must be a full path and neither may climb out with "..".
+std::optional<std::string> checkInstallFolder(const std::string& installFolder);
+std::optional<std::string> checkProgramGroup(const std::string& programGroup);
 
 // The message names what was refused and says nothing was installed.
 std::expected<InstallPlan, std::string> planInstallation(const Package& package, const std::string& installFolder,

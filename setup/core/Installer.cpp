@@ -5,6 +5,7 @@
 #include "setup/core/ProgramStarter.h"
 #include "setup/core/SetupTexts.h"
 #include "setup/core/UninstallEntry.h"
+#include "setup/core/WizardTexts.h"
 
 #include <cmath>
 #include <fstream>
@@ -90,8 +91,7 @@ bool Installer::copyFiles()
             return fail(path, staged.error());
 
         if (progress_.fileCopied() &&
-            dialogs_.ask(texts::SetupCaption,
-                         "Wollen Sie die Installation von " + package_.programName + " wirklich abbrechen?")) {
+            dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package_))) {
             transaction_.rollback();
             cancelled_ = true;
             progress_.copyFinished();

@@ -1,0 +1,157 @@
+#include "setup/core/SetupWizard.h"
+
+#include "platform/ShellOpen.h"
+#include "setup/core/InstallPlan.h"
+#include "setup/core/Installer.h"
+#include "setup/core/PackageFinder.h"
+#include "setup/core/PackageReader.h"
+#include "setup/core/PathText.h"
+#include "setup/core/SetupTexts.h"
+#include "setup/core/WizardTexts.h"
+
+namespace tesselino::setup {
+
+SetupWizard::SetupWizard(WizardPages& pages, SetupDialogs& dialogs, InstallProgress& progress, SetupPlaces places)
+    : pages_(pages), dialogs_(dialogs), progress_(progress), places_(std::move(places))
+{
+}
+
+std::vector<std::string> SetupWizard::startMenuGroups(const std::string& startMenuFolder)
+{
+    std::vector<std::string> groups;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(startMenuFolder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory(error))
+            groups.push_back(it->path().filename().string());
+    }
+    return groups;
+}
+
+int SetupWizard::helpFileIndex(const Package& package)
+{
+    for (std::size_t i = 0; i < package.entries.size(); ++i) {
+        const std::string& name = package.entries[i].fileName;
+        for (const char* extension : {".chm", ".hlp", ".html", ".htm"}) {
+            if (endsWithNoCase(name, extension))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool SetupWizard::choosePackage(const std::filesystem::path& programFolder, std::filesystem::path& chosen)
+{
+    const std::vector<std::string> packages = findPackages(programFolder);
+    if (packages.empty()) {
+        pages_.showFailure();
+        return false;
+    }
+    if (packages.size() == 1) {
+        chosen = programFolder / packages.front();
+        return true;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& name : packages) {
+        auto package = readPackage(programFolder / name);
+        if (!package) {
+            dialogs_.message(texts::ErrorCaption, PackageReadError, SetupIcon::Error);
+            return false;
+        }
+        lines.push_back(package->displayName());
+    }
+    for (;;) {
+        int index = -1;
+        const PageResult result = pages_.showChoice(lines, index);
+        if (result == PageResult::Cancel)
+            return false;
+        if (result == PageResult::Next && index >= 0 && index < static_cast<int>(packages.size())) {
+            chosen = programFolder / packages[static_cast<std::size_t>(index)];
+            return true;
+        }
+        if (result == PageResult::Next)
+            dialogs_.message(texts::NoticeCaption, texts::ChoiceMissing, SetupIcon::Information);
+    }
+}
+
+bool SetupWizard::confirmCancel(const Package& package)
+{
+    return dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package));
+}
+
+bool SetupWizard::run(const std::filesystem::path& programFolder)
+{
+    std::filesystem::path packagePath;
+    if (!choosePackage(programFolder, packagePath))
+        return false;
+    auto read = readPackage(packagePath);
+    if (!read) {
+        dialogs_.message(texts::ErrorCaption, PackageReadError, SetupIcon::Error);
+        return false;
+    }
+    const Package package = std::move(*read);
+    pages_.showBanner(package);
+
+    enum class Page { Welcome, Folder, Group } page = Page::Welcome;
+    std::string folder;
+    std::string group;
+    Installer installer(package, packagePath.string(), dialogs_, progress_);
+    for (;;) {
+        PageResult result;
+        if (page == Page::Welcome) {
+            result = pages_.showWelcome(package);
+        } else if (page == Page::Folder) {
+            // Every visit starts again from the package's default.
+            folder = defaultInstallFolder(package, places_);
+            result = pages_.showFolder(package, folder);
+        } else {
+            group = package.defaultProgramGroup();
+            result = pages_.showGroup(package, startMenuGroups(places_.startMenuFolder), group);
+        }
+        if (result == PageResult::Cancel) {
+            if (confirmCancel(package))
+                return false;
+            continue;
+        }
+        if (result == PageResult::Back) {
+            if (page == Page::Folder)
+                page = Page::Welcome;
+            else if (page == Page::Group)
+                page = Page::Folder;
+            continue;
+        }
+        if (page == Page::Welcome) {
+            page = Page::Folder;
+        } else if (page == Page::Folder) {
+            // A folder the installer cannot use sends the user back to the page.
+            if (auto problem = checkInstallFolder(folder)) {
+                dialogs_.message(texts::NoticeCaption, *problem, SetupIcon::Information);
+                continue;
+            }
+            page = Page::Group;
+        } else {
+            if (auto problem = checkProgramGroup(group)) {
+                dialogs_.message(texts::NoticeCaption, *problem, SetupIcon::Information);
+                continue;
+            }
+            break;
+        }
+    }
+
+    if (!installer.prepare(folder, group, places_) || !installer.copyFiles() || !installer.createShortcuts())
+        return false;
+    bool run = false;
+    bool help = false;
+    pages_.showFinish(package, run, help);
+    installer.recordPackage();
+    installer.writeUninstallEntry();
+    installer.saveUninstallData();
+    if (run)
+        installer.startProgram();
+    const int helpIndex = helpFileIndex(package);
+    if (help && package.helpFlag && helpIndex >= 0)
+        ShellOpen(installer.plan().paths[static_cast<std::size_t>(helpIndex)]);
+    return true;
+}
+
+} // namespace tesselino::setup
