@@ -25,8 +25,9 @@ inline double RoundHalfEven(double v)
 
 inline std::uint32_t ScaledByte(std::uint32_t b, double factor)
 {
-    const double scaled = RoundHalfEven(static_cast<double>(b) * factor);
-    return scaled >= 255 ? 255 : (scaled > 0 ? static_cast<std::uint32_t>(scaled) : 0);
+    // max before min turns a NaN into 0, as the plain comparisons do.
+    const double scaled = std::min(255.0, std::max(0.0, RoundHalfEven(static_cast<double>(b) * factor)));
+    return static_cast<std::uint32_t>(scaled);
 }
 
 inline std::uint32_t ReadPixel(const std::uint8_t* row, int x, int bytesPerPixel)

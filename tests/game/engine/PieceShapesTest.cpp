@@ -109,9 +109,11 @@ TEST(PieceOutline, TopLeftPieceLeavesTheOuterMarginsWhite)
     const auto game = MakePuzzle(3, 3, 50, BuiltInCurves(), 4);
     const Picture mask = MakePieceMask(*game, 1);
     for (int y = 0; y < 86; ++y)
-        for (int x = 0; x < 86; ++x)
-            if (x < 18 || y < 18)
+        for (int x = 0; x < 86; ++x) {
+            if (x < 18 || y < 18) {
                 ASSERT_EQ(mask.pixel(x, y), White) << x << "," << y;
+            }
+        }
     EXPECT_EQ(mask.pixel(18, 18), 0u);
 }
 
