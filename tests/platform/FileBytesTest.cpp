@@ -1,6 +1,6 @@
 #include "platform/FileBytes.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 using namespace tesselino;
+using tesselino::testing::TempFolder;
 
 TEST(FileBytes, AFailedWriteLeavesThePreviousFileWhole)
 {

@@ -1,6 +1,6 @@
 #include "platform/Registry.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 using namespace tesselino;
+using tesselino::testing::TempFolder;
 using Kind = RegistryError::Kind;
 namespace fs = std::filesystem;
 
@@ -35,7 +36,7 @@ bool RightsAreEnforced(const fs::path& readOnly)
     return ::access(readOnly.c_str(), W_OK) != 0;
 }
 
-class Registry : public testing::Test {
+class Registry : public ::testing::Test {
 protected:
     void SetUp() override { ::setenv("MORVAN_REGISTRY_ROOT", root.path().c_str(), 1); }
     void TearDown() override { ::unsetenv("MORVAN_REGISTRY_ROOT"); }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tesselino::testing {
+
 class TempFolder {
 public:
     TempFolder()
@@ -24,3 +26,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace tesselino::testing
