@@ -1,0 +1,52 @@
+#pragma once
+// The carried group: its drag pictures (DragMask white with the pieces'
+// shapes black, DragImage black with the pieces' pixels) and the sprite
+// they draw into FieldPicture, saving the covered pixels in DragUnder.
+#include "game/engine/GameState.h"
+#include "game/play/PieceShapes.h"
+#include "platform/Geometry.h"
+
+namespace tesselino {
+
+class DragSprite {
+public:
+    // BuildDragImages: walks the group of record carried (top, right,
+    // bottom, left, with WalkMark), sizes and paints the drag pictures and
+    // sets the grab point from (gx, gy) inside the carried piece's box.
+    void Build(GameState& game, PieceShapes& shapes, int carried, int gx, int gy);
+
+    // Puts back the field pixels under the sprite, if it is shown.
+    void Hide(GameState& game);
+    // Draws the sprite for the mouse at paint box point (x, y) with the
+    // field scrolled to (sx, sy): saves the pixels under it, then ANDs the
+    // mask and XORs the image into FieldPicture.
+    void Show(GameState& game, int x, int y, int sx, int sy);
+    // Shows the sprite again where it was last shown.
+    void ShowAgain(GameState& game) { Show(game, last_.x, last_.y, lastScroll_.x, lastScroll_.y); }
+
+    // Forgets the carried group without touching any picture but the drag
+    // pictures, which are released.
+    void Reset(GameState& game);
+
+    bool shown() const { return shown_; }
+    int minColumn() const { return minColumn_; }
+    int maxColumn() const { return maxColumn_; }
+    int minRow() const { return minRow_; }
+    int maxRow() const { return maxRow_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int grabX() const { return grabX_; }
+    int grabY() const { return grabY_; }
+
+private:
+    Rect LastRect() const;
+
+    int minColumn_ = 0, maxColumn_ = 0, minRow_ = 0, maxRow_ = 0;
+    int width_ = 0, height_ = 0;
+    int grabX_ = 0, grabY_ = 0;
+    bool shown_ = false;
+    Point last_{};
+    Point lastScroll_{};
+};
+
+}  // namespace tesselino

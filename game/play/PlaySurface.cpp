@@ -1,0 +1,487 @@
+#include "game/play/PlaySurface.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/play/FieldGroups.h"
+#include "game/play/GroupJoiner.h"
+
+namespace tesselino {
+
+PlaySurface::PlaySurface(GameState& game, PieceShapes::Tracer tracer)
+    : game_(game), shapes_(std::move(tracer)), painter_(game, shapes_, background_)
+{
+}
+
+void PlaySurface::SetGridColours(std::uint32_t gridColour1, std::uint32_t gridColour2)
+{
+    gridColour1_ = gridColour1;
+    gridColour2_ = gridColour2;
+    DrawStoreTile();
+}
+
+void PlaySurface::DrawStoreTile()
+{
+    StoreStrip::DrawStoreTile(game_, gridColour1_, gridColour2_);
+}
+
+void PlaySurface::CreatePictures()
+{
+    game_.CreatePictures();
+    DrawStoreTile();
+    painter_.LoadFieldBackground();
+    game_.StoreStripPicture = Picture(0, 0, 32);
+}
+
+// ---- the field view -------------------------------------------------------
+
+Point PlaySurface::FieldScrollMax() const
+{
+    return {std::max(0, GameState::FieldWidth - fieldView_.x), std::max(0, GameState::FieldHeight - fieldView_.y)};
+}
+
+Point PlaySurface::ClampScroll(long long x, long long y) const
+{
+    const Point max = FieldScrollMax();
+    return {static_cast<int>(std::clamp<long long>(x, 0, max.x)), static_cast<int>(std::clamp<long long>(y, 0, max.y))};
+}
+
+SurfaceResponse PlaySurface::SetFieldViewSize(int width, int height)
+{
+    fieldView_ = {std::max(0, width), std::max(0, height)};
+    SurfaceResponse response;
+    const Point clamped = ClampScroll(fieldScroll_.x, fieldScroll_.y);
+    if (clamped != fieldScroll_) {
+        fieldScroll_ = clamped;
+        response.fieldScroll = clamped;
+    }
+    response.showField = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::SetFieldScroll(int x, int y)
+{
+    SurfaceResponse response;
+    fieldScroll_ = ClampScroll(x, y);
+    if (fieldScroll_ != Point{x, y})
+        response.fieldScroll = fieldScroll_;
+    response.showField = true;
+    return response;
+}
+
+Rect PlaySurface::FieldViewRect() const
+{
+    return Rect::fromSize(fieldScroll_.x, fieldScroll_.y, fieldView_.x, fieldView_.y)
+        .intersected({0, 0, GameState::FieldWidth, GameState::FieldHeight});
+}
+
+// ---- the store strip ------------------------------------------------------
+
+void PlaySurface::RedrawStore()
+{
+    strip_.Redraw(game_, shapes_, storeView_.x, storeView_.y, storeScroll_);
+}
+
+SurfaceResponse PlaySurface::SetStoreViewSize(int width, int height)
+{
+    storeView_ = {std::max(0, width), std::max(0, height)};
+    RedrawStore();
+    SurfaceResponse response;
+    response.showStore = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::SetStoreScroll(int position)
+{
+    storeScroll_ = std::max(0, position);
+    RedrawStore();
+    SurfaceResponse response;
+    response.showStore = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, int scroll)
+{
+    if (CarryIsStale())
+        EndCarry();
+    storeScroll_ = std::max(0, scroll);
+    SurfaceResponse response;
+    response.statusChanged = true;
+    // A piece in the hand stays there: the strip takes nothing until it is
+    // put down, so no record is left behind at a place it never had.
+    if (game_.Running && carriedPiece_ == 0) {
+        if (const int position = StoreStrip::HitTest(game_, shapes_, x, y, storeScroll_)) {
+            const int b = game_.PieceBoxSize();
+            const Point centre{fieldView_.x / 2, fieldView_.y / 2};
+            const int k = game_.AddFieldRecord(game_.Store[position], centre.x - b / 2, centre.y - b / 2);
+            if (k != 0) {
+                response.pointer = centre;
+                game_.TakeFromStore(position);
+                RedrawStore();
+                response.showStore = true;
+                TakeIntoHand(k, b / 2, b / 2);
+                dropArmed_ = true;
+                response.showField = true;
+            }
+        }
+    }
+    UpdateStatusCounts();
+    return response;
+}
+
+// ---- carrying -------------------------------------------------------------
+
+void PlaySurface::TakeIntoHand(int record, int grabX, int grabY)
+{
+    carriedPiece_ = record;
+    sprite_.Build(game_, shapes_, record, grabX, grabY);
+}
+
+bool PlaySurface::CarryIsStale() const
+{
+    return carriedPiece_ != 0 && (!game_.Running || carriedPiece_ > game_.FieldCount);
+}
+
+void PlaySurface::EndCarry()
+{
+    if (carriedPiece_ != 0 && !CarryIsStale()) {
+        // Put the lifted group back where its records lie.
+        sprite_.Hide(game_);
+        std::vector<int> members;
+        WalkGroupWithOffsets(game_, carriedPiece_, [&](int k, int, int) { members.push_back(k); });
+        std::sort(members.begin(), members.end());
+        for (int k : members)
+            painter_.DrawFieldPiece(k);
+    }
+    carriedPiece_ = 0;
+    dropArmed_ = false;
+    sprite_.Reset(game_);
+}
+
+std::vector<char> PlaySurface::CarriedRecords() const
+{
+    std::vector<char> carried(static_cast<std::size_t>(game_.FieldCount) + 1, 0);
+    if (carriedPiece_ < 1 || carriedPiece_ > game_.FieldCount)
+        return carried;
+    std::vector<int> stack{carriedPiece_};
+    carried[static_cast<std::size_t>(carriedPiece_)] = 1;
+    while (!stack.empty()) {
+        const int k = stack.back();
+        stack.pop_back();
+        for (Direction d : {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left}) {
+            const int o = LinkedRecord(game_, game_.Field[k], d);
+            if (o != 0 && !carried[static_cast<std::size_t>(o)]) {
+                carried[static_cast<std::size_t>(o)] = 1;
+                stack.push_back(o);
+            }
+        }
+    }
+    return carried;
+}
+
+void PlaySurface::KeepOutOfRepair(const std::vector<char>& carried)
+{
+    // A carried group is in the hand, not on the field picture.
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        if (carried[static_cast<std::size_t>(k)])
+            game_.Field[k].MovedMark = 1;
+}
+
+void PlaySurface::RecordRemoved(int record)
+{
+    if (carriedPiece_ > record)
+        --carriedPiece_;
+    popupPiece_ = 0;
+}
+
+// ---- the field's mouse events ---------------------------------------------
+
+int PlaySurface::HitTestField(int px, int py)
+{
+    const long long b = game_.PieceBoxSize();
+    int best = 0;
+    for (int k = 1; k <= game_.FieldCount; ++k) {
+        const FieldPiece& r = game_.Field[k];
+        if (!(r.X < px && px < r.X + b && r.Y < py && py < r.Y + b))
+            continue;
+        if (best != 0 && r.Stamp <= game_.Field[best].Stamp)
+            continue;
+        if (shapes_.Contains(game_, r.PieceNo, static_cast<int>(px - r.X), static_cast<int>(py - r.Y)))
+            best = k;
+    }
+    return best;
+}
+
+SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, int y, int sx, int sy)
+{
+    if (CarryIsStale())
+        EndCarry();
+    fieldScroll_ = {sx, sy};
+    if (button == MouseButton::Left)
+        mouseMode_ = MouseMode::Drag;
+    else if (button == MouseButton::Right)
+        mouseMode_ = MouseMode::Scroll;
+    movedSinceDown_ = false;
+    scrollAnchor_ = {x, y};
+    SurfaceResponse response;
+    if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag || !game_.Running)
+        return response;
+    const int k = HitTestField(x + sx, y + sy);
+    if (k == 0)
+        return response;
+    TakeIntoHand(k, x + sx - game_.Field[k].X, y + sy - game_.Field[k].Y);
+    LiftGroup(game_, k);
+    RedrawField();
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    dropArmed_ = false;
+    response.showField = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
+{
+    if (CarryIsStale())
+        EndCarry();
+    fieldScroll_ = {sx, sy};
+    movedSinceDown_ = true;
+    SurfaceResponse response;
+    if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
+        // The field slides under the still pointer at twice the hand's speed.
+        const Point scroll = ClampScroll(sx + 2LL * (x - scrollAnchor_.x), sy + 2LL * (y - scrollAnchor_.y));
+        fieldScroll_ = scroll;
+        response.fieldScroll = scroll;
+        response.showField = true;
+        response.pointer = scrollAnchor_;
+    }
+    if (carriedPiece_ == 0)
+        return response;
+    sprite_.Hide(game_);
+    sprite_.Show(game_, x, y, fieldScroll_.x, fieldScroll_.y);
+    response.showField = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::feldPaintBoxMouseUp(MouseButton button, int x, int y, int sx, int sy)
+{
+    if (CarryIsStale())
+        EndCarry();
+    fieldScroll_ = {sx, sy};
+    SurfaceResponse response;
+    if (carriedPiece_ != 0 && movedSinceDown_)
+        dropArmed_ = true;
+    mouseMode_ = MouseMode::None;
+    if (button == MouseButton::Right && !movedSinceDown_) {
+        if (const int k = HitTestField(x + sx, y + sy)) {
+            popupPiece_ = k;
+            // The carried group stays in the hand; none of it can go back.
+            response.popup = PopupRequest{{x, y}, IsSinglePiece(game_, k) && !CarriedRecords()[k]};
+        }
+    }
+    if (button != MouseButton::Right && game_.Running && carriedPiece_ != 0 && dropArmed_)
+        response.merge(Drop(x, y, sx, sy));
+    if (button == MouseButton::Left && carriedPiece_ != 0)
+        dropArmed_ = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
+{
+    GameState& g = game_;
+    const int k = carriedPiece_;
+    const int s = g.SegmentSize;
+    g.Field[k].X = x + sx - sprite_.grabX() - sprite_.minColumn() * s;
+    g.Field[k].Y = y + sy - sprite_.grabY() - sprite_.minRow() * s;
+
+    sprite_.Hide(g);
+    ClearMark(g, &FieldPiece::MovedMark);
+    MarkGroup(g, k);
+    ClearMark(g, &FieldPiece::AlignMark);
+    g.Field[k].AlignMark = 1;
+    PlaceGroup(g, k);
+    for (int i = 1; i <= g.FieldCount; ++i)
+        g.Field[i].PrevX = g.Field[i].PrevY = FieldPiece::NoPlace;
+    ClearMark(g, &FieldPiece::VisitMark);
+    GroupJoiner(g, snapTolerance_).JoinGroup(k);
+
+    // Partner groups are still drawn at their places before the snap:
+    // repair there, then put the snapped places back.
+    const auto swapPlaces = [&g] {
+        for (int i = 1; i <= g.FieldCount; ++i) {
+            FieldPiece& r = g.Field[i];
+            if (r.PrevX != FieldPiece::NoPlace) {
+                std::swap(r.X, r.PrevX);
+                std::swap(r.Y, r.PrevY);
+            }
+        }
+    };
+    swapPlaces();
+    SetMarkWhere(g, &FieldPiece::RedrawMark, &FieldPiece::MovedMark);
+    RedrawField();
+    ClearMark(g, &FieldPiece::RedrawMark);
+    swapPlaces();
+
+    ClearMark(g, &FieldPiece::AlignMark);
+    g.Field[k].AlignMark = 1;
+    PlaceGroup(g, k);
+    for (int i = 1; i <= g.FieldCount; ++i) {
+        if (g.Field[i].MovedMark) {
+            painter_.DrawFieldPiece(i);
+            g.Field[i].MovedMark = 0;
+        }
+    }
+    SurfaceResponse response;
+    response.showField = true;
+    carriedPiece_ = 0;
+
+    if (!g.Finished && IsPuzzleComplete()) {
+        g.FinalMs = g.PlayTimeMs();
+        g.Finished = true;
+        UpdateStatusCounts();
+        response.statusChanged = true;
+        response.congratulate = true;
+    }
+    return response;
+}
+
+bool PlaySurface::IsPuzzleComplete()
+{
+    if (!game_.Running || game_.PieceCount < 1 || game_.FieldCount != game_.PieceCount)
+        return false;
+    ClearMark(game_, &FieldPiece::VisitMark);
+    return CountConnected(game_, 1) == game_.PieceCount;
+}
+
+// ---- returning pieces to the store ----------------------------------------
+
+SurfaceResponse PlaySurface::ReturnPopupPiece()
+{
+    if (CarryIsStale())
+        EndCarry();
+    const int k = popupPiece_;
+    if (!game_.Running || k < 1 || k > game_.FieldCount || !IsSinglePiece(game_, k) || CarriedRecords()[k])
+        return {};
+    const std::vector<char> carried = CarriedRecords();
+    const bool spriteShown = sprite_.shown();
+    sprite_.Hide(game_);
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    game_.Field[k].RedrawMark = 1;
+    KeepOutOfRepair(carried);
+    RedrawField();
+    game_.ReturnToStore(game_.Field[k].PieceNo);
+    RedrawStore();
+    game_.RemoveFieldRecord(k);
+    RecordRemoved(k);
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    if (carriedPiece_ != 0)
+        ClearMark(game_, &FieldPiece::MovedMark);
+    if (spriteShown)
+        sprite_.ShowAgain(game_);
+    UpdateStatusCounts();
+    SurfaceResponse response;
+    response.showStore = response.showField = response.statusChanged = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::ReturnSinglePiecesFromPopup()
+{
+    if (CarryIsStale())
+        EndCarry();
+    if (!game_.Running)
+        return {};
+    const bool spriteShown = sprite_.shown();
+    sprite_.Hide(game_);
+    const std::vector<char> carried = CarriedRecords();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[k];
+    KeepOutOfRepair(carried);
+    RedrawField();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        if (game_.Field[k].RedrawMark)
+            game_.ReturnToStore(game_.Field[k].PieceNo);
+    RedrawStore();
+    for (int k = 1; k <= game_.FieldCount;) {
+        if (game_.Field[k].RedrawMark) {
+            game_.RemoveFieldRecord(k);
+            RecordRemoved(k);
+        } else {
+            ++k;
+        }
+    }
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    if (carriedPiece_ != 0)
+        ClearMark(game_, &FieldPiece::MovedMark);
+    if (spriteShown)
+        sprite_.ShowAgain(game_);
+    UpdateStatusCounts();
+    SurfaceResponse response;
+    response.showStore = response.showField = response.statusChanged = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::ReturnSinglePiecesFromMenu()
+{
+    if (CarryIsStale())
+        EndCarry();
+    const bool spriteShown = sprite_.shown();
+    sprite_.Hide(game_);
+    const std::vector<char> carried = CarriedRecords();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[k];
+    for (int k = 1; k <= game_.FieldCount;) {
+        if (game_.Field[k].RedrawMark) {
+            game_.ReturnToStore(game_.Field[k].PieceNo);
+            game_.RemoveFieldRecord(k);
+            RecordRemoved(k);
+        } else {
+            ++k;
+        }
+    }
+    painter_.LoadFieldBackground();
+    const std::vector<char> stillCarried = CarriedRecords();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        if (!stillCarried[k])
+            painter_.DrawFieldPiece(k);
+    if (spriteShown)
+        sprite_.ShowAgain(game_);
+    RedrawStore();
+    UpdateStatusCounts();
+    SurfaceResponse response;
+    response.showStore = response.showField = response.statusChanged = true;
+    return response;
+}
+
+// ---- game lifecycle -------------------------------------------------------
+
+SurfaceResponse PlaySurface::AbortGame()
+{
+    EndCarry();
+    popupPiece_ = 0;
+    game_.Running = false;
+    RedrawStore();
+    status_.ClearCounts();
+    game_.FieldCount = 0;
+    RedrawField();
+    SurfaceResponse response;
+    response.showStore = response.showField = response.statusChanged = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::GameReplaced()
+{
+    // The old game's records are gone: forget the carry without drawing it.
+    carriedPiece_ = 0;
+    dropArmed_ = false;
+    popupPiece_ = 0;
+    sprite_.Reset(game_);
+    shapes_.Forget();
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    RedrawField();
+    RedrawStore();
+    UpdateStatusCounts();
+    SurfaceResponse response;
+    response.storeHeight = game_.PieceBoxSize();
+    response.showStore = response.showField = response.statusChanged = true;
+    return response;
+}
+
+}  // namespace tesselino

@@ -1,0 +1,161 @@
+#pragma once
+// The play surface of the main window, without the window: the field and
+// its view, the store strip, dragging, joining, completion and the status
+// texts. It draws into the pictures of the GameState it is given and tells
+// the window what to do through a SurfaceResponse; the window forwards
+// events and copies pixels, nothing more.
+//
+// How a window uses it:
+// - At start: SetGridColours, SetBackgroundPath and SetSnapTolerance from the
+//   settings, then CreatePictures(). Report the paint boxes' sizes with
+//   SetFieldViewSize and SetStoreViewSize whenever they change, and the
+//   scroll bars' positions with SetFieldScroll and SetStoreScroll whenever
+//   they change (each asks for a repaint in its response).
+// - Paint events: feldPaintBox copies FieldViewRect() of FieldPicture to
+//   (0, 0); teilePaintBox copies StoreStripPicture to (0, 0).
+// - Mouse events: feldPaintBoxMouseDown/Move/Up and teilePaintBoxMouseDown
+//   with the point in paint box coordinates and the current scroll
+//   positions. The strip needs no move or release events.
+// - The popup menu's and the "Ansicht" menu's commands: ReturnPopupPiece,
+//   ReturnSinglePiecesFromPopup, ReturnSinglePiecesFromMenu.
+// - The abort command, once the player confirmed: AbortGame().
+// - A new game or a load: call EndCarry() before the tables change and
+//   GameReplaced() once the tables and PieceSheet are ready.
+// - The 800 ms timer: ClockTick(), then write panel 3 from StatusPanel(3).
+// Carry out every response in the order its members are declared.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/engine/GameState.h"
+#include "game/play/DragSprite.h"
+#include "game/play/FieldBackground.h"
+#include "game/play/FieldPainter.h"
+#include "game/play/PieceShapes.h"
+#include "game/play/StatusPanels.h"
+#include "game/play/StoreStrip.h"
+#include "game/play/SurfaceResponse.h"
+
+namespace tesselino {
+
+enum class MouseButton { Left, Right, Middle };
+enum class MouseMode { None, Drag, Scroll };
+
+class PlaySurface {
+public:
+    static constexpr int kDefaultSnapTolerance = 25;
+
+    // tracer gives the pixel shape of a piece (see PieceShapes).
+    PlaySurface(GameState& game, PieceShapes::Tracer tracer);
+
+    // Settings. Grid colours are Windows colour values; setting them redraws
+    // the store tile (DrawStoreTile) but not the strip.
+    void SetSnapTolerance(int pixels) { snapTolerance_ = pixels; }
+    int SnapTolerance() const { return snapTolerance_; }
+    void SetBackgroundPath(std::string path) { background_.SetPath(std::move(path)); }
+    const std::string& BackgroundPath() const { return background_.path(); }
+    void SetGridColours(std::uint32_t gridColour1, std::uint32_t gridColour2);
+
+    // Creates FieldPicture, DragUnder and StoreTile and paints them: the
+    // checkerboard and the background over the whole field.
+    void CreatePictures();
+
+    // The field view: size of feldPaintBox and the scroll positions, which
+    // are field coordinates of the view's top-left corner in 0 .. max.
+    SurfaceResponse SetFieldViewSize(int width, int height);
+    SurfaceResponse SetFieldScroll(int x, int y);
+    Point FieldScroll() const { return fieldScroll_; }
+    Point FieldScrollMax() const;
+    // ShowField: the rectangle of FieldPicture to copy to the paint box at
+    // (0, 0); never larger than the field.
+    Rect FieldViewRect() const;
+
+    // The store strip: size of teilePaintBox and the strip scroll position.
+    SurfaceResponse SetStoreViewSize(int width, int height);
+    SurfaceResponse SetStoreScroll(int position);
+    int StoreScroll() const { return storeScroll_; }
+    int StoreScrollMax() const { return strip_.scrollMax(); }
+
+    // Mouse events of the field, at paint box point (x, y) with the field
+    // scrolled to (sx, sy).
+    SurfaceResponse feldPaintBoxMouseDown(MouseButton button, int x, int y, int sx, int sy);
+    SurfaceResponse feldPaintBoxMouseMove(int x, int y, int sx, int sy);
+    SurfaceResponse feldPaintBoxMouseUp(MouseButton button, int x, int y, int sx, int sy);
+    // A press on the store strip at paint box point (x, y), the strip
+    // scrolled to scroll. Takes the piece under the point into the hand.
+    SurfaceResponse teilePaintBoxMouseDown(MouseButton button, int x, int y, int scroll);
+
+    // "Dieses Teil zurück ins &Lager" of the popup menu.
+    SurfaceResponse ReturnPopupPiece();
+    // "Alle &Einzelteile zurück ins Lager" of the popup menu.
+    SurfaceResponse ReturnSinglePiecesFromPopup();
+    // "Alle Einzelteile zurück ins Lager" of the menu "&Ansicht".
+    SurfaceResponse ReturnSinglePiecesFromMenu();
+
+    // The abort command after the player confirmed it.
+    SurfaceResponse AbortGame();
+    // Ends any carry: the sprite leaves the field picture and the carried
+    // group lies where its records say again. Idempotent.
+    void EndCarry();
+    // A new game or a load filled the tables: forgets the old game's shapes
+    // and carry, repaints field and strip, refreshes the status texts and
+    // asks for the strip height.
+    SurfaceResponse GameReplaced();
+
+    // The repaint operations, for the commands that need them directly.
+    void RedrawField() { painter_.RedrawField(); }
+    void RedrawStore();
+    void UpdateStatusCounts() { status_.UpdateCounts(game_); }
+    bool IsPuzzleComplete();
+    void DrawStoreTile();
+
+    // Status panel texts 0..3 (UTF-8).
+    const std::string& StatusPanel(int panel) const { return status_[panel]; }
+
+    // Mouse state, for the window's needs and for tests.
+    MouseMode mouseMode() const { return mouseMode_; }
+    int carriedPiece() const { return carriedPiece_; }
+    bool dropArmed() const { return dropArmed_; }
+    bool movedSinceDown() const { return movedSinceDown_; }
+    int popupPiece() const { return popupPiece_; }
+    const DragSprite& sprite() const { return sprite_; }
+
+    // HitTestField: the topmost record whose shape covers field point
+    // (px, py), or 0.
+    int HitTestField(int px, int py);
+
+private:
+    Point ClampScroll(long long x, long long y) const;
+    void TakeIntoHand(int record, int grabX, int grabY);
+    SurfaceResponse Drop(int x, int y, int sx, int sy);
+    std::vector<char> CarriedRecords() const;
+    void KeepOutOfRepair(const std::vector<char>& carried);
+    void RecordRemoved(int record);
+    bool CarryIsStale() const;
+
+    GameState& game_;
+    PieceShapes shapes_;
+    FieldBackground background_;
+    FieldPainter painter_;
+    StoreStrip strip_;
+    DragSprite sprite_;
+    StatusPanels status_;
+
+    int snapTolerance_ = kDefaultSnapTolerance;
+    std::uint32_t gridColour1_ = StoreStrip::kDefaultGridColour1;
+    std::uint32_t gridColour2_ = StoreStrip::kDefaultGridColour2;
+
+    Point fieldView_{};
+    Point fieldScroll_{};
+    Point storeView_{};
+    int storeScroll_ = 0;
+
+    MouseMode mouseMode_ = MouseMode::None;
+    int carriedPiece_ = 0;
+    bool dropArmed_ = false;
+    bool movedSinceDown_ = false;
+    Point scrollAnchor_{};
+    int popupPiece_ = 0;
+};
+
+}  // namespace tesselino

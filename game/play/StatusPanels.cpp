@@ -1,0 +1,21 @@
+#include "game/play/StatusPanels.h"
+
+#include "game/play/SurfaceTexts.h"
+
+namespace tesselino {
+
+void StatusPanels::UpdateCounts(const GameState& game)
+{
+    texts_[0] = std::to_string(game.StoreCount) + kStoreCountSuffix;
+    texts_[1] = std::to_string(game.FieldCount) + kFieldCountSuffix;
+    texts_[2] = game.Finished ? kFinishedText : "";
+}
+
+void StatusPanels::ClearCounts()
+{
+    texts_[0].clear();
+    texts_[1].clear();
+    texts_[2].clear();
+}
+
+}  // namespace tesselino

@@ -1,0 +1,24 @@
+#pragma once
+// The texts of the four status bar panels: 0 store count, 1 field count,
+// 2 the finished note, 3 the clock.
+#include <array>
+#include <string>
+
+#include "game/engine/GameState.h"
+
+namespace tesselino {
+
+class StatusPanels {
+public:
+    // UpdateStatusCounts: panels 0 to 2 from the game.
+    void UpdateCounts(const GameState& game);
+    // Panels 0 to 2 emptied, as after the abort command.
+    void ClearCounts();
+
+    const std::string& operator[](int panel) const { return texts_.at(static_cast<std::size_t>(panel)); }
+
+private:
+    std::array<std::string, 4> texts_;
+};
+
+}  // namespace tesselino

@@ -1,0 +1,36 @@
+#pragma once
+// The store strip: the checkerboard tile, the row of waiting pieces drawn
+// into StoreStripPicture, and the shape test of a click on it.
+#include <cstdint>
+
+#include "game/engine/GameState.h"
+#include "game/play/PieceShapes.h"
+
+namespace tesselino {
+
+class StoreStrip {
+public:
+    static constexpr std::uint32_t kDefaultGridColour1 = 12632256;  // Windows colour values
+    static constexpr std::uint32_t kDefaultGridColour2 = 8421504;
+
+    // DrawStoreTile: 80 x 80, grid colour 1 with 10-pixel squares of grid
+    // colour 2 where square row + square column is even. Colours are Windows
+    // colour values (red in the lowest byte).
+    static void DrawStoreTile(GameState& game, std::uint32_t gridColour1, std::uint32_t gridColour2);
+
+    // RedrawStore: sizes StoreStripPicture (32 bits per pixel) to the strip
+    // and draws the checkerboard, following the scroll position, and while a
+    // game runs the pieces of the slots in view.
+    void Redraw(GameState& game, PieceShapes& shapes, int width, int height, int scroll);
+
+    // 0 .. b x StoreCount - strip width, set by every repaint while a game runs.
+    int scrollMax() const { return scrollMax_; }
+
+    // The store position whose piece lies under strip point (px, py), or 0.
+    static int HitTest(const GameState& game, PieceShapes& shapes, int px, int py, int scroll);
+
+private:
+    int scrollMax_ = 0;
+};
+
+}  // namespace tesselino

@@ -1,0 +1,120 @@
+// The store strip, the field repair and the view.
+#include <gtest/gtest.h>
+
+#include "game/play/StoreStrip.h"
+#include "tests/game/play/SurfaceFixture.h"
+
+namespace tesselino {
+namespace {
+
+using testing::PieceColour;
+
+class PaintingTest : public testing::SurfaceFixture {};
+
+TEST_F(PaintingTest, StoreTileIsACheckerboardOfTheTwoGridColours)
+{
+    GameState game;
+    StoreStrip::DrawStoreTile(game, 0x0000FF, 0x00FF00);  // red, green as Windows colours
+    ASSERT_EQ(game.StoreTile.width(), 80);
+    EXPECT_EQ(game.StoreTile.pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(game.StoreTile.pixel(9, 9), 0x00FF00u);
+    EXPECT_EQ(game.StoreTile.pixel(10, 0), 0xFF0000u);
+    EXPECT_EQ(game.StoreTile.pixel(79, 0), 0xFF0000u);
+    EXPECT_EQ(game.StoreTile.pixel(79, 79), 0x00FF00u);
+}
+
+TEST_F(PaintingTest, TheStripDrawsOnlyTheSlotsInViewAndFollowsTheScroll)
+{
+    // s = 50, b = 86, scroll 100: slot 1 at -100 is skipped, slot 2 lies at
+    // -14 and slot 3 at 72; the checkerboard starts at -14.
+    StartGame(4, 1, 50);
+    surface->SetStoreViewSize(200, 86);
+    surface->SetStoreScroll(100);
+    const Picture& strip = game->StoreStripPicture;
+    ASSERT_EQ(strip.width(), 200);
+    ASSERT_EQ(strip.bitsPerPixel(), 32);
+    EXPECT_EQ(strip.pixel(-14 + 18 + 5, 40), PieceColour(2));
+    EXPECT_EQ(strip.pixel(72 + 18 + 5, 40), PieceColour(3));
+    EXPECT_EQ(strip.pixel(158 + 18 + 5, 40), PieceColour(4));
+    // A box corner shows the checkerboard, shifted by 100 mod 86 = 14.
+    EXPECT_EQ(strip.pixel(73, 1), game->StoreTile.pixel(73 + 14, 1));
+    EXPECT_EQ(strip.pixel(0, 85), game->StoreTile.pixel(14, 85 % 80));
+    EXPECT_EQ(surface->StoreScrollMax(), 4 * 86 - 200);
+    // A short store starts at the left edge with no range.
+    surface->SetStoreViewSize(600, 86);
+    surface->SetStoreScroll(0);
+    EXPECT_EQ(surface->StoreScrollMax(), 0);
+    EXPECT_EQ(strip.pixel(18 + 5, 40), PieceColour(1));
+}
+
+TEST_F(PaintingTest, TakingTheLastPieceLeavesAnEmptyStrip)
+{
+    StartGame(2, 2, 20);
+    for (int i = 0; i < 4; ++i) {
+        TakeFromStore(1);
+        Click(MouseButton::Left, 100 + 60 * i, 300);
+    }
+    EXPECT_EQ(game->StoreCount, 0);
+    EXPECT_EQ(surface->StoreScrollMax(), 0);
+    EXPECT_EQ(surface->StatusPanel(0), "0 Teile im Lager");
+    EXPECT_EQ(game->StoreStripPicture.pixel(b() / 2, b() / 2), game->StoreTile.pixel(b() / 2, b() / 2));
+}
+
+TEST_F(PaintingTest, AWholeRepairKeepsTheStackingAndMakesStampsConsecutive)
+{
+    StartGame(3, 2, 20);
+    Place(1, 100, 100);
+    Place(6, 110, 108);
+    Place(3, 300, 300);
+    // Lift 3 and put it under the others by giving it the lowest stamp.
+    game->Field[RecordOfPiece(3)].Stamp = 0;
+    game->Field[RecordOfPiece(3)].X = 105;
+    game->Field[RecordOfPiece(3)].Y = 104;
+    surface->RedrawField();
+    EXPECT_EQ(game->Field[RecordOfPiece(3)].Stamp + 1, game->Field[RecordOfPiece(1)].Stamp);
+    EXPECT_EQ(game->Field[RecordOfPiece(1)].Stamp + 1, game->Field[RecordOfPiece(6)].Stamp);
+    EXPECT_EQ(game->Field[RecordOfPiece(6)].Stamp, game->StampCounter);
+    EXPECT_EQ(CellPixel(300, 300), kBackground);
+    EXPECT_EQ(FieldPixel(130, 112), PieceColour(3));  // only 3 covers it
+    EXPECT_EQ(FieldPixel(110 + m() + 1, 108 + m() + 1), PieceColour(6));
+    EXPECT_EQ(FieldPixel(100 + m() + 3, 100 + m() + 19), PieceColour(1));
+    for (int k = 1; k <= game->FieldCount; ++k) {
+        EXPECT_EQ(game->Field[k].Painted, 1);
+        EXPECT_EQ(game->Field[k].Visible, 1);
+    }
+}
+
+TEST_F(PaintingTest, PiecesOffTheFieldArePartlyDrawnAndStillHit)
+{
+    StartGame(3, 2, 20);
+    Place(1, -m() - 10, 100);  // the left 10 columns of the cell are off the field
+    EXPECT_EQ(game->Field[1].X, -m() - 10);
+    EXPECT_EQ(FieldPixel(0, 100 + m() + 5), PieceColour(1));
+    EXPECT_EQ(FieldPixel(10, 100 + m() + 5), kBackground);
+    EXPECT_EQ(surface->HitTestField(3, 100 + m() + 5), 1);
+    // Wholly off the field: listed and renumbered, never drawn, no fault.
+    game->Field[1].X = -5000;
+    game->Field[1].Y = 1 << 30;
+    surface->RedrawField();
+    EXPECT_EQ(game->Field[1].Visible, 0);
+    EXPECT_EQ(FieldPixel(0, 100 + m() + 5), kBackground);
+}
+
+TEST_F(PaintingTest, TheViewNeverReachesBeyondTheField)
+{
+    StartGame(2, 2, 20);
+    surface->SetFieldViewSize(640, 480);
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{1360, 1120}));
+    const SurfaceResponse r = surface->SetFieldScroll(5000, 1120);
+    EXPECT_EQ(r.fieldScroll, (Point{1360, 1120}));
+    EXPECT_EQ(surface->FieldViewRect(), (Rect{1360, 1120, 2000, 1600}));
+    // Shrinking the field view's range pulls the position back.
+    EXPECT_EQ(surface->SetFieldViewSize(1000, 1000).fieldScroll, (Point{1000, 600}));
+    // A view larger than the field shows the field only.
+    surface->SetFieldViewSize(2500, 1700);
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{0, 0}));
+    EXPECT_EQ(surface->FieldViewRect(), (Rect{0, 0, 2000, 1600}));
+}
+
+}  // namespace
+}  // namespace tesselino
