@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/engine/PieceOutline.h"
 #include "game/play/PixelRuns.h"
 
 namespace tesselino {
@@ -27,6 +28,11 @@ int Clamp(long long v)
 }
 
 }  // namespace
+
+void PieceShapes::OutlineShape(const GameState& game, int pieceNo, Region& out)
+{
+    PieceRegion(game, pieceNo, 0, 0, out);
+}
 
 void PieceShapes::Forget()
 {

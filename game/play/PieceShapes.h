@@ -24,7 +24,10 @@ public:
     // Fills out with the inside of piece n's outline, box at (0, 0).
     using Tracer = std::function<void(const GameState& game, int pieceNo, Region& out)>;
 
-    explicit PieceShapes(Tracer tracer) : tracer_(std::move(tracer)) {}
+    // The engine's outline region of the piece.
+    static void OutlineShape(const GameState& game, int pieceNo, Region& out);
+
+    explicit PieceShapes(Tracer tracer = OutlineShape) : tracer_(std::move(tracer)) {}
 
     void Forget();
 

@@ -343,6 +343,11 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     return response;
 }
 
+void PlaySurface::ClockTick()
+{
+    status_.Tick(game_);
+}
+
 bool PlaySurface::IsPuzzleComplete()
 {
     if (!game_.Running || game_.PieceCount < 1 || game_.FieldCount != game_.PieceCount)

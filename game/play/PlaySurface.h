@@ -45,8 +45,8 @@ class PlaySurface {
 public:
     static constexpr int kDefaultSnapTolerance = 25;
 
-    // tracer gives the pixel shape of a piece (see PieceShapes).
-    PlaySurface(GameState& game, PieceShapes::Tracer tracer);
+    // tracer gives the pixel shape of a piece; tests may pass simpler shapes.
+    explicit PlaySurface(GameState& game, PieceShapes::Tracer tracer = PieceShapes::OutlineShape);
 
     // Settings. Grid colours are Windows colour values; setting them redraws
     // the store tile (DrawStoreTile) but not the strip.
@@ -108,6 +108,10 @@ public:
     void UpdateStatusCounts() { status_.UpdateCounts(game_); }
     bool IsPuzzleComplete();
     void DrawStoreTile();
+
+    // The 800 ms clock: panel 3 shows "Zeit: " and the play time while a
+    // game runs, and is empty otherwise.
+    void ClockTick();
 
     // Status panel texts 0..3 (UTF-8).
     const std::string& StatusPanel(int panel) const { return status_[panel]; }

@@ -1,5 +1,6 @@
 #include "game/play/StatusPanels.h"
 
+#include "game/persistence/FormatPlayTime.h"
 #include "game/play/SurfaceTexts.h"
 
 namespace tesselino {
@@ -16,6 +17,11 @@ void StatusPanels::ClearCounts()
     texts_[0].clear();
     texts_[1].clear();
     texts_[2].clear();
+}
+
+void StatusPanels::Tick(const GameState& game)
+{
+    texts_[3] = game.Running ? kClockPrefix + FormatPlayTime(game.PlayTimeMs()) : "";
 }
 
 }  // namespace tesselino

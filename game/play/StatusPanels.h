@@ -14,6 +14,8 @@ public:
     void UpdateCounts(const GameState& game);
     // Panels 0 to 2 emptied, as after the abort command.
     void ClearCounts();
+    // The clock tick: panel 3.
+    void Tick(const GameState& game);
 
     const std::string& operator[](int panel) const { return texts_.at(static_cast<std::size_t>(panel)); }
 
