@@ -36,36 +36,6 @@ inline std::uint32_t ReadPixel(const std::uint8_t* row, int x, int bytesPerPixel
     return p[0] | (p[1] << 8) | (std::uint32_t{p[2]} << 16);
 }
 
-// One row v >= 1 of the bottom-up pass of CountBelowRight: moves the column
-// sums up to row v, takes the box of row v + 1 (boxBelow) to the box of row
-// v (box) and fills the counts of row v - 1. Leaving tells whether row v + d
-// lies inside the grid.
-template <bool Leaving>
-void StepRow(int w, int d, const std::uint8_t* __restrict wv, const std::uint8_t* __restrict leaving,
-             const std::int32_t* __restrict nv, const std::int32_t* __restrict nLeaving,
-             const std::int32_t* __restrict arow, std::int32_t* __restrict acol, std::int32_t* __restrict ncol,
-             const std::int32_t* __restrict boxBelow, std::int32_t* __restrict box, std::int32_t* __restrict g,
-             const std::int32_t* __restrict here, std::int32_t* __restrict above)
-{
-    for (int u = 0; u < w; ++u) {
-        const std::int32_t wu = wv[u];
-        const std::int32_t a = acol[u] + d * wu - ncol[u];
-        acol[u] = a;
-        g[u] = arow[u] + a - d * wu - boxBelow[u + 1];
-        if constexpr (Leaving) {
-            ncol[u] += wu - leaving[u];
-            box[u] = boxBelow[u] + nv[u] - nLeaving[u];
-        } else {
-            ncol[u] += wu;
-            box[u] = boxBelow[u] + nv[u];
-        }
-    }
-    box[w] = 0;
-    for (int x = 0; x + 1 < w; ++x)
-        above[x] = here[x + 1] + g[x + 1];
-    above[w - 1] = 0;
-}
-
 }  // namespace
 
 ReliefShader::ReliefShader(int depth, double intensity)
@@ -100,73 +70,6 @@ double ReliefShader::SequentialFactor(int shadow, int light) const
     return f;
 }
 
-// T(x, y) = sum of W(x + k, y + j) * (d + 1 - max(k, j)) over 1 <= k, j <= d.
-// Stepping one pixel up and left adds the row and column just entered with
-// their weights and takes one off every pixel of the d x d square:
-//   T(x - 1, y - 1) = T(x, y) + G(x, y),
-//   G(u, v) = Arow(u, v) + Acol(u, v) - d W(u, v) - Box(u + 1, v + 1),
-// with Arow(u, v) = sum W(u + k, v) (d - k) and Acol(u, v) = sum W(u, v + j) (d - j)
-// over 0..d-1, and Box(p, q) the count of the d x d square from (p, q).
-// Rows are processed from the bottom up, keeping running sums per column.
-void ReliefShader::CountBelowRight(const std::uint8_t* flags, int w, int h, std::int32_t* counts)
-{
-    const std::size_t n = static_cast<std::size_t>(w) * h;
-    const int d = depth_;
-    if (d == 0 || w < 2 || h < 2) {
-        std::fill(counts, counts + n, 0);
-        return;
-    }
-    const std::size_t stride = static_cast<std::size_t>(w) + 1;
-    rowWindow_.resize(stride * h);
-    rowWeighted_.resize(stride);
-    columnWindow_.assign(w, 0);
-    columnWeighted_.assign(w, 0);
-    box_.assign(stride, 0);
-    boxBelow_.assign(stride, 0);
-    step_.resize(w);
-
-    std::fill(counts + (n - w), counts + n, 0);
-    std::int32_t* __restrict arow = rowWeighted_.data();
-    std::int32_t* __restrict ncol = columnWindow_.data();
-    std::int32_t* __restrict acol = columnWeighted_.data();
-    std::int32_t* box = box_.data();
-    std::int32_t* boxBelow = boxBelow_.data();
-    // Row h - 1 has nothing below it; each row v fills the counts of row v - 1.
-    for (int v = h - 1; v >= 1; --v) {
-        const std::uint8_t* __restrict wv = flags + static_cast<std::size_t>(v) * w;
-        std::int32_t* __restrict nv = rowWindow_.data() + static_cast<std::size_t>(v) * stride;
-
-        // Row windows N(u, v) = W(u..u+d-1, v) and Arow, from the right.
-        std::int32_t window = 0;
-        std::int32_t weighted = 0;
-        nv[w] = 0;
-        int u = w - 1;
-        for (; u >= 0 && u + d >= w; --u) {
-            weighted += d * wv[u] - window;
-            window += wv[u];
-            arow[u] = weighted;
-            nv[u] = window;
-        }
-        for (; u >= 0; --u) {
-            weighted += d * wv[u] - window;
-            window += wv[u] - wv[u + d];
-            arow[u] = weighted;
-            nv[u] = window;
-        }
-
-        std::int32_t* above = counts + static_cast<std::size_t>(v - 1) * w;
-        const std::int32_t* here = counts + static_cast<std::size_t>(v) * w;
-        std::swap(box, boxBelow);
-        if (v + d < h)
-            StepRow<true>(w, d, wv, flags + static_cast<std::size_t>(v + d) * w, nv,
-                          rowWindow_.data() + static_cast<std::size_t>(v + d) * stride, arow, acol, ncol,
-                          boxBelow, box, step_.data(), here, above);
-        else
-            StepRow<false>(w, d, wv, nullptr, nv, nullptr, arow, acol, ncol, boxBelow, box, step_.data(), here,
-                           above);
-    }
-}
-
 Picture ReliefShader::Apply(const Picture& picture, const Picture& mask)
 {
     const int w = picture.width();
@@ -174,56 +77,92 @@ Picture ReliefShader::Apply(const Picture& picture, const Picture& mask)
     Picture out(w, h, 32);
     if (out.empty())
         return out;
-    const std::size_t n = static_cast<std::size_t>(w) * h;
+    if (depth_ >= 1 && depth_ <= LaneCornerCounter::MaxDepth) {
+        CountInLanes(mask, w, h);
+        Shade(picture, out, shadowLanes_.Count(), lightLanes_.Count(), shadowLanes_.stride());
+    } else {
+        CountPlainly(mask, w, h);
+        Shade(picture, out, shadow_.data(), light_.data(), w);
+    }
+    return out;
+}
 
-    // White mask pixels are counted; only black ones are shaded, the rest stay black.
-    outside_.assign(n, 0);
-    shaded_.assign(n, 1);
+// Reads the mask: white pixels are counted as outside, only black ones are
+// shaded; beyond the mask everything counts as inside. set(x, y, outside)
+// is called for every pixel of the picture.
+template <typename Set>
+void ReliefShader::ReadMask(const Picture& mask, int w, int h, Set set)
+{
+    shaded_.assign(static_cast<std::size_t>(w) * h, 1);
     const int mw = std::min(w, mask.width());
     const int mh = std::min(h, mask.height());
-    const int mbpp = mask.bytesPerPixel();
-    for (int y = 0; y < mh; ++y) {
-        const std::uint8_t* row = mask.row(y);
-        std::uint8_t* o = outside_.data() + static_cast<std::size_t>(y) * w;
+    const int bpp = mask.bytesPerPixel();
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = y < mh ? mask.row(y) : nullptr;
         std::uint8_t* s = shaded_.data() + static_cast<std::size_t>(y) * w;
-        for (int x = 0; x < mw; ++x) {
-            const std::uint32_t m = ReadPixel(row, x, mbpp);
-            o[x] = m == 0xFFFFFFu;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t m = row && x < mw ? ReadPixel(row, x, bpp) : 0;
             s[x] = m == 0;
+            set(x, y, m == 0xFFFFFFu);
         }
     }
-    // Above-left of a pixel is below-right in the picture turned half a turn.
-    reversed_.resize(n);
-    std::reverse_copy(outside_.begin(), outside_.end(), reversed_.begin());
+}
 
+// Above-left of a pixel is below-right in the picture turned half a turn, so
+// the light comes from the same count over the reversed flags.
+void ReliefShader::CountInLanes(const Picture& mask, int w, int h)
+{
+    std::int16_t* below = shadowLanes_.Flags(w, h, depth_);
+    std::int16_t* above = lightLanes_.Flags(w, h, depth_);
+    const std::size_t stride = static_cast<std::size_t>(shadowLanes_.stride());
+    ReadMask(mask, w, h, [&](int x, int y, bool outside) {
+        below[y * stride + x] = outside;
+        above[(h - 1 - y) * stride + (w - 1 - x)] = outside;
+    });
+}
+
+void ReliefShader::CountPlainly(const Picture& mask, int w, int h)
+{
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    outside_.resize(n);
+    reversed_.resize(n);
+    ReadMask(mask, w, h, [this, w, h](int x, int y, bool outside) {
+        outside_[static_cast<std::size_t>(y) * w + x] = outside;
+        reversed_[static_cast<std::size_t>(h - 1 - y) * w + (w - 1 - x)] = outside;
+    });
     shadow_.resize(n);
     light_.resize(n);
-    CountBelowRight(outside_.data(), w, h, shadow_.data());
-    CountBelowRight(reversed_.data(), w, h, light_.data());
+    plain_.Count(outside_.data(), w, h, depth_, shadow_.data());
+    plain_.Count(reversed_.data(), w, h, depth_, light_.data());
+}
 
+template <typename Count>
+void ReliefShader::Shade(const Picture& picture, Picture& out, const Count* shadow, const Count* light,
+                         int stride) const
+{
+    const int w = picture.width();
+    const int h = picture.height();
     const int bpp = picture.bytesPerPixel();
-    const std::int32_t* lightEnd = light_.data() + n;  // light of pixel i is lightEnd[-1 - i]
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* in = picture.row(y);
         std::uint8_t* o = out.row(y);
-        const std::size_t first = static_cast<std::size_t>(y) * w;
+        const std::uint8_t* shaded = shaded_.data() + static_cast<std::size_t>(y) * w;
+        const Count* s = shadow + static_cast<std::size_t>(y) * stride;
+        // The light of (x, y) sits at (w - 1 - x, h - 1 - y).
+        const Count* l = light + static_cast<std::size_t>(h - 1 - y) * stride + (w - 1);
         for (int x = 0; x < w; ++x) {
-            const std::size_t i = first + x;
-            if (!shaded_[i])
+            if (!shaded[x])
                 continue;  // stays black
             const std::uint32_t v = ReadPixel(in, x, bpp);
-            const std::int32_t s = shadow_[i];
-            const std::int32_t l = lightEnd[-1 - static_cast<std::ptrdiff_t>(i)];
             std::uint32_t result = v;
-            if (s != 0 || l != 0) {
-                const double f = Factor(s, l);
+            if (s[x] != 0 || l[-x] != 0) {
+                const double f = Factor(s[x], l[-x]);
                 result = ScaledByte(v & 0xFF, f) | (ScaledByte((v >> 8) & 0xFF, f) << 8) |
                          (ScaledByte(v >> 16, f) << 16);
             }
             std::memcpy(o + static_cast<std::size_t>(x) * 4, &result, 4);
         }
     }
-    return out;
 }
 
 Picture ApplyRelief(const Picture& picture, const Picture& mask, int depth, double intensity)

@@ -5,12 +5,15 @@
 // count of outside mask pixels below and to the right) and then added (L,
 // above and to the left): f = (1 - c - ... - c) + c + ... + c. The shader
 // keeps a table of f for every (S, L) built by exactly those sequential
-// operations, and counts S and L for a whole picture with running sums.
+// operations, and counts S and L for a whole picture with running sums
+// (CornerCounter, or LaneCornerCounter for the usual depths 1 to 10).
 // Work buffers are kept between calls, so shading many pieces of one size
 // allocates nothing after the first.
 #include <cstdint>
 #include <vector>
 
+#include "game/engine/CornerCounter.h"
+#include "game/engine/LaneCornerCounter.h"
 #include "platform/Picture.h"
 
 namespace tesselino {
@@ -38,11 +41,6 @@ public:
     // as inside.
     Picture Apply(const Picture& picture, const Picture& mask);
 
-    // For every pixel of a w x h grid of 0/1 flags, the sum over the flags at
-    // (x + k, y + j), 1 <= k, j <= depth, weighted by depth + 1 - max(k, j);
-    // flags beyond the grid count as 0.
-    void CountBelowRight(const std::uint8_t* flags, int w, int h, std::int32_t* counts);
-
 private:
     double SequentialFactor(int shadow, int light) const;
 
@@ -51,18 +49,23 @@ private:
     int maxCount_ = 0;           // d(d+1)(2d+1)/6
     std::vector<double> table_;  // (maxCount_ + 1)^2 factors, or empty
 
+    template <typename Set>
+    void ReadMask(const Picture& mask, int w, int h, Set set);
+    void CountInLanes(const Picture& mask, int w, int h);
+    void CountPlainly(const Picture& mask, int w, int h);
+    template <typename Count>
+    void Shade(const Picture& picture, Picture& out, const Count* shadow, const Count* light, int stride) const;
+
+    std::vector<std::uint8_t> shaded_;  // 1 where the mask is black
+
+    LaneCornerCounter shadowLanes_;
+    LaneCornerCounter lightLanes_;
+
+    CornerCounter plain_;
     std::vector<std::uint8_t> outside_;
-    std::vector<std::uint8_t> shaded_;
     std::vector<std::uint8_t> reversed_;
     std::vector<std::int32_t> shadow_;
     std::vector<std::int32_t> light_;
-    std::vector<std::int32_t> rowWindow_;
-    std::vector<std::int32_t> rowWeighted_;
-    std::vector<std::int32_t> columnWindow_;
-    std::vector<std::int32_t> columnWeighted_;
-    std::vector<std::int32_t> box_;
-    std::vector<std::int32_t> boxBelow_;
-    std::vector<std::int32_t> step_;
 };
 
 // Shades a picture through its mask with the given depth and intensity,

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "game/engine/CornerCounter.h"
+#include "game/engine/LaneCornerCounter.h"
 #include "game/engine/ReliefReference.h"
 #include "game/engine/ReliefShader.h"
 
@@ -106,19 +108,33 @@ TEST(ReliefShader, FactorTableFollowsTheSequentialOperations)
     }
 }
 
-TEST(ReliefShader, CountsMatchTheWeightedSquaresOnRandomFlags)
+TEST(CornerCounter, BothCountersMatchTheWeightedSquaresOnRandomFlags)
 {
     std::mt19937 random(7);
-    for (int depth = 1; depth <= 10; ++depth) {
-        ReliefShader shader(depth, 0.01);
-        for (int trial = 0; trial < 4; ++trial) {
-            const int w = 1 + random() % 30;
-            const int h = 1 + random() % 30;
+    CornerCounter plain;
+    LaneCornerCounter lanes;
+    for (int depth = 1; depth <= 13; ++depth) {
+        for (int trial = 0; trial < 6; ++trial) {
+            // Repeat a size now and then: the counter keeps its padding.
+            const int w = trial % 3 == 2 ? 17 : 1 + random() % 30;
+            const int h = trial % 3 == 2 ? 9 : 1 + random() % 30;
             std::vector<std::uint8_t> flags(static_cast<std::size_t>(w) * h);
             for (auto& f : flags)
                 f = random() % 3 == 0;
             std::vector<std::int32_t> counts(flags.size());
-            shader.CountBelowRight(flags.data(), w, h, counts.data());
+            plain.Count(flags.data(), w, h, depth, counts.data());
+
+            const std::int16_t* laneCounts = nullptr;
+            int stride = 0;
+            if (depth <= LaneCornerCounter::MaxDepth) {
+                std::int16_t* padded = lanes.Flags(w, h, depth);
+                stride = lanes.stride();
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        padded[y * stride + x] = flags[y * w + x];
+                laneCounts = lanes.Count();
+            }
+
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     int expected = 0;
@@ -127,6 +143,10 @@ TEST(ReliefShader, CountsMatchTheWeightedSquaresOnRandomFlags)
                             if (x + k < w && y + j < h && flags[(y + j) * w + x + k])
                                 expected += depth + 1 - std::max(k, j);
                     ASSERT_EQ(counts[y * w + x], expected) << depth << " " << w << "x" << h << " at " << x << "," << y;
+                    if (depth <= LaneCornerCounter::MaxDepth) {
+                        ASSERT_EQ(laneCounts[y * stride + x], expected)
+                            << "lanes " << depth << " " << w << "x" << h << " at " << x << "," << y;
+                    }
                 }
         }
     }
