@@ -1,0 +1,188 @@
+#include "widgets/TFloat.h"
+
+#include "widgets/TTexturpanel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tesselino {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
+}  // namespace
+
+TFloat::TFloat(QWidget* parent) : QWidget(parent), font_(QWidget::font())
+{
+    resize(17, 17);
+}
+
+void TFloat::setBitmap(const QImage& picture)
+{
+    bitmap_ = picture;
+    fitSize();
+    repaint();
+}
+
+void TFloat::setBitmapInactive(const QImage& picture)
+{
+    bitmapInactive_ = picture;
+    fitSize();
+    repaint();
+}
+
+void TFloat::setRand(bool on)
+{
+    rand_ = on;
+    update();
+}
+
+void TFloat::setCaption1(const QString& caption)
+{
+    caption1_ = caption;
+    fitSize();
+    update();
+}
+
+void TFloat::setCaption2(const QString& caption)
+{
+    caption2_ = caption;
+    fitSize();
+    update();
+}
+
+void TFloat::setCaptionFont(const QFont& font)
+{
+    font_ = font;
+    fitSize();
+    update();
+}
+
+void TFloat::setFontColor(const QColor& colour)
+{
+    fontColor_ = colour;
+    update();
+}
+
+void TFloat::setButtonEnabled(bool on)
+{
+    buttonEnabled_ = on;
+    update();
+}
+
+// An empty line takes no height.
+int TFloat::textHeight(const QString& text) const
+{
+    return text.isEmpty() ? 0 : QFontMetrics(font_).height();
+}
+
+QSize TFloat::contentSize() const
+{
+    const QFontMetrics metrics(font_);
+    const int w = std::max({metrics.horizontalAdvance(caption1_), metrics.horizontalAdvance(caption2_), bitmap_.width()});
+    return {w + 12, bitmap_.height() + textHeight(caption1_) + textHeight(caption2_) + 10};
+}
+
+void TFloat::fitSize()
+{
+    if (size() != contentSize())
+        resize(contentSize());
+}
+
+QImage TFloat::render() const
+{
+    const QSize size = contentSize();
+    const int W = size.width();
+    const int H = size.height();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (rand_) {
+        // Rounded rectangles exclude their right and bottom edges.
+        const std::pair<QColor, int> frames[] = {{Qt::black, 1}, {QColor(128, 128, 128), 2}, {QColor(192, 192, 192), 3}};
+        painter.setBrush(Qt::white);
+        for (const auto& [colour, inset] : frames) {
+            painter.setPen(colour);
+            painter.drawRoundedRect(QRect(inset, inset, W - 2 * inset, H - 2 * inset), 5, 5);
+        }
+    }
+    const int b = rand_ ? 2 : 0;
+    const QFontMetrics metrics(font_);
+    const int h1 = textHeight(caption1_);
+    const int h2 = textHeight(caption2_);
+    // Crisp glyphs: soft edges would leave near-white halos around the mask.
+    QFont crisp = font_;
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(crisp);
+    painter.setPen(fontColor_);
+    painter.setBrush(Qt::NoBrush);
+    auto drawLine = [&](const QString& text, int top) {
+        if (!text.isEmpty())
+            painter.drawText(QPoint(W / 2 + b - metrics.horizontalAdvance(text) / 2, top + metrics.ascent()), text);
+    };
+    drawLine(caption1_, H + b - h1 - h2 - 4);
+    drawLine(caption2_, H + b - h2 - 4);
+
+    const QImage& picture = (bitmapInactive_.width() == 0 || rand_) ? bitmap_ : bitmapInactive_;
+    if (!picture.isNull())
+        painter.drawImage(W / 2 + b - picture.width() / 2 + 1, b + 7, picture);
+    painter.end();
+
+    // White is the mask colour; a disabled button is blended half with the
+    // highlight colour.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            if (row[x] == kWhite) {
+                row[x] = 0;
+            } else if (!buttonEnabled_) {
+                row[x] = qRgb((qRed(row[x]) + highlight.red()) / 2, (qGreen(row[x]) + highlight.green()) / 2,
+                              (qBlue(row[x]) + highlight.blue()) / 2);
+            }
+        }
+    }
+    return image;
+}
+
+void TFloat::paintEvent(QPaintEvent*)
+{
+    fitSize();
+    QPainter painter(this);
+    painter.drawImage(0, 0, render());
+}
+
+void TFloat::enterEvent(QEnterEvent*)
+{
+    if (!buttonEnabled_)
+        return;
+    rand_ = true;
+    update();
+}
+
+void TFloat::leaveEvent(QEvent*)
+{
+    if (!buttonEnabled_)
+        return;
+    rand_ = false;
+    update();
+}
+
+void TFloat::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TFloat::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && buttonEnabled_)
+        emit clicked();
+}
+
+}  // namespace tesselino
