@@ -1,5 +1,15 @@
-// setup: installs the package lying beside it.
+// setup: installs the package lying beside it, with the wizard or, given
+// --silent, without windows.
 #include "setup/core/SilentSetup.h"
+
+#ifdef SETUP_WITH_WINDOWS
+#include "setup/ui/QtSetupDialogs.h"
+#include "setup/ui/UnitMain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#endif
 
 #include <filesystem>
 #include <iostream>
@@ -23,8 +33,21 @@ int main(int argc, char** argv)
         std::cout << tesselino::setup::SetupUsage;
         return 0;
     }
+    // The unattended mode needs no display, so no application object.
     if (!args.empty())
         return tesselino::setup::runSilentSetup(args, programFolder(), std::cout, std::cerr);
-    std::cerr << "setup: the wizard windows are not built yet; use --silent\n";
+#ifdef SETUP_WITH_WINDOWS
+    QApplication app(argc, argv);
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+    tesselino::setup::QtSetupDialogs dialogs;
+    tesselino::setup::TformMain window(programFolder(), dialogs, tesselino::setup::SetupPlaces::fromEnvironment());
+    window.show();
+    return app.exec();
+#else
+    std::cerr << "setup: built without windows; use --silent\n";
     return 1;
+#endif
 }

@@ -1,0 +1,149 @@
+#include "setup/ui/PageFrame.h"
+
+#include "setup/core/WizardTexts.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tesselino::setup {
+
+namespace {
+
+constexpr int StripHeight = 40;
+constexpr int PictureWidth = 120;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+
+} // namespace
+
+QFont pageFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window->move(screen.x() + (screen.width() - window->width()) / 2,
+                 screen.y() + (screen.height() - window->height()) / 2);
+}
+
+QPixmap pagePicture()
+{
+    QPixmap picture(100, 200);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 200);
+    sky.setColorAt(0, QColor(0, 0, 128));
+    sky.setColorAt(1, QColor(0, 96, 200));
+    painter.fillRect(picture.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A box being unpacked: the installer's sign.
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor(210, 160, 80));
+    painter.drawRect(22, 110, 56, 44);
+    painter.setBrush(QColor(235, 190, 110));
+    painter.drawPolygon(QPolygon({QPoint(22, 110), QPoint(8, 92), QPoint(50, 92), QPoint(50, 110)}));
+    painter.drawPolygon(QPolygon({QPoint(78, 110), QPoint(92, 92), QPoint(50, 92), QPoint(50, 110)}));
+    painter.setBrush(QColor(255, 220, 0));
+    painter.drawEllipse(QPoint(50, 62), 14, 14);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("Liberation Sans"), 11, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 160, 100, 30), Qt::AlignCenter, QStringLiteral("Setup"));
+    return picture;
+}
+
+PageFrame::PageFrame(const QString& caption, bool backEnabled, bool nextEnabled, bool cancelEnabled,
+                     const QString& nextCaption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(caption);
+    setFont(pageFont());
+    setFixedSize(Width, Height);
+    setModal(true);
+
+    auto* strip = new QWidget(this);
+    strip->setGeometry(0, Height - StripHeight, Width, StripHeight);
+    auto* line = new QFrame(strip);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(5, 0, Width - 10, 3);
+
+    auto* pictureStrip = new QWidget(this);
+    pictureStrip->setGeometry(0, 0, PictureWidth, Height - StripHeight);
+    auto* picture = new QLabel(pictureStrip);
+    const QPixmap pixmap = pagePicture();
+    picture->setPixmap(pixmap);
+    picture->setGeometry((PictureWidth - pixmap.width()) / 2, (Height - StripHeight - pixmap.height()) / 2,
+                         pixmap.width(), pixmap.height());
+
+    content_ = new QWidget(this);
+    content_->setGeometry(PictureWidth, 0, Width - PictureWidth, Height - StripHeight);
+    label_ = new QLabel(content_);
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->move(5, 5);
+
+    next_ = new QPushButton(nextCaption.isEmpty() ? QString::fromUtf8(texts::NextButton) : nextCaption, strip);
+    back_ = new QPushButton(QString::fromUtf8(texts::BackButton), strip);
+    cancel_ = new QPushButton(QString::fromUtf8(texts::CancelButton), strip);
+    const int nextLeft = Width - ButtonWidth - 5;
+    next_->setGeometry(nextLeft, 10, ButtonWidth, ButtonHeight);
+    back_->setGeometry(nextLeft - 5 - ButtonWidth, 10, ButtonWidth, ButtonHeight);
+    cancel_->setGeometry(nextLeft - 10 - 2 * ButtonWidth, 10, ButtonWidth, ButtonHeight);
+    next_->setDefault(true);
+    back_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    next_->setEnabled(nextEnabled);
+    back_->setEnabled(backEnabled);
+    cancel_->setEnabled(cancelEnabled);
+    connect(next_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Next); });
+    connect(back_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Back); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Cancel); });
+    centreOnScreen(this);
+}
+
+void PageFrame::setText(const QString& text)
+{
+    label_->setText(text);
+    const int width = content_->width() - 10;
+    label_->resize(width, label_->heightForWidth(width));
+}
+
+int PageFrame::labelBottom() const
+{
+    return label_->y() + label_->height();
+}
+
+void PageFrame::finishWith(PageResult result)
+{
+    result_ = result;
+    closing_ = true;
+    done(static_cast<int>(result));
+}
+
+void PageFrame::reject()
+{
+    if (back_->isEnabled())
+        back_->click();
+}
+
+void PageFrame::closeEvent(QCloseEvent* event)
+{
+    if (!closing_) {
+        result_ = PageResult::Cancel;
+        closing_ = true;
+        done(static_cast<int>(PageResult::Cancel));
+    }
+    event->accept();
+}
+
+} // namespace tesselino::setup
