@@ -11,8 +11,9 @@ constexpr int kMirrored = 64;
 
 }  // namespace
 
-bool BuildPieceRecords(GameState& game, int curveCount, RandomGenerator& random)
+bool BuildPieceRecords(GameState& game, RandomGenerator& random)
 {
+    const int curveCount = game.Curves.NameableCount();
     const int columns = game.Columns();
     const int rows = game.Rows();
     game.PieceCount = 0;

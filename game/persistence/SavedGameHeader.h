@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Windows1252.h"
+
 namespace tesselino {
 
 static_assert(std::endian::native == std::endian::little, "file layouts are read in place");
@@ -70,5 +72,12 @@ std::string ReadShortString(const std::uint8_t* field, std::size_t fieldSize);
 // Writes `text` (8-bit characters) into the field, cut to the capacity, with
 // zeros after the last character.
 void WriteShortString(std::uint8_t* field, std::size_t fieldSize, std::string_view text);
+
+// A short string field of a header as UTF-8 text.
+template <std::size_t N>
+std::string HeaderText(const std::uint8_t (&field)[N])
+{
+    return Windows1252ToUtf8(ReadShortString(field, N));
+}
 
 }  // namespace tesselino

@@ -9,6 +9,20 @@ using namespace tesselino;
 
 namespace {
 
+CurveRecord Shape(int tag)
+{
+    CurveRecord c;
+    c.P[0] = {30, tag};
+    return c;
+}
+
+void SetCurves(GameState& game, int count)
+{
+    game.Curves.Clear();
+    for (int i = 1; i <= count; ++i)
+        game.Curves.Append(Shape(i));
+}
+
 void SetGrid(GameState& game, int columns, int rows, int s)
 {
     game.SegmentSize = s;
@@ -23,8 +37,9 @@ TEST(BuildPieceRecords, TwoByTwoDrawsRightOfOneBottomOfOneBottomOfTwoRightOfThre
 {
     GameState game;
     SetGrid(game, 2, 2, 20);
+    SetCurves(game, 5);
     RandomGenerator random(11), replay(11);
-    ASSERT_TRUE(BuildPieceRecords(game, 5, random));
+    ASSERT_TRUE(BuildPieceRecords(game, random));
     ASSERT_EQ(game.PieceCount, 4);
 
     auto draw = [&] {
@@ -44,8 +59,9 @@ TEST(BuildPieceRecords, BordersAreStraightAndNeighboursShareMirroredCurves)
     GameState game;
     SetGrid(game, 7, 4, 10);
     game.MotifPicture = Picture(7 * 10 + 9, 4 * 10 + 3, 24);  // remainders cut no extra cells
+    SetCurves(game, 80);  // only 1..63 can be named
     RandomGenerator random(3);
-    ASSERT_TRUE(BuildPieceRecords(game, 63, random));
+    ASSERT_TRUE(BuildPieceRecords(game, random));
     ASSERT_EQ(game.PieceCount, 28);
     for (int n = 1; n <= 28; ++n) {
         const PieceRecord& p = game.Pieces[n];
@@ -71,9 +87,11 @@ TEST(BuildPieceRecords, RefusesGridsTheTablesCannotHold)
 {
     GameState game;
     RandomGenerator random(1);
+    SetCurves(game, 2);
     SetGrid(game, 201, 100, 10);  // 20100 pieces
-    EXPECT_FALSE(BuildPieceRecords(game, 2, random));
+    EXPECT_FALSE(BuildPieceRecords(game, random));
     EXPECT_EQ(game.PieceCount, 0);
     SetGrid(game, 2, 2, 10);
-    EXPECT_FALSE(BuildPieceRecords(game, 0, random));
+    SetCurves(game, 0);
+    EXPECT_FALSE(BuildPieceRecords(game, random));
 }

@@ -1,0 +1,130 @@
+#include "game/engine/NewGameCommand.h"
+
+#include <cstring>
+
+#include "game/engine/BuildPieceRecords.h"
+#include "game/engine/CurveTable.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/RenderAllPieces.h"
+#include "game/engine/ShuffleIntoStore.h"
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/Settings.h"
+#include "platform/ProgramFolder.h"
+
+namespace tesselino {
+
+std::string NewGameChoiceProblem(const Picture* motif, int segmentSize)
+{
+    if (!motif || motif->empty())
+        return "Bitte wählen Sie ein Motiv aus!";
+    if (motif->width() > kMaxMotifWidth || motif->height() > kMaxMotifHeight)
+        return "Das gewählte Motiv ist zu groß!\n\nTesselino kann nur Motive mit den maximalen Abmessungen "
+               "1600x1200 verarbeiten!\nBitte wählen Sie ein anderes Motiv aus.";
+    const long long pieces =
+        segmentSize > 0 ? static_cast<long long>(motif->width() / segmentSize) * (motif->height() / segmentSize) : 0;
+    if (pieces < kMinPieces || pieces > kMaxPieces)
+        return "Die Anzahl der Puzzleteile liegt außerhalb des gültigen Bereichs!\n\nTesselino kann nur Puzzles "
+               "mit mindestens 4 Teilen und maximal 20000 Teilen verarbeiten!\nBitte ändern Sie die Anzahl der "
+               "Puzzleteile oder wählen Sie ein anderes Motiv aus.";
+    return {};
+}
+
+NewGameSettings ReadNewGameSettings()
+{
+    NewGameSettings s;
+    s.MotifPath = ReadSetting("lastGame_Picture");
+    if (s.MotifPath.empty())
+        s.MotifPath = ProgramFolder() + "katze.jpg";
+    s.SegmentSize = ReadIntSetting("lastGame_SegmentSize", 80);
+    s.EffectDepth = ReadIntSetting("lastGame_EffectDepth", 2);
+    s.EffectIntensity = ReadIntSetting("lastGame_EffectIntensity", 2);
+    return s;
+}
+
+void RememberNewGameSettings(const NewGameSettings& settings)
+{
+    // Settings that cannot be written only cost the next dialog its defaults.
+    (void)WriteSetting("lastGame_Picture", settings.MotifPath);
+    (void)WriteIntSetting("lastGame_SegmentSize", settings.SegmentSize);
+    (void)WriteIntSetting("lastGame_EffectDepth", settings.EffectDepth);
+    (void)WriteIntSetting("lastGame_EffectIntensity", settings.EffectIntensity);
+}
+
+bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
+{
+    if (!game.Running)
+        return true;
+    if (!dialogs.ask("Neues Spiel", "Möchten Sie das laufende Spiel wirklich abbrechen?", MessageIcon::Question,
+                     DialogAnswer::No))
+        return false;
+    game.FieldCount = 0;
+    game.StoreCount = 0;
+    game.PieceSheet = Picture();
+    game.Running = false;
+    return true;
+}
+
+Picture CutMotifToWholeCells(const Picture& motif, int segmentSize)
+{
+    if (segmentSize <= 0)
+        return Picture(0, 0, 24);
+    // Only a motif of another format needs a converted copy first.
+    Picture converted;
+    const Picture* source = &motif;
+    if (motif.bitsPerPixel() != 24) {
+        converted = motif;
+        converted.convertTo(24);
+        source = &converted;
+    }
+    const int width = source->width() / segmentSize * segmentSize;
+    const int height = source->height() / segmentSize * segmentSize;
+    Picture cut(width, height, 24);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(cut.row(y), source->row(y), rowBytes);
+    return cut;
+}
+
+void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs)
+{
+    const NewGameSettings& s = choice.Settings;
+    game.FieldCount = 0;
+    game.CarriedMs = 0;
+    game.FinalMs = 0;
+    game.MotifPath = s.MotifPath;
+    game.MotifChecksumKnown = false;
+    dialogs.showProgress("Vorbereitungen...", 0.2);
+    game.Finished = false;
+    game.Running = true;
+    game.SegmentSize = s.SegmentSize;
+    game.EffectDepth = s.EffectDepth;
+    game.EffectIntensity = s.EffectIntensity / 100.0;
+    dialogs.showProgress("Vorbereitungen...", 0.5);
+    game.MotifPicture = CutMotifToWholeCells(choice.Motif, s.SegmentSize);
+    dialogs.showProgress("Vorbereitungen...", 0.7);
+    BuildPieceRecords(game, random);
+    RenderAllPieces(game, dialogs);
+    ShuffleIntoStore(game, random);
+    game.StartTick = game.CurrentTick();
+}
+
+bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
+                       const ShowNewGameDialog& showDialog)
+{
+    if (!GiveUpRunningGame(game, dialogs))
+        return false;
+    std::optional<NewGameChoice> choice = showDialog(ReadNewGameSettings());
+    bool made = false;
+    if (choice && NewGameChoiceProblem(&choice->Motif, choice->Settings.SegmentSize).empty()) {
+        if (game.Curves.NameableCount() == 0)
+            InstallBuiltInCurves(game.Curves);
+        RememberNewGameSettings(choice->Settings);
+        StartNewGame(game, *choice, random, dialogs);
+        made = true;
+    }
+    game.StartTick = game.CurrentTick();
+    return made;
+}
+
+}  // namespace tesselino

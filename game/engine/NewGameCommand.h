@@ -1,0 +1,67 @@
+#pragma once
+// The new game command without its windows: giving up the running game,
+// the dialog's starting values and limits, and building the puzzle from the
+// dialog's choice. The window layer shows the dialog and repaints.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Picture.h"
+
+namespace tesselino {
+
+class GameState;
+class RandomGenerator;
+class UserDialogs;
+
+// The values of the new game dialog.
+struct NewGameSettings {
+    std::string MotifPath;
+    int SegmentSize = 80;      // 10..120
+    int EffectDepth = 2;       // 1..10
+    int EffectIntensity = 2;   // 1..10, a hundredth of the relief's step
+};
+
+struct NewGameChoice {
+    NewGameSettings Settings;
+    Picture Motif;  // the picture the dialog loaded
+};
+
+inline constexpr int kMaxMotifWidth = 1600;
+inline constexpr int kMaxMotifHeight = 1200;
+inline constexpr int kMinPieces = 4;
+inline constexpr int kMaxPieces = 20000;
+
+// The dialog's check of its OK button: the message to show (caption
+// "Hinweis", information icon), or empty when the choice can be played.
+std::string NewGameChoiceProblem(const Picture* motif, int segmentSize);
+
+// The dialog's starting values: the last new game's settings, or the
+// program folder's "katze.jpg", 80, 2 and 2.
+NewGameSettings ReadNewGameSettings();
+// Remembers a confirmed choice for the next new game.
+void RememberNewGameSettings(const NewGameSettings& settings);
+
+// When a game runs, asks whether to give it up. Yes ends it (no pieces in the
+// store or on the field, PieceSheet released, not running); returns false on No.
+bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs);
+
+// Builds the puzzle of a confirmed choice: the motif cut to whole cells,
+// random edges, every piece cut and shaded into PieceSheet (progress shown),
+// all pieces shuffled into the store, the clock started. The choice must
+// pass NewGameChoiceProblem and the game's curve table must hold a curve.
+void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs);
+
+// The whole command for the window layer: showDialog shows the new game
+// dialog with the starting values and returns the confirmed choice, or none
+// when cancelled. Returns true when a new game was made; in every case the
+// caller repaints the field, the store strip and the status display. An
+// empty curve table gets the built-in pair, as a new game needs a curve.
+using ShowNewGameDialog = std::function<std::optional<NewGameChoice>(const NewGameSettings&)>;
+bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
+                       const ShowNewGameDialog& showDialog);
+
+// The motif cut to its whole cells of side s, at 24 bits per pixel.
+Picture CutMotifToWholeCells(const Picture& motif, int segmentSize);
+
+}  // namespace tesselino

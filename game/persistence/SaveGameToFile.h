@@ -1,0 +1,36 @@
+#pragma once
+// Writes the running game as a saved game file.
+#include <expected>
+#include <string>
+
+#include "game/persistence/SavedGameFile.h"
+
+namespace tesselino {
+
+class GameState;
+
+// The choices of the save options. Texts are UTF-8; they are stored in
+// Windows-1252 and cut to 64 characters.
+struct SaveOptions {
+    std::string PlayerName;
+    std::string Comment;
+    bool CommentIncluded = false;
+    bool ShowCommentOnLoad = false;
+    bool PreviewIncluded = false;
+    bool MotifIncluded = false;
+};
+
+// The blocks of the running game, with a copy of its curve table. The motif
+// checksum is the one the game came with when it was loaded, otherwise that
+// of the motif file now.
+SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& options);
+
+// Builds the whole file in memory and replaces the target in one step, so a
+// failed write leaves the previous file as it was. Changes nothing in the game.
+std::expected<void, std::string> SaveGameToFile(const GameState& game, const SaveOptions& options,
+                                                const std::string& path);
+
+// The message the player sees when a file cannot be written.
+std::string CannotCreateFileMessage(const std::string& path);
+
+}  // namespace tesselino

@@ -1,0 +1,218 @@
+#include "game/engine/NewGameCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/engine/CurveTable.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/persistence/Settings.h"
+#include "platform/ProgramFolder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+using namespace tesselino;
+using namespace tesselino::testing;
+
+namespace {
+
+const char* const kNoMotif = "Bitte wählen Sie ein Motiv aus!";
+const char* const kTooLarge =
+    "Das gewählte Motiv ist zu groß!\n\nTesselino kann nur Motive mit den maximalen Abmessungen 1600x1200 "
+    "verarbeiten!\nBitte wählen Sie ein anderes Motiv aus.";
+const char* const kPieceCount =
+    "Die Anzahl der Puzzleteile liegt außerhalb des gültigen Bereichs!\n\nTesselino kann nur Puzzles mit "
+    "mindestens 4 Teilen und maximal 20000 Teilen verarbeiten!\nBitte ändern Sie die Anzahl der Puzzleteile oder "
+    "wählen Sie ein anderes Motiv aus.";
+
+NewGameChoice Choice(int width, int height, int s, int depth = 1, int intensity = 2)
+{
+    NewGameChoice c;
+    c.Settings = {"/bilder/motiv.jpg", s, depth, intensity};
+    c.Motif = Picture(width, height, 32);
+    c.Motif.fill(0x336699);
+    return c;
+}
+
+class NewGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("MORVAN_REGISTRY_ROOT", registry.path().c_str(), 1);
+        SetProgramFolder("/programm/");
+        InstallBuiltInCurves(game.Curves);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("MORVAN_REGISTRY_ROOT");
+        SetProgramFolder("");
+    }
+
+    TempFolder registry;
+    std::uint32_t now = 500;
+    GameState game{[this] { return now; }};
+    ScriptedDialogs dialogs;
+    RandomGenerator random{9};
+};
+
+}  // namespace
+
+TEST(NewGameChoiceProblem, TheDialogsLimits)
+{
+    struct Case {
+        int width, height, s;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 0, 50, kNoMotif},          {1601, 100, 10, kTooLarge},  {100, 1201, 120, kTooLarge},
+        {100, 100, 60, kPieceCount},   {100, 100, 50, ""},          {1600, 1200, 10, ""},
+        {1600, 1200, 11, ""},          {1000, 700, 120, ""},
+    };
+    for (const Case& c : cases) {
+        const Picture motif(c.width, c.height, 24);
+        EXPECT_EQ(NewGameChoiceProblem(&motif, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
+    }
+    EXPECT_EQ(NewGameChoiceProblem(nullptr, 50), kNoMotif);
+}
+
+TEST_F(NewGame, WithoutSettingsTheDialogStartsFromTheDefaults)
+{
+    const NewGameSettings s = ReadNewGameSettings();
+    EXPECT_EQ(s.MotifPath, "/programm/katze.jpg");
+    EXPECT_EQ(s.SegmentSize, 80);
+    EXPECT_EQ(s.EffectDepth, 2);
+    EXPECT_EQ(s.EffectIntensity, 2);
+
+    RememberNewGameSettings({"/bilder/haus.bmp", 25, 7, 9});
+    EXPECT_EQ(ReadSetting("lastGame_EffectIntensity"), "9");
+    const NewGameSettings again = ReadNewGameSettings();
+    EXPECT_EQ(again.MotifPath, "/bilder/haus.bmp");
+    EXPECT_EQ(again.SegmentSize, 25);
+    EXPECT_EQ(again.EffectDepth, 7);
+}
+
+TEST_F(NewGame, TheMotifIsCutToWholeCells)
+{
+    StartNewGame(game, Choice(1030, 790, 50), random, dialogs);
+    EXPECT_EQ(game.MotifPicture.width(), 1000);
+    EXPECT_EQ(game.MotifPicture.height(), 750);
+    EXPECT_EQ(game.MotifPicture.bitsPerPixel(), 24);
+    EXPECT_EQ(game.PieceSheet.width(), 1036);
+    EXPECT_EQ(game.PieceSheet.height(), 786);
+    EXPECT_EQ(game.PieceCount, 300);
+    EXPECT_EQ(game.StoreCount, 300);
+    EXPECT_EQ(game.FieldCount, 0);
+}
+
+TEST_F(NewGame, StartingAGameSetsTheStateAndReportsProgress)
+{
+    game.Finished = true;
+    game.CarriedMs = 77;
+    game.FinalMs = 88;
+    game.MotifChecksumKnown = true;
+    game.FieldCount = 5;
+    now = 1234;
+    StartNewGame(game, Choice(50, 50, 10, 3, 7), random, dialogs);  // 25 pieces
+    EXPECT_TRUE(game.Running);
+    EXPECT_FALSE(game.Finished);
+    EXPECT_EQ(game.CarriedMs, 0);
+    EXPECT_EQ(game.FinalMs, 0);
+    EXPECT_FALSE(game.MotifChecksumKnown);
+    EXPECT_EQ(game.MotifPath, "/bilder/motiv.jpg");
+    EXPECT_EQ(game.SegmentSize, 10);
+    EXPECT_EQ(game.EffectDepth, 3);
+    EXPECT_DOUBLE_EQ(game.EffectIntensity, 0.07);
+    EXPECT_EQ(game.FieldCount, 0);
+    EXPECT_EQ(game.StoreCount, 25);
+    EXPECT_EQ(game.StartTick, 1234u);
+    const std::vector<ProgressReport> expected = {
+        {"Vorbereitungen...", 0.2},      {"Vorbereitungen...", 0.5},      {"Vorbereitungen...", 0.7},
+        {"Erzeuge Teil 10 von 25", 0.4}, {"Erzeuge Teil 20 von 25", 0.8}, {"", 0.0},
+    };
+    ASSERT_EQ(dialogs.progress.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(dialogs.progress[i].text, expected[i].text);
+        if (!expected[i].text.empty()) {
+            EXPECT_DOUBLE_EQ(dialogs.progress[i].fraction, expected[i].fraction);
+        }
+    }
+}
+
+TEST_F(NewGame, TheSameSeedMakesTheSamePuzzle)
+{
+    GameState other;
+    other.Curves = game.Curves;
+    RandomGenerator a(42), b(42);
+    StartNewGame(game, Choice(80, 60, 10, 2, 2), a, dialogs);
+    StartNewGame(other, Choice(80, 60, 10, 2, 2), b, dialogs);
+    EXPECT_EQ(game.PieceSheet, other.PieceSheet);
+    for (int i = 1; i <= game.StoreCount; ++i)
+        EXPECT_EQ(game.Store[i], other.Store[i]);
+}
+
+TEST_F(NewGame, AnsweringNoKeepsTheRunningGame)
+{
+    StartNewGame(game, Choice(80, 60, 10), random, dialogs);
+    game.AddFieldRecord(game.TakeFromStore(1), 5, 5);
+    const Picture sheet = game.PieceSheet;
+    const std::uint32_t started = game.StartTick;
+    now += 10000;
+    dialogs.answer(DialogAnswer::No);
+    bool shown = false;
+    EXPECT_FALSE(RunNewGameCommand(game, dialogs, random, [&](const NewGameSettings&) {
+        shown = true;
+        return std::optional<NewGameChoice>{};
+    }));
+    EXPECT_FALSE(shown);
+    const ShownMessage& asked = dialogs.messages.at(0);
+    EXPECT_EQ(asked.caption, "Neues Spiel");
+    EXPECT_EQ(asked.text, "Möchten Sie das laufende Spiel wirklich abbrechen?");
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, DialogAnswer::No);
+    EXPECT_TRUE(game.Running);
+    EXPECT_EQ(game.FieldCount, 1);
+    EXPECT_EQ(game.StoreCount, 47);
+    EXPECT_EQ(game.StartTick, started);
+    EXPECT_EQ(game.PieceSheet, sheet);
+}
+
+TEST_F(NewGame, GivingUpAndThenCancellingLeavesNoGame)
+{
+    StartNewGame(game, Choice(80, 60, 10), random, dialogs);
+    now = 9999;
+    dialogs.answer(DialogAnswer::Yes);
+    EXPECT_FALSE(RunNewGameCommand(game, dialogs, random,
+                                   [](const NewGameSettings&) { return std::optional<NewGameChoice>{}; }));
+    EXPECT_FALSE(game.Running);
+    EXPECT_EQ(game.FieldCount, 0);
+    EXPECT_EQ(game.StoreCount, 0);
+    EXPECT_TRUE(game.PieceSheet.empty());
+    EXPECT_EQ(game.StartTick, 9999u);
+}
+
+TEST_F(NewGame, TheCommandShowsTheDialogWithTheLastSettingsAndRemembersTheChoice)
+{
+    NewGameSettings offered;
+    EXPECT_TRUE(RunNewGameCommand(game, dialogs, random, [&](const NewGameSettings& start) {
+        offered = start;
+        return std::optional<NewGameChoice>{Choice(40, 40, 20, 4, 6)};
+    }));
+    EXPECT_EQ(offered.MotifPath, "/programm/katze.jpg");
+    EXPECT_TRUE(dialogs.messages.empty());  // no game was running
+    EXPECT_EQ(game.PieceCount, 4);
+    EXPECT_EQ(ReadSetting("lastGame_Picture"), "/bilder/motiv.jpg");
+    EXPECT_EQ(ReadSetting("lastGame_SegmentSize"), "20");
+    EXPECT_EQ(ReadSetting("lastGame_EffectDepth"), "4");
+    EXPECT_EQ(ReadSetting("lastGame_EffectIntensity"), "6");
+}
+
+TEST_F(NewGame, AnEmptyCurveTableGetsTheBuiltInPair)
+{
+    game.Curves.Clear();
+    EXPECT_TRUE(RunNewGameCommand(game, dialogs, random,
+                                  [&](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; }));
+    EXPECT_EQ(game.Curves.CurveCount(), 2);
+}
