@@ -1,0 +1,87 @@
+#include "game/engine/RenderAllPieces.h"
+
+#include <gtest/gtest.h>
+
+#include "game/engine/BuildPieceRecords.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/PieceDrawing.h"
+#include "game/engine/PieceOutline.h"
+#include "game/engine/RandomGenerator.h"
+#include "platform/RasterOps.h"
+#include "support/ScriptedDialogs.h"
+
+using namespace tesselino;
+
+namespace {
+
+void Prepare(GameState& game, int columns, int rows, int s, int depth, double intensity, int bitsPerPixel = 24)
+{
+    InstallBuiltInCurves(game.Curves);
+    game.SegmentSize = s;
+    game.EffectDepth = depth;
+    game.EffectIntensity = intensity;
+    game.MotifPicture = Picture(columns * s, rows * s, bitsPerPixel);
+    RandomGenerator colours(4);
+    for (int y = 0; y < rows * s; ++y)
+        for (int x = 0; x < columns * s; ++x)
+            game.MotifPicture.setPixel(x, y, static_cast<std::uint32_t>(colours.random(1 << 24)));
+    RandomGenerator random(8);
+    ASSERT_TRUE(BuildPieceRecords(game, random));
+}
+
+// The sheet as plainly described: each piece shaded on its own and copied
+// through its outline traced at its place.
+Picture PlainSheet(const GameState& game)
+{
+    const int s = game.SegmentSize, m = game.PieceMargin(), b = game.PieceBoxSize();
+    Picture sheet(game.Columns() * s + 2 * m, game.Rows() * s + 2 * m, 24);
+    sheet.fill(0xFFFFFF);
+    for (int n = 1; n <= game.PieceCount; ++n) {
+        const Picture piece = MakeShadedPiece(game, n);
+        const int x = game.Pieces[n].Column * s, y = game.Pieces[n].Row * s;
+        const Region clip = PieceRegion(game, n, x, y);
+        copyBlock(sheet, x, y, b, b, piece, 0, 0, RasterOp::Copy, &clip);
+    }
+    return sheet;
+}
+
+}  // namespace
+
+TEST(RenderAllPieces, GivesThePixelsOfThePlainPieceByPieceWay)
+{
+    struct Case {
+        int columns, rows, s, depth;
+        double intensity;
+        int bitsPerPixel;
+    };
+    for (const Case c : {Case{6, 4, 20, 3, 0.05, 24}, Case{3, 3, 50, 10, 0.1, 32}, Case{8, 2, 10, 1, 0.02, 24}}) {
+        GameState game;
+        Prepare(game, c.columns, c.rows, c.s, c.depth, c.intensity, c.bitsPerPixel);
+        tesselino::testing::ScriptedDialogs quiet;
+        RenderAllPieces(game, quiet);
+        EXPECT_EQ(game.PieceSheet.bitsPerPixel(), 24);
+        EXPECT_EQ(game.PieceSheet, PlainSheet(game)) << c.s << " " << c.depth;
+
+        GameState reference;
+        Prepare(reference, c.columns, c.rows, c.s, c.depth, c.intensity, c.bitsPerPixel);
+        RenderAllPieces(reference, quiet, ReliefMethod::Reference);
+        EXPECT_EQ(reference.PieceSheet, game.PieceSheet);
+    }
+}
+
+TEST(RenderAllPieces, TheMarginStaysWhite)
+{
+    GameState game;
+    Prepare(game, 4, 3, 25, 2, 0.02);
+    tesselino::testing::ScriptedDialogs quiet;
+    RenderAllPieces(game, quiet);
+    const int m = game.PieceMargin();  // 9
+    const Picture& sheet = game.PieceSheet;
+    ASSERT_EQ(sheet.width(), 100 + 2 * m);
+    for (int x = 0; x < sheet.width(); ++x) {
+        EXPECT_EQ(sheet.pixel(x, m - 1), 0xFFFFFFu);
+        EXPECT_EQ(sheet.pixel(x, sheet.height() - m), 0xFFFFFFu);
+    }
+    EXPECT_NE(sheet.pixel(m, m), 0xFFFFFFu);
+}
