@@ -1,17 +1,12 @@
 #include "setup/ui/QtWizardPages.h"
 
+#include "setup/core/SetupDialogs.h"
 #include "setup/core/WizardTexts.h"
 #include "setup/ui/BrowseDialog.h"
 #include "setup/ui/FailurePage.h"
 #include "setup/ui/PageFrame.h"
 #include "setup/ui/UnitMain.h"
-#if __has_include("widgets/THyperLink.h")
 #include "widgets/THyperLink.h"
-#define SETUP_HAS_HYPERLINK 1
-#else
-#include "platform/ShellOpen.h"
-#include <QLabel>
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,17 +75,12 @@ PageResult QtWizardPages::showWelcome(const Package& package)
     frame.setObjectName(QStringLiteral("welcomePage"));
     frame.setText(qt(texts::welcomeText(package)));
     if (package.homepageFlag) {
-#ifdef SETUP_HAS_HYPERLINK
         auto* link = new THyperLink(frame.content());
         link->setText(qt(texts::HomepageLink));
-        link->setURL(qt(package.homepage));
-#else
-        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(qt(package.homepage).toHtmlEscaped(),
-                                                                      qt(texts::HomepageLink)),
-                                frame.content());
-        QObject::connect(link, &QLabel::linkActivated, link,
-                         [](const QString& url) { ShellOpen(url.toStdString()); });
-#endif
+        link->setUrl(qt(package.homepage));
+        link->setErrorReporter([this](QWidget*, const QString& caption, const QString& text) {
+            dialogs_.message(caption.toStdString(), text.toStdString(), SetupIcon::Error);
+        });
         link->setObjectName(QStringLiteral("homepageLink"));
         link->adjustSize();
         link->move(5 + 10, frame.labelBottom() + 10);

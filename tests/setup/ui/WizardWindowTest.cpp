@@ -3,6 +3,7 @@
 #include "setup/ui/BrowseDialog.h"
 #include "setup/ui/PageFrame.h"
 #include "setup/ui/UnitMain.h"
+#include "widgets/THyperLink.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
 #include "tests/setup/TestPackages.h"
 
@@ -180,7 +181,10 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
              EXPECT_EQ(frame(w)->nextButton()->text(), QStringLiteral("Weiter >>>"));
              EXPECT_EQ(frame(w)->cancelButton()->text(), QStringLiteral("Abbruch"));
              EXPECT_TRUE(textOf(w).startsWith(QStringLiteral("Willkommen.\n\nDieses Programm installiert Tesselino 1.02")));
-             QWidget* link = child<QWidget>(w, "homepageLink");
+             auto* link = child<tesselino::THyperLink>(w, "homepageLink");
+             EXPECT_EQ(link->text(), QStringLiteral("Website nun besuchen"));
+             EXPECT_EQ(link->url(), QStringLiteral("www.morvan-software.de"));
+             EXPECT_EQ(link->x(), 15);
              EXPECT_GT(link->y(), 5);
              saveScreenshot(*w, QStringLiteral("setup_welcome_page"));
              frame(w)->nextButton()->click();
