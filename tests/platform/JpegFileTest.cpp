@@ -1,0 +1,182 @@
+#include "platform/JpegFile.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <jpeglib.h>
+
+using namespace tesselino;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Picture Smooth(int width, int height, int bits)
+{
+    Picture p(width, height, bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            p.setPixel(x, y, ((x * 255 / width) << 16) | ((y * 255 / height) << 8) | 0x60);
+    return p;
+}
+
+int MaxChannelDifference(const Picture& a, const Picture& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(int((a.pixel(x, y) >> shift) & 0xFF) -
+                                                 int((b.pixel(x, y) >> shift) & 0xFF)));
+    return worst;
+}
+
+// Greyscale and CMYK files straight from libjpeg, to feed the decoder what our
+// encoder never writes. Every row holds the same pixel.
+Bytes EncodeRaw(int width, int height, J_COLOR_SPACE space, int components, Bytes pixel)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, space);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    Bytes row;
+    for (int x = 0; x < width; ++x)
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+std::size_t FindFrameHeader(const Bytes& jpeg)
+{
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0)
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+TEST(JpegFile, EncodedPicturesDecodeCloseToTheOriginal)
+{
+    for (int bits : {24, 32}) {
+        const Picture source = Smooth(37, 21, bits);
+        const auto jpeg = EncodeJpeg(source, 95);
+        ASSERT_TRUE(jpeg.has_value()) << jpeg.error();
+        auto back = DecodeJpeg(*jpeg);
+        ASSERT_TRUE(back.has_value()) << back.error();
+        EXPECT_EQ(back->width(), 37);
+        EXPECT_EQ(back->height(), 21);
+        EXPECT_EQ(back->bitsPerPixel(), 24);
+        EXPECT_LE(MaxChannelDifference(source, *back), 12);
+    }
+}
+
+TEST(JpegFile, GreyAndCmykBecomeColourPictures)
+{
+    auto grey = DecodeJpeg(EncodeRaw(8, 8, JCS_GRAYSCALE, 1, {0x80}));
+    ASSERT_TRUE(grey.has_value()) << grey.error();
+    EXPECT_NEAR(grey->pixel(3, 3) & 0xFF, 0x80, 2);
+    EXPECT_EQ(grey->pixel(3, 3) & 0xFF, (grey->pixel(3, 3) >> 16) & 0xFF);
+
+    // libjpeg marks CMYK files the Adobe way: 255 means no ink.
+    auto red = DecodeJpeg(EncodeRaw(8, 8, JCS_CMYK, 4, {255, 0, 0, 255}));
+    ASSERT_TRUE(red.has_value()) << red.error();
+    const std::uint32_t p = red->pixel(4, 4);
+    EXPECT_GE((p >> 16) & 0xFF, 250u);
+    EXPECT_LE((p >> 8) & 0xFF, 5u);
+    EXPECT_LE(p & 0xFF, 5u);
+}
+
+TEST(JpegFile, GarbageAndDamagedHeadersGiveErrors)
+{
+    const Bytes good = EncodeJpeg(Smooth(16, 16, 24)).value();
+    const std::size_t frame = FindFrameHeader(good);
+    ASSERT_GT(frame, 0u);
+    auto withSize = [&](int width, int height) {
+        Bytes b = good;
+        b[frame + 5] = height >> 8, b[frame + 6] = height & 0xFF;
+        b[frame + 7] = width >> 8, b[frame + 8] = width & 0xFF;
+        return b;
+    };
+    std::mt19937 random(11);
+    Bytes noise(500);
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(random());
+
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},
+        {"noise", noise},
+        {"only the start marker", {0xFF, 0xD8}},
+        {"a bitmap", {'B', 'M', 0, 0, 0, 0}},
+        {"cut inside the headers", Bytes(good.begin(), good.begin() + frame + 6)},
+        {"too wide", withSize(40000, 16)},
+        {"too many pixels", withSize(20000, 20000)},
+        {"zero height", withSize(16, 0)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const auto result = DecodeJpeg(bytes);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error().rfind("JPEG: ", 0), 0u);
+        EXPECT_GT(result.error().size(), 6u);
+    }
+    EXPECT_NE(DecodeJpeg(withSize(40000, 16)).error().find("30000"), std::string::npos);
+}
+
+TEST(JpegFile, AFileCutInItsPixelDataStillGivesThePicture)
+{
+    const Bytes good = EncodeJpeg(Smooth(64, 64, 24)).value();
+    auto cut = DecodeJpeg(std::span(good.data(), good.size() * 2 / 3));
+    ASSERT_TRUE(cut.has_value()) << cut.error();
+    EXPECT_EQ(cut->width(), 64);
+    EXPECT_EQ(cut->height(), 64);
+}
+
+TEST(JpegFile, NoCorruptionCrashes)
+{
+    const Bytes good = EncodeJpeg(Smooth(24, 16, 24)).value();
+    std::mt19937 random(5);
+    for (int i = 0; i < 400; ++i) {
+        Bytes bytes = good;
+        for (int k = 0; k < 4; ++k)
+            bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        bytes.resize(bytes.size() - random() % bytes.size() / 2);
+        (void)DecodeJpeg(bytes);
+    }
+}
+
+TEST(JpegFile, FilesRoundTripAndMissingFilesAreReported)
+{
+    tesselino::testing::TempFolder folder;
+    const std::string path = folder / "katze.jpg";
+    ASSERT_TRUE(WriteJpegFile(path, Smooth(10, 10, 32)).has_value());
+    auto back = ReadJpegFile(path);
+    ASSERT_TRUE(back.has_value()) << back.error();
+    EXPECT_EQ(back->width(), 10);
+    const auto missing = ReadJpegFile(folder / "fehlt.jpg");
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_NE(missing.error().find("fehlt.jpg"), std::string::npos);
+    EXPECT_FALSE(EncodeJpeg(Picture()).has_value());
+}
