@@ -1,6 +1,7 @@
 #include "game/engine/RenderAllPieces.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "game/engine/ReliefReference.h"
 #include "game/engine/ReliefShader.h"
 #include "game/engine/UserDialogs.h"
-#include "platform/RasterOps.h"
 
 namespace tesselino {
 
@@ -42,6 +42,74 @@ private:
     double last_;
 };
 
+// A 32-bit picture all white, the unused fourth byte 0 as everywhere.
+void FillWhite(Picture& picture)
+{
+    constexpr std::uint32_t white = 0x00FFFFFF;
+    std::uint8_t* bytes = picture.data();
+    for (std::size_t i = 0; i + 4 <= picture.sizeInBytes(); i += 4)
+        std::memcpy(bytes + i, &white, 4);
+}
+
+// Calls f(row, left, right) for the pixels of the region inside the w x h
+// box at the origin, row by row.
+template <class F>
+void ForEachSpanInBox(const Region& region, int w, int h, F&& f)
+{
+    const int top = std::max(region.top(), 0);
+    const int bottom = std::min(region.bottom(), h);
+    for (int y = top; y < bottom; ++y)
+        for (const Span& span : region.row(y)) {
+            const int left = std::max(span.left, 0);
+            const int right = std::min(span.right, w);
+            if (left < right)
+                f(y, left, right);
+        }
+}
+
+// The piece's motif pixels (the box at motifX, motifY of a 24- or 32-bit
+// motif) into a black 32-bit cut-out, and the mask made black, inside the
+// region only: what a clipped block copy and a region fill give.
+void CutThroughRegion(const Region& region, const Picture& motif, int motifX, int motifY, Picture& cut,
+                      Picture& mask)
+{
+    const int b = cut.width();
+    const int motifBytes = motif.bytesPerPixel();
+    ForEachSpanInBox(region, b, b, [&](int y, int left, int right) {
+        std::memset(mask.row(y) + left * 4, 0, static_cast<std::size_t>(right - left) * 4);
+        const int my = motifY + y;
+        if (my < 0 || my >= motif.height())
+            return;
+        const int from = std::max(left, -motifX);
+        const int to = std::min(right, motif.width() - motifX);
+        const std::uint8_t* in = motif.row(my) + static_cast<std::ptrdiff_t>(motifX + from) * motifBytes;
+        std::uint8_t* out = cut.row(y) + from * 4;
+        for (int x = from; x < to; ++x, in += motifBytes, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+            out[3] = 0;
+        }
+    });
+}
+
+// The shaded 32-bit piece onto the 24-bit sheet with its box at (x, y),
+// inside the region only.
+void PlaceThroughRegion(const Region& region, const Picture& shaded, Picture& sheet, int x, int y)
+{
+    const int w = std::min(shaded.width(), sheet.width() - x);
+    const int h = std::min(shaded.height(), sheet.height() - y);
+    ForEachSpanInBox(region, w, h, [&](int row, int left, int right) {
+        const std::uint8_t* in = shaded.row(row) + left * 4;
+        std::uint8_t* out = sheet.row(y + row) + static_cast<std::ptrdiff_t>(x + left) * 3;
+        for (int i = left; i < right; ++i, in += 4, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    });
+}
+
 }  // namespace
 
 void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief, RenderTimes* times)
@@ -56,9 +124,10 @@ void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief
     game.PieceSheet = Picture(columns * s + 2 * m, rows * s + 2 * m, 24);
     game.PieceSheet.fill(0xFFFFFF);
 
-    // One outline region, cut-out and mask serve every piece in turn; the
-    // region traced at the box's origin is moved to the sheet place, which
-    // gives the same pixels as tracing it there.
+    // One outline region, cut-out and mask serve every piece in turn. The
+    // region traced at the box's origin serves at the sheet place too: a
+    // whole-pixel shift moves a region without changing its shape. The span
+    // loops give what clipped block copies give (the tests compare them).
     ReliefShader shader(game.EffectDepth, game.EffectIntensity);
     Region region;
     Picture cut(b, b, 32);
@@ -74,17 +143,15 @@ void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief
         PieceRegion(game, n, 0, 0, region);
         clock.charge(&RenderTimes::Outlines);
 
-        cut.fill(0);
-        copyBlock(cut, 0, 0, b, b, game.MotifPicture, x - m, y - m, RasterOp::Copy, &region);
-        mask.fill(0xFFFFFF);
-        fillRegion(mask, region, 0);
+        std::memset(cut.data(), 0, cut.sizeInBytes());
+        FillWhite(mask);
+        CutThroughRegion(region, game.MotifPicture, x - m, y - m, cut, mask);
         const Picture shaded = relief == ReliefMethod::Fast
                                    ? shader.Apply(cut, mask)
                                    : ApplyReliefReference(cut, mask, game.EffectDepth, game.EffectIntensity);
         clock.charge(&RenderTimes::Relief);
 
-        region.offset(x, y);
-        copyBlock(game.PieceSheet, x, y, b, b, shaded, 0, 0, RasterOp::Copy, &region);
+        PlaceThroughRegion(region, shaded, game.PieceSheet, x, y);
         clock.charge(&RenderTimes::Copy);
     }
     progress.showProgress("", 0);

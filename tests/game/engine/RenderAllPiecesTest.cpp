@@ -85,3 +85,15 @@ TEST(RenderAllPieces, TheMarginStaysWhite)
     }
     EXPECT_NE(sheet.pixel(m, m), 0xFFFFFFu);
 }
+
+TEST(RenderAllPieces, TabsBeyondTheBoxAndTheMotifAreClippedLikeBlockCopies)
+{
+    GameState game;
+    Prepare(game, 3, 2, 30, 2, 0.05);
+    // Curve 1 reaches 400 units out and 300 back in: beyond the box and the picture.
+    game.Curves[1].P[6] = {110, -400};
+    game.Curves[1].P[7] = {140, 300};
+    tesselino::testing::ScriptedDialogs quiet;
+    RenderAllPieces(game, quiet);
+    EXPECT_EQ(game.PieceSheet, PlainSheet(game));
+}
