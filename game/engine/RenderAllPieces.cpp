@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
+#include <chrono>
 #include <string>
 
 #include "game/engine/GameState.h"
@@ -15,31 +15,26 @@ namespace tesselino {
 
 namespace {
 
-// Processor time of this thread in milliseconds: on a busy machine it says
-// more about the work than the clock on the wall.
-double ThreadCpuMs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using Clock = std::chrono::steady_clock;
 
 // Adds the time since the last call to one of the counters, when timing.
+// The steady clock is cheap to read; a processor-time clock would cost a
+// system call per reading, more than the work of a small piece.
 class StageClock {
 public:
-    explicit StageClock(RenderTimes* times) : times_(times), last_(times ? ThreadCpuMs() : 0) {}
+    explicit StageClock(RenderTimes* times) : times_(times), last_(times ? Clock::now() : Clock::time_point{}) {}
     void charge(double RenderTimes::*counter)
     {
         if (!times_)
             return;
-        const double now = ThreadCpuMs();
-        times_->*counter += now - last_;
+        const Clock::time_point now = Clock::now();
+        times_->*counter += std::chrono::duration<double, std::milli>(now - last_).count();
         last_ = now;
     }
 
 private:
     RenderTimes* times_;
-    double last_;
+    Clock::time_point last_;
 };
 
 // A 32-bit picture all white, the unused fourth byte 0 as everywhere.

@@ -10,7 +10,7 @@ enum class ReliefMethod {
     Reference,  // the relief as plainly defined, for measurements and checks
 };
 
-// Processor time spent in each part of the work, in milliseconds.
+// Time spent in each part of the work, in milliseconds of the steady clock.
 struct RenderTimes {
     double Outlines = 0;  // tracing and scan conversion
     double Relief = 0;    // cutting the motif and shading
