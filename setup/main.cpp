@@ -1,5 +1,6 @@
 // setup: installs the package lying beside it, with the wizard or, given
 // --silent, without windows.
+#include "platform/ProgramFolder.h"
 #include "setup/core/SilentSetup.h"
 
 #ifdef SETUP_WITH_WINDOWS
@@ -16,26 +17,17 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::filesystem::path programFolder()
-{
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::filesystem::path folder(tesselino::ProgramFolder());
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << tesselino::setup::SetupUsage;
         return 0;
     }
     // The unattended mode needs no display, so no application object.
     if (!args.empty())
-        return tesselino::setup::runSilentSetup(args, programFolder(), std::cout, std::cerr);
+        return tesselino::setup::runSilentSetup(args, folder, std::cout, std::cerr);
 #ifdef SETUP_WITH_WINDOWS
     QApplication app(argc, argv);
     QTranslator translator;
@@ -43,7 +35,7 @@ int main(int argc, char** argv)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
     tesselino::setup::QtSetupDialogs dialogs;
-    tesselino::setup::TformMain window(programFolder(), dialogs, tesselino::setup::SetupPlaces::fromEnvironment());
+    tesselino::setup::TformMain window(folder, dialogs, tesselino::setup::SetupPlaces::fromEnvironment());
     window.show();
     return app.exec();
 #else

@@ -1,15 +1,21 @@
 #include "setup/core/PackageText.h"
 
+#include "platform/Windows1252.h"
+
 namespace tesselino::setup {
 
 std::string fromPackageText(std::string_view windows1252)
 {
-    return std::string(windows1252);
+    return Windows1252ToUtf8(windows1252);
 }
 
 std::optional<std::string> toPackageText(std::string_view utf8)
 {
-    return std::string(utf8);
+    std::string converted = Utf8ToWindows1252(utf8);
+    // The converter writes '?' for what it cannot hold; a round trip shows it.
+    if (Windows1252ToUtf8(converted) != utf8)
+        return std::nullopt;
+    return converted;
 }
 
 } // namespace tesselino::setup

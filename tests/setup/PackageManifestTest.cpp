@@ -89,6 +89,10 @@ TEST(PackageManifest, BuilderRefusesTextsTooLongForTheirField)
     EXPECT_NE(built.error().find("Version"), std::string::npos);
 
     description.programVersion = "1";
+    description.programName = "\xE2\x82\xAC"; // the euro sign is one byte in Windows-1252
+    EXPECT_TRUE(buildPackage(description, {}));
+    description.programName = "\xD0\x96"; // Cyrillic has none
+    EXPECT_FALSE(buildPackage(description, {}));
     description.entries.resize(101);
     EXPECT_FALSE(buildPackage(description, std::vector<std::vector<std::uint8_t>>(101)));
 }

@@ -106,6 +106,9 @@ TEST(PackageReader, ReadsBackWhatWasWritten)
     EXPECT_TRUE(package->entries[1].useSubfolder);
 
     const auto bytes = readFile(folder / "p.mvs");
+    // Texts are stored as Windows-1252: "ü" is the one byte 0xFC.
+    const std::string raw(bytes.begin(), bytes.end());
+    EXPECT_NE(raw.find("Schl\xFCssel"), std::string::npos);
     const PackageEntry& last = package->entries[2];
     EXPECT_EQ(std::string(bytes.begin() + last.dataOffset, bytes.begin() + last.dataOffset + last.dataSize),
               "\x7f" "ELF uninstaller");

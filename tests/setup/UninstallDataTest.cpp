@@ -22,6 +22,13 @@ TEST(UninstallData, NewestEntryOfASectionComesFirst)
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->ends_with("[ordner]\r\nx/\r\n"));
     EXPECT_EQ(UninstallData::fromFileBytes(*bytes).lines(), data.lines());
+
+    // Windows-1252 on disk; a character it cannot hold is refused, not mangled.
+    data.record("paketname", "Würfel");
+    EXPECT_NE(data.fileBytes()->find("W\xFCrfel\r\n"), std::string::npos);
+    EXPECT_EQ(UninstallData::fromFileBytes(*data.fileBytes()).entries("paketname"), std::vector<std::string>{"Würfel"});
+    data.record("dateien", "/home/\xD0\x96");
+    EXPECT_FALSE(data.fileBytes());
 }
 
 TEST(SetupPlaces, DesktopFolderComesFromUserDirs)

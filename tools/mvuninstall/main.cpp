@@ -2,6 +2,8 @@
 // mvuninstall.dat that lies beside it.
 #include "setup/core/Uninstaller.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,12 +20,6 @@ const char* const Usage =
     "gewordenen Ordner und den Eintrag in der Registrierung.\n"
     "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
     "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
-
-std::filesystem::path programFolder()
-{
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
 
 } // namespace
 
@@ -43,7 +39,7 @@ int main(int argc, char** argv)
         confirmed = true;
     }
 
-    auto uninstaller = tesselino::setup::Uninstaller::load(programFolder());
+    auto uninstaller = tesselino::setup::Uninstaller::load(std::filesystem::path(tesselino::ProgramFolder()));
     if (!uninstaller) {
         std::cerr << "mvuninstall: " << uninstaller.error() << "\n";
         return 1;
