@@ -1,6 +1,6 @@
 #pragma once
-// The game's settings: string values under HKEY_CURRENT_USER\Software\
-// Morvan-Software\Puzzle\Daten. Every access opens the key anew (creating it
+// The game's settings: string values under the current user's key
+// Software\Morvan-Software\Puzzle\Daten. Every access opens the key anew (creating it
 // when missing); nothing is cached. Numbers and colours are stored as decimal
 // text, a colour as its Windows colour value (red in the lowest byte).
 //
