@@ -11,8 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tesselino"));
     tesselino::InstallGermanLocale(application);
 
-    const std::string programFolder = QApplication::applicationDirPath().toStdString() + "/";
-    tesselino::GameWindows windows(programFolder);
+    tesselino::GameWindows windows;
     windows.main().show();
     return QApplication::exec();
 }

@@ -4,16 +4,17 @@
 #include "game/engine/ui/UnitWarten.h"
 #include "game/play/ui/PendingWindow.h"
 #include "game/play/ui/UnitMain.h"
+#include "game/play/ui/UnitMotivFenster.h"
 
 namespace tesselino {
 
-GameWindows::GameWindows(const std::string& programFolder, UserDialogs* dialogs)
+GameWindows::GameWindows(UserDialogs* dialogs)
 {
     if (!dialogs) {
         qtDialogs_ = std::make_unique<QtUserDialogs>();
         dialogs = qtDialogs_.get();
     }
-    main_ = std::make_unique<TformMain>(*dialogs, programFolder);
+    main_ = std::make_unique<TformMain>(*dialogs);
     order_ << main_.get();
     if (qtDialogs_)
         qtDialogs_->setParent(main_.get());
@@ -34,6 +35,8 @@ GameWindows::GameWindows(const std::string& programFolder, UserDialogs* dialogs)
         order_ << w;
         return w;
     };
+    partners.motivFenster = new TformMotivFenster(owner->state(), owner);
+    order_ << partners.motivFenster;
     partners.puzzleDesigner = pending("formPuzzleDesigner", "Kanten-Designer");
     partners.spielLaden = pending("formSpielLaden", "Spiel laden...");
     partners.speicherOptionen = pending("formSpeicherOptionen", "Speicher-Optionen");

@@ -20,7 +20,7 @@ class TformWarten;
 class GameWindows {
 public:
     // Without dialogs the real Qt dialogs are used; tests pass scripted ones.
-    explicit GameWindows(const std::string& programFolder, UserDialogs* dialogs = nullptr);
+    explicit GameWindows(UserDialogs* dialogs = nullptr);
     ~GameWindows();
     GameWindows(const GameWindows&) = delete;
     GameWindows& operator=(const GameWindows&) = delete;

@@ -1,12 +1,23 @@
 #include "game/play/ui/UnitMain.h"
 
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/Settings.h"
+#include "game/persistence/ui/ShowHelpTopic.h"
 #include "game/play/ui/PaintBox.h"
-// help: pending
+#include "game/play/ui/UnitMotivFenster.h"
+#include "platform/ProgramFolder.h"
+#include "widgets/KitFont.h"
+#include "widgets/TLabel90.h"
+#include "widgets/TTexturpanel.h"
+#include "widgets/TmvPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -19,8 +30,7 @@
 
 namespace tesselino {
 
-TformMain::TformMain(UserDialogs& dialogs, const std::string& programFolder, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), programFolder_(programFolder)
+TformMain::TformMain(UserDialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Tesselino"));
@@ -32,9 +42,15 @@ TformMain::TformMain(UserDialogs& dialogs, const std::string& programFolder, QWi
     FormCreate();
 }
 
-TformMain::~TformMain() = default;
+TformMain::~TformMain() { SetHelpEnvironment({}); }
 
-void TformMain::setPartners(const MainWindowPartners& partners) { partners_ = partners; }
+void TformMain::setPartners(const MainWindowPartners& partners)
+{
+    partners_ = partners;
+    if (partners_.motivFenster)
+        connect(partners_.motivFenster, &TformMotivFenster::closed, this,
+                [this] { action(QStringLiteral("Motivfenster1"))->setChecked(false); });
+}
 
 QAction* TformMain::action(const QString& name) const { return findChild<QAction*>(name); }
 
@@ -45,19 +61,24 @@ void TformMain::buildLayout()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    Label901_ = new QWidget(central);
+    Label901_ = new TLabel90(central);
     Label901_->setObjectName(QStringLiteral("Label901"));
-    Label901_->setFixedWidth(25);
+    Label901_->setCaption(QStringLiteral(" Tesselino"));
+    Label901_->setCaptionFont(kitFont(32));
+    Label901_->setFontColor(QColor(192, 192, 192));
+    Label901_->setBgColor(QColor(128, 128, 128));
+    Label901_->setStil(TLabel90::Bottom);
+    Label901_->setAniniation(true);
     row->addWidget(Label901_);
 
-    auto* mvPanel2 = new QWidget(central);
+    auto* mvPanel2 = new TmvPanel(central);
     mvPanel2->setObjectName(QStringLiteral("mvPanel2"));
     row->addWidget(mvPanel2, 1);
     auto* column = new QVBoxLayout(mvPanel2);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Texturpanel1_ = new QWidget(mvPanel2);
+    Texturpanel1_ = new TTexturpanel(mvPanel2);
     Texturpanel1_->setObjectName(QStringLiteral("Texturpanel1"));
     Texturpanel1_->setFixedHeight(41);
     column->addWidget(Texturpanel1_);
@@ -74,7 +95,7 @@ void TformMain::buildLayout()
     repositoryScrollbar_->setRange(0, 0);
     column->addWidget(repositoryScrollbar_);
 
-    auto* mvPanel1 = new QWidget(mvPanel2);
+    auto* mvPanel1 = new TmvPanel(mvPanel2);
     mvPanel1->setObjectName(QStringLiteral("mvPanel1"));
     column->addWidget(mvPanel1, 1);
     auto* grid = new QGridLayout(mvPanel1);
@@ -180,7 +201,17 @@ QString TformMain::statusText(int panel) const
 void TformMain::FormCreate()
 {
     state_.MotifChecksumKnown = false;
+    gridColour1 = ReadColourSetting("Gitterfarbe1", 0xC0C0C0);
+    gridColour2 = ReadColourSetting("Gitterfarbe2", 0x808080);
     state_.CreatePictures();
+    helpFormat = ReadSetting("hilfesystem");
+    if (helpFormat.empty())
+        helpFormat = "chm";
+    SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
+    // A missing or broken shapes file leaves the built-in pair: games can still be made.
+    (void)ReadShapesFile(state_.Curves, ProgramFolder() + ShapesFileName);
+    backgroundPath = ReadTextSetting("Hintergrundbild");
+    ProgramRandom().reseedFromClock();
 
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(800);
@@ -197,7 +228,30 @@ void TformMain::showEvent(QShowEvent* event)
     }
 }
 
-void TformMain::FormShow() {}
+void TformMain::FormShow()
+{
+    placeMotifWindow();
+    snapTolerance = ReadIntSetting("Rasterung", 25);
+}
+
+void TformMain::placeMotifWindow()
+{
+    int left = ReadIntSetting("MotivWindow_left", 50);
+    int top = ReadIntSetting("MotivWindow_top", 50);
+    const int width = ReadIntSetting("MotivWindow_width", 200);
+    const int height = ReadIntSetting("MotivWindow_height", 200);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Bounds stored while the window was off screen bring it back in reach.
+        if (left > screen->size().width())
+            left = screen->size().width() - 50;
+        if (top > screen->size().height())
+            top = screen->size().height() - 50;
+    }
+    if (partners_.motivFenster) {
+        partners_.motivFenster->move(left, top);
+        partners_.motivFenster->resize(width, height);
+    }
+}
 
 void TformMain::resizeEvent(QResizeEvent* event)
 {
@@ -234,7 +288,31 @@ bool TformMain::FormCloseQuery()
                         "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
 }
 
-void TformMain::FormClose() {}
+void TformMain::FormClose()
+{
+    QRect motif(50, 50, 200, 200);
+    if (partners_.motivFenster)
+        motif = QRect(partners_.motivFenster->pos(), partners_.motivFenster->size());
+    const std::pair<const char*, std::string> values[] = {
+        {"hilfesystem", helpFormat},
+        {"MotivWindow_left", std::to_string(motif.x())},
+        {"MotivWindow_top", std::to_string(motif.y())},
+        {"MotivWindow_width", std::to_string(motif.width())},
+        {"MotivWindow_height", std::to_string(motif.height())},
+        {"Rasterung", std::to_string(snapTolerance)},
+        {"Hintergrundbild", backgroundPath},
+        {"Gitterfarbe1", std::to_string(gridColour1)},
+        {"Gitterfarbe2", std::to_string(gridColour2)},
+    };
+    // One failed value does not keep the others, or the edited curves, from being saved.
+    std::string failed;
+    for (const auto& [name, text] : values)
+        if (auto written = WriteSetting(name, text); !written)
+            failed += "\n" + written.error();
+    (void)WriteShapesFile(state_.Curves, ProgramFolder() + ShapesFileName);
+    if (!failed.empty())
+        dialogs_.error("Fehler", "Die Einstellungen konnten nicht gespeichert werden:" + failed);
+}
 
 void TformMain::UpdateStatusCounts()
 {
@@ -287,7 +365,15 @@ void TformMain::FertigesPuzzleexportieren1Click()
 
 void TformMain::Beenden1Click() { close(); }
 
-void TformMain::Motivfenster1Click() {}
+void TformMain::Motivfenster1Click()
+{
+    if (!partners_.motivFenster)
+        return;
+    if (action(QStringLiteral("Motivfenster1"))->isChecked())
+        partners_.motivFenster->show();
+    else
+        partners_.motivFenster->close();
+}
 
 void TformMain::AlleEinzelteilezurckinsLAger1Click() {}
 
@@ -305,7 +391,7 @@ void TformMain::PuzzleteilDesigner1Click()
 
 void TformMain::Optionen1Click() { notYetAvailable("Optionen", "Der Dialog \"Optionen\""); }
 
-void TformMain::Hilfethemen1Click() {}
+void TformMain::Hilfethemen1Click() { ShowHelpTopic("hauptue"); }
 
 void TformMain::ber1Click() {}
 

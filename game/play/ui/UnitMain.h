@@ -19,6 +19,8 @@ class QTimer;
 namespace tesselino {
 
 class PaintBox;
+class TLabel90;
+class TTexturpanel;
 class UserDialogs;
 class TformWarten;
 class TformNeuSpiel;
@@ -41,14 +43,14 @@ struct MainWindowPartners {
 class TformMain : public QMainWindow {
     Q_OBJECT
 public:
-    TformMain(UserDialogs& dialogs, const std::string& programFolder, QWidget* parent = nullptr);
+    explicit TformMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TformMain() override;
 
+    // Hands over the windows created after this one; places the motif window.
     void setPartners(const MainWindowPartners& partners);
 
     GameState& state() { return state_; }
     UserDialogs& dialogs() { return dialogs_; }
-    const std::string& programFolder() const { return programFolder_; }
 
     // Settings held while the program runs, written at close.
     std::uint32_t gridColour1 = 0xC0C0C0;
@@ -101,15 +103,15 @@ private:
     void buildStatusBar();
     void setFieldScrollRanges();
     void notYetAvailable(const std::string& caption, const std::string& what);
+    void placeMotifWindow();
 
     UserDialogs& dialogs_;
-    std::string programFolder_;
     GameState state_;
     MainWindowPartners partners_;
     bool shownOnce_ = false;
 
-    QWidget* Label901_ = nullptr;
-    QWidget* Texturpanel1_ = nullptr;
+    TLabel90* Label901_ = nullptr;
+    TTexturpanel* Texturpanel1_ = nullptr;
     PaintBox* teilePaintBox_ = nullptr;
     QScrollBar* repositoryScrollbar_ = nullptr;
     PaintBox* feldPaintBox_ = nullptr;

@@ -5,7 +5,11 @@
 #include "game/play/ui/UnitMain.h"
 #include "support/ScriptedDialogs.h"
 
+#include "game/persistence/Settings.h"
+
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -22,20 +26,20 @@ protected:
 
 TEST_F(MainWindowTest, CreatesItsWindowsInTheStartOrderWithOnlyTheMainWindowShown)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     windows.main().show();
     QStringList captions;
     for (QWidget* w : windows.creationOrder()) {
         captions << w->windowTitle();
         EXPECT_EQ(w->isVisible(), w == &windows.main()) << w->windowTitle().toStdString();
     }
-    EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Kanten-Designer", "Spiel laden...",
+    EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Motiv-Fenster", "Kanten-Designer", "Spiel laden...",
                                      "Speicher-Optionen", "Optionen"}));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     QStringList menus;
     for (QAction* a : main.menuBar()->actions())
@@ -71,7 +75,7 @@ TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
 
 TEST_F(MainWindowTest, LaysOutTheFieldWithScrollRangesThatEndAtTheFieldEdge)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     main.show();
     main.resize(800, 600);
@@ -89,7 +93,7 @@ TEST_F(MainWindowTest, LaysOutTheFieldWithScrollRangesThatEndAtTheFieldEdge)
 
 TEST_F(MainWindowTest, AbortWithoutAGameSaysSoAndChangesNothing)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     windows.main().LaufendesSpielabbrechen1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Spiel abbrechen");
@@ -100,7 +104,7 @@ TEST_F(MainWindowTest, AbortWithoutAGameSaysSoAndChangesNothing)
 
 TEST_F(MainWindowTest, ClosingWhileAGameRunsAsksAndStaysOpenOnNo)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     main.show();
     main.state().Running = true;
@@ -118,7 +122,7 @@ TEST_F(MainWindowTest, ClosingWhileAGameRunsAsksAndStaysOpenOnNo)
 
 TEST_F(MainWindowTest, ClosingWithoutAGameAsksNothing)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     windows.main().show();
     EXPECT_TRUE(windows.main().close());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -126,7 +130,7 @@ TEST_F(MainWindowTest, ClosingWithoutAGameAsksNothing)
 
 TEST_F(MainWindowTest, TheEdgeDesignerIsRefusedWhileEvenAFinishedGameIsShown)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     windows.main().state().Running = true;
     windows.main().state().Finished = true;
     windows.main().PuzzleteilDesigner1Click();
@@ -140,7 +144,7 @@ TEST_F(MainWindowTest, TheEdgeDesignerIsRefusedWhileEvenAFinishedGameIsShown)
 
 TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable)
 {
-    GameWindows windows(testing::ProgramFolder(), &dialogs);
+    GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     main.Spielstandladen1Click();
     main.Spielstandspeichern1Click();
@@ -151,6 +155,100 @@ TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable)
         EXPECT_NE(m.text.find("noch nicht verfügbar"), std::string::npos) << m.text;
         EXPECT_EQ(m.icon, MessageIcon::Information);
     }
+}
+
+TEST_F(MainWindowTest, StartsWithTheDefaultsWhenNothingIsStored)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    EXPECT_EQ(main.gridColour1, 0xC0C0C0u);
+    EXPECT_EQ(main.gridColour2, 0x808080u);
+    EXPECT_EQ(main.helpFormat, "chm");
+    EXPECT_EQ(main.backgroundPath, programFolder() + "textur1.jpg");
+    EXPECT_EQ(main.snapTolerance, 25);
+    const QWidget* motif = windows.creationOrder()[2];
+    EXPECT_EQ(motif->pos(), QPoint(50, 50));
+    EXPECT_EQ(motif->size(), QSize(200, 200));
+    EXPECT_FALSE(motif->isVisible());
+    EXPECT_EQ(main.state().Curves.CurveCount() > 0, true);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, ReadsStoredSettingsAndBringsAMotifWindowOffScreenBack)
+{
+    ASSERT_TRUE(WriteSetting("Gitterfarbe1", "255"));
+    ASSERT_TRUE(WriteSetting("hilfesystem", "hlp"));
+    ASSERT_TRUE(WriteSetting("Rasterung", "40"));
+    ASSERT_TRUE(WriteSetting("MotivWindow_left", "5000"));
+    ASSERT_TRUE(WriteSetting("MotivWindow_top", "-300"));
+    ASSERT_TRUE(WriteSetting("MotivWindow_width", "333"));
+    ASSERT_TRUE(WriteSetting("Hintergrundbild", "/tmp/anders.jpg"));
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    EXPECT_EQ(main.gridColour1, 255u);
+    EXPECT_EQ(main.gridColour2, 0x808080u);
+    EXPECT_EQ(main.helpFormat, "hlp");
+    EXPECT_EQ(main.snapTolerance, 40);
+    EXPECT_EQ(main.backgroundPath, "/tmp/anders.jpg");
+    const QWidget* motif = windows.creationOrder()[2];
+    EXPECT_EQ(motif->pos(), QPoint(QGuiApplication::primaryScreen()->size().width() - 50, -300));
+    EXPECT_EQ(motif->size(), QSize(333, 200));
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndTheShapesFile)
+{
+    {
+        GameWindows windows(&dialogs);
+        TformMain& main = windows.main();
+        main.show();
+        main.helpFormat = "hlp";
+        main.snapTolerance = 77;
+        main.gridColour2 = 0x123456;
+        main.backgroundPath = "/daten/stein.bmp";
+        QWidget* motif = windows.creationOrder()[2];
+        motif->move(120, 130);
+        motif->resize(240, 250);
+        std::filesystem::remove(programFolder() + "puzzleteile.puz");
+        ASSERT_TRUE(main.close());
+    }
+    EXPECT_EQ(ReadSetting("hilfesystem"), "hlp");
+    EXPECT_EQ(ReadSetting("MotivWindow_left"), "120");
+    EXPECT_EQ(ReadSetting("MotivWindow_top"), "130");
+    EXPECT_EQ(ReadSetting("MotivWindow_width"), "240");
+    EXPECT_EQ(ReadSetting("MotivWindow_height"), "250");
+    EXPECT_EQ(ReadSetting("Rasterung"), "77");
+    EXPECT_EQ(ReadSetting("Hintergrundbild"), "/daten/stein.bmp");
+    EXPECT_EQ(ReadSetting("Gitterfarbe1"), "12632256");
+    EXPECT_EQ(ReadSetting("Gitterfarbe2"), std::to_string(0x123456));
+    EXPECT_TRUE(std::filesystem::exists(programFolder() + "puzzleteile.puz"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, F5TogglesTheMotifWindowAndItsCloseBoxUnchecksTheMenu)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    QAction* toggle = main.action("Motivfenster1");
+    QWidget* motif = windows.creationOrder()[2];
+    toggle->trigger();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(motif->isVisible());
+    EXPECT_TRUE(motif->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QPoint where = motif->pos();
+
+    motif->close();  // its own close box
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(motif->isVisible());
+
+    toggle->trigger();
+    EXPECT_TRUE(motif->isVisible());
+    EXPECT_EQ(motif->pos(), where);
+    toggle->trigger();
+    EXPECT_FALSE(motif->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
 }
 
 }  // namespace
