@@ -17,6 +17,28 @@ Rect RepairSquare(const FieldPiece& r, int side, int fieldWidth, int fieldHeight
             cut(static_cast<long long>(r.Y) + side, fieldHeight)};
 }
 
+// The union of the squares. Squares of one row of a group overlap their
+// neighbours, so joining those first leaves the region builder a few wide
+// rectangles instead of thousands of small ones.
+Region UnionOfSquares(std::vector<Rect>& squares)
+{
+    std::sort(squares.begin(), squares.end(), [](const Rect& a, const Rect& b) {
+        return a.top != b.top ? a.top < b.top : a.bottom != b.bottom ? a.bottom < b.bottom : a.left < b.left;
+    });
+    std::size_t out = 0;
+    for (const Rect& r : squares) {
+        if (r.empty())
+            continue;
+        Rect& last = squares[out > 0 ? out - 1 : 0];
+        if (out > 0 && last.top == r.top && last.bottom == r.bottom && r.left <= last.right)
+            last.right = std::max(last.right, r.right);
+        else
+            squares[out++] = r;
+    }
+    squares.resize(out);
+    return Region::fromRects(squares);
+}
+
 }  // namespace
 
 void FieldPainter::DrawFieldPiece(int k)
@@ -51,7 +73,7 @@ void FieldPainter::RedrawField()
 
     // With no marked record the whole field is repaired; marked records
     // whose squares lie off the field give an empty area that repairs nothing.
-    const Region area = Region::fromRects(squares_);
+    const Region area = UnionOfSquares(squares_);
     const Region* clip = anyMarked ? &area : nullptr;
     LoadFieldBackground(clip);
     const Rect fieldRect{0, 0, field.width(), field.height()};

@@ -56,10 +56,19 @@ private:
         std::int32_t segmentSize = 0;
         std::array<std::int32_t, 4> edges{};
         Region shape;
+        std::size_t boxSpans = 0;  // offset into boxSpans_
     };
+
+    // The entry of a valid piece, traced if needed; null otherwise.
+    const Entry* Ensure(const GameState& game, int pieceNo);
 
     Tracer tracer_;
     std::vector<Entry> entries_;  // by piece number
+    // The shapes cut to their boxes, packed for the drawing loops: for each
+    // box row, the number of spans, then each span's left and right (box
+    // sides are at most 206, so bytes suffice). One block for all pieces
+    // keeps a group's shapes close together in memory.
+    std::vector<std::uint8_t> boxSpans_;
     Region none_;
 };
 

@@ -7,10 +7,32 @@
 
 namespace tesselino {
 
+// Copies bytes between pictures that do not overlap. Piece spans are a few
+// dozen bytes, where fixed-size copies beat a call to memcpy.
+inline void CopyBytes(std::uint8_t* d, const std::uint8_t* s, std::size_t bytes)
+{
+    if (bytes > 256) {
+        std::memcpy(d, s, bytes);
+        return;
+    }
+    for (; bytes >= 16; bytes -= 16, d += 16, s += 16)
+        std::memcpy(d, s, 16);
+    if (bytes >= 8) {
+        std::memcpy(d, s, 8);
+        d += 8, s += 8, bytes -= 8;
+    }
+    if (bytes >= 4) {
+        std::memcpy(d, s, 4);
+        d += 4, s += 4, bytes -= 4;
+    }
+    for (; bytes > 0; --bytes)
+        *d++ = *s++;
+}
+
 inline void CopyRun(std::uint8_t* d, int dBytes, const std::uint8_t* s, int sBytes, int count)
 {
     if (dBytes == sBytes) {
-        std::memcpy(d, s, static_cast<std::size_t>(count) * dBytes);
+        CopyBytes(d, s, static_cast<std::size_t>(count) * dBytes);
         return;
     }
     for (int i = 0; i < count; ++i, d += dBytes, s += sBytes) {
