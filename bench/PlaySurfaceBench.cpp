@@ -48,7 +48,7 @@ struct LargeGame {
         game->SegmentSize = kSide;
         game->MotifPicture = Picture(kColumns * kSide, kRows * kSide, 24);
         RandomGenerator random(7);
-        BuildPieceRecords(*game, game->Curves.NameableCount(), random);
+        BuildPieceRecords(*game, random);
         const int m = game->PieceMargin();
         game->PieceSheet = Picture(kColumns * kSide + 2 * m, kRows * kSide + 2 * m, 24);
         std::mt19937 noise(3);

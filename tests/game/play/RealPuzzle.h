@@ -26,7 +26,7 @@ inline std::unique_ptr<GameState> MakeRealPuzzle(int columns, int rows, int segm
     game->SegmentSize = segmentSize;
     game->MotifPicture = Picture(columns * segmentSize, rows * segmentSize, 24);
     RandomGenerator random(seed);
-    BuildPieceRecords(*game, game->Curves.NameableCount(), random);
+    BuildPieceRecords(*game, random);
     const int m = game->PieceMargin();
     game->PieceSheet = Picture(columns * segmentSize + 2 * m, rows * segmentSize + 2 * m, 24);
     FillNoise(game->PieceSheet, seed);
