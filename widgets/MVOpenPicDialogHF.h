@@ -1,0 +1,85 @@
+#pragma once
+// The window of the picture open dialog: volume, folder and file lists on the
+// left, a preview of the selected picture with its size on the right.
+#include "platform/Picture.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <expected>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace tesselino {
+
+class TLabel90;
+class TMVButton;
+
+class THilfsForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads a picture file for the preview.
+    using PictureLoader = std::function<std::expected<Picture, std::string>(const std::string& path)>;
+
+    static constexpr int kPreviewSize = 201;
+
+    explicit THilfsForm2(QWidget* parent = nullptr);
+
+    void setLoader(PictureLoader loader) { loader_ = std::move(loader); }
+    void setTitle(const QString& title);
+
+    // Shows a folder in the folder list and its pictures in the file list.
+    void setFolder(const QString& folder);
+    QString folder() const { return folder_; }
+    // Selects a file of the file list by name (which previews it); false
+    // when the list has no such file.
+    bool selectFile(const QString& name);
+
+    bool confirmed() const { return confirmed_; }
+    const QString& chosen() const { return chosen_; }
+
+    // The preview of a picture: white, with the picture scaled to fit within
+    // a 5-pixel margin, centred, rows and columns dropped or repeated.
+    static Picture previewOf(const Picture& picture);
+    // Where previewOf puts a picture of this size.
+    static QRect previewRect(int width, int height);
+
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+    void MVButton1Click();
+    void MVButton2Click();
+
+    TLabel90* Label901 = nullptr;
+    QComboBox* DriveComboBox1 = nullptr;
+    QListWidget* DirectoryListBox1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TMVButton* MVButton1 = nullptr;
+    TMVButton* MVButton2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void fillDrives();
+    void fillFolders();
+    void fillFiles();
+    QString selectedPath() const;
+    bool showPreview(const QString& path);
+
+    PictureLoader loader_;
+    QString folder_;
+    bool confirmed_ = false;
+    QString chosen_;
+    bool closing_ = false;
+};
+
+}  // namespace tesselino
