@@ -1,0 +1,119 @@
+// Making, saving and loading games of the largest size.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "game/engine/BuildPieceRecords.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/NewGameCommand.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/RenderAllPieces.h"
+#include "game/engine/ShuffleIntoStore.h"
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
+
+using namespace tesselino;
+
+namespace {
+
+class Silent : public UserDialogs {
+public:
+    DialogAnswer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons,
+                             DialogAnswer d) override
+    {
+        return d;
+    }
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return {}; }
+    void showProgress(const std::string&, double) override {}
+};
+
+Picture Motif(int width, int height)
+{
+    Picture motif(width, height, 24);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            motif.setPixel(x, y, static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF)));
+    return motif;
+}
+
+// A game of 1600 x 1200 pixels with piece size s, not yet rendered.
+void PrepareGame(GameState& game, int s, int depth)
+{
+    InstallBuiltInCurves(game.Curves);
+    game.SegmentSize = s;
+    game.EffectDepth = depth;
+    game.EffectIntensity = 0.1;
+    game.MotifPicture = CutMotifToWholeCells(Motif(1600, 1200), s);
+    RandomGenerator random(1);
+    BuildPieceRecords(game, random);
+    ShuffleIntoStore(game, random);
+}
+
+void BM_ShuffleIntoStore(benchmark::State& state)
+{
+    GameState game;
+    game.PieceCount = static_cast<int>(state.range(0));
+    RandomGenerator random(2);
+    for (auto _ : state)
+        ShuffleIntoStore(game, random);
+}
+BENCHMARK(BM_ShuffleIntoStore)->Arg(19200);
+
+void BM_BuildPieceRecords(benchmark::State& state)
+{
+    GameState game;
+    InstallBuiltInCurves(game.Curves);
+    game.SegmentSize = 10;
+    game.MotifPicture = Picture(1600, 1200, 24);
+    RandomGenerator random(3);
+    for (auto _ : state)
+        BuildPieceRecords(game, random);
+}
+BENCHMARK(BM_BuildPieceRecords);
+
+// Args: piece size, relief depth.
+void BM_RenderAllPieces(benchmark::State& state)
+{
+    GameState game;
+    PrepareGame(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Silent silent;
+    for (auto _ : state)
+        RenderAllPieces(game, silent);
+    state.counters["pieces"] = game.PieceCount;
+}
+BENCHMARK(BM_RenderAllPieces)->Args({10, 10})->Args({10, 2})->Args({80, 2})->Args({120, 10})
+    ->Unit(benchmark::kMillisecond);
+
+// Saving and loading the largest game with preview and motif embedded.
+void BM_SaveAndLoad(benchmark::State& state)
+{
+    GameState game;
+    PrepareGame(game, 10, 10);
+    Silent silent;
+    RenderAllPieces(game, silent);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bench-" + std::to_string(::getpid()) + ".ppl")).string();
+    SaveOptions options;
+    options.PreviewIncluded = options.MotifIncluded = true;
+    const bool load = state.range(0) != 0;
+    if (load)
+        (void)SaveGameToFile(game, options, path);
+    GameState into;
+    for (auto _ : state) {
+        if (load) {
+            into.Curves = game.Curves;
+            benchmark::DoNotOptimize(LoadGameFromFile(into, silent, path));
+        } else {
+            benchmark::DoNotOptimize(SaveGameToFile(game, options, path));
+        }
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveAndLoad)->ArgName("load")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "game/persistence/LoadGameFromFile.h"
+
+#include "game/engine/CurveTable.h"
+#include "game/engine/GameState.h"
+#include "game/engine/RenderAllPieces.h"
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/CurveMerge.h"
+#include "game/persistence/RecoverMotif.h"
+#include "game/persistence/SavedGameCheck.h"
+#include "game/persistence/SavedGameFile.h"
+#include "platform/BitmapFile.h"
+#include "platform/FileBytes.h"
+#include "platform/Windows1252.h"
+
+namespace tesselino {
+
+namespace {
+
+LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
+{
+    dialogs.error("Fehler", kIncompatibleGameMessage);
+    return {LoadOutcome::Refused, std::move(reason), std::nullopt};
+}
+
+// What the abort command does to the state; the caller repaints.
+void EndRunningGame(GameState& game)
+{
+    game.Running = false;
+    game.FieldCount = 0;
+}
+
+}  // namespace
+
+LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        dialogs.error("Fehler", "Datei " + path + " kann nicht geöffnet werden");
+        return {LoadOutcome::Refused, bytes.error(), std::nullopt};
+    }
+
+    // Version, blocks inside the file, counts within the tables, nothing after the curves.
+    auto file = ParseSavedGame(*bytes);
+    if (!file)
+        return Refuse(dialogs, file.error());
+    // Parameters, every piece once, links, edge references, curve points.
+    if (auto ok = CheckSavedGame(*file); !ok)
+        return Refuse(dialogs, ok.error());
+    const SavedGameHeader& h = file->Header;
+
+    std::string motifPath = HeaderText(h.MotifPath);
+    Picture motif;
+    if (h.MotifIncluded) {
+        // The embedded motif must be a readable bitmap.
+        auto picture = ReadBitmap(file->Motif);
+        if (!picture)
+            return Refuse(dialogs, "embedded motif: " + picture.error());
+        motif = std::move(*picture);
+    } else {
+        std::optional<RecoveredMotif> found = RecoverMotif(dialogs, motifPath, h.MotifChecksum);
+        if (!found) {
+            EndRunningGame(game);
+            return {LoadOutcome::GameEnded, "the motif was not found", std::nullopt};
+        }
+        motif = std::move(found->Motif);
+        motifPath = std::move(found->Path);
+    }
+
+    // The motif's whole cells hold exactly the saved pieces, each in its own cell.
+    if (auto ok = CheckSavedGameGrid(*file, motif.width(), motif.height()); !ok)
+        return Refuse(dialogs, ok.error());
+
+    // Every curve a piece uses gets a number an edge reference can hold.
+    auto merge = PlanCurveMerge(game.Curves, file->Curves, file->Pieces);
+    if (!merge)
+        return Refuse(dialogs, merge.error());
+    if (merge->AddsCurves)
+        dialogs.inform("Hinweis",
+                       "Das Puzzlespiel, das gerade geladen wird,\nbeinhaltet eine oder mehrere Kurvenformen, die "
+                       "Ihrer Tesselino-Installation noch nicht bekannt sind!\n\nDie Formen aus der Datei werden der "
+                       "Kurven-Datenbank Ihres Programms hinzugefügt.");
+
+    // From here on the file is known to be sound: replace the running game.
+    LoadGameResult result{LoadOutcome::Loaded, {}, std::nullopt};
+    if (h.CommentIncluded && h.ShowCommentOnLoad)
+        result.CommentToShow = HeaderText(h.Comment);
+
+    game.CarriedMs = h.ElapsedMs;
+    game.MotifPath = motifPath;
+    game.MotifChecksumKnown = true;
+    game.MotifChecksum = h.MotifChecksum;
+    game.MotifPicture = std::move(motif);
+    game.SegmentSize = h.SegmentSize;
+    game.EffectDepth = h.EffectDepth;
+    game.EffectIntensity = h.EffectIntensityPercent / 100.0;
+    game.PieceCount = static_cast<std::int32_t>(file->Pieces.size());
+    game.FieldCount = static_cast<std::int32_t>(file->Field.size());
+    game.StoreCount = static_cast<std::int32_t>(file->Store.size());
+    for (int i = 0; i < game.PieceCount; ++i) {
+        PieceRecord p = file->Pieces[i];
+        for (std::int32_t* e : {&p.EdgeTop, &p.EdgeRight, &p.EdgeBottom, &p.EdgeLeft})
+            *e = RemapEdgeReference(*e, merge->NewNumber);
+        game.Pieces[i + 1] = p;
+    }
+    for (int i = 0; i < game.FieldCount; ++i) {
+        game.Field[i + 1] = file->Field[i];
+        game.Field[i + 1].RedrawMark = 0;
+    }
+    for (int i = 0; i < game.StoreCount; ++i)
+        game.Store[i + 1] = file->Store[i];
+    game.Curves = merge->Table;
+
+    game.Running = true;
+    game.Finished = false;
+    game.FinalMs = 0;
+    RenderAllPieces(game, dialogs);
+    game.StartTick = game.CurrentTick();
+    return result;
+}
+
+std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::unexpected(bytes.error());
+    return ParseSavedGameHeader(*bytes);
+}
+
+Picture ReadSavedGamePreview(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return {};
+    auto header = ParseSavedGameHeader(*bytes);
+    if (!header || !header->PreviewIncluded)
+        return {};
+    // The bitmap reader checks the block's own sizes against what is there.
+    auto picture = ReadBitmap(std::span<const std::uint8_t>(*bytes).subspan(sizeof(SavedGameHeader)));
+    return picture ? std::move(*picture) : Picture{};
+}
+
+}  // namespace tesselino

@@ -1,0 +1,51 @@
+#pragma once
+// Loading a saved game into the running program, and the two reads the load
+// dialog makes of a file it lists.
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "game/persistence/SavedGameHeader.h"
+#include "platform/Picture.h"
+
+namespace tesselino {
+
+class GameState;
+class UserDialogs;
+
+enum class LoadOutcome {
+    Loaded,     // the file's game replaced the running one
+    Refused,    // the file could not be used; the running game goes on untouched
+    GameEnded,  // the player gave up the search for the motif; no game runs now
+};
+
+struct LoadGameResult {
+    LoadOutcome Outcome = LoadOutcome::Refused;
+    std::string Reason;  // why the file was refused, for tools and logs
+    // The file's comment when it asks to show it after loading.
+    std::optional<std::string> CommentToShow;
+};
+
+// Reads and judges the whole file before anything of the running game
+// changes; a file that fails gets the incompatibility message. Without an
+// embedded motif the motif is looked for on disk, asking the player. New
+// curve shapes are added to the game's curve table. On success the game
+// state holds the loaded game with PieceSheet rendered (progress shown),
+// Running set and the clock started from the saved play time; repainting
+// the play surface and the completion test are left to the caller.
+LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path);
+
+// The header of a saved game file.
+std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path);
+
+// The preview picture of a saved game file; empty when it has none or it
+// cannot be read.
+Picture ReadSavedGamePreview(const std::string& path);
+
+// The message shown for a file the game cannot use.
+inline constexpr const char* kIncompatibleGameMessage =
+    "Das gespeicherte Spiel ist nicht kompatibel mit dieser Version von Tesselino!\n"
+    "Daher kann es leider nicht geladen werden. Verwenden Sie eine ältere oder neuere Version von Tesselino, "
+    "um das Spiel zu laden.";
+
+}  // namespace tesselino

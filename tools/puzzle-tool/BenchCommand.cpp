@@ -1,0 +1,234 @@
+// puzzle-tool bench: the time to generate, save and load the largest puzzle.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <unistd.h>
+
+#include "ToolCommands.h"
+#include "ToolDialogs.h"
+#include "game/engine/BuildPieceRecords.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/NewGameCommand.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/RenderAllPieces.h"
+#include "game/engine/ShuffleIntoStore.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
+
+namespace tesselino::tool {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Wall time and this thread's processor time, in milliseconds. On a busy
+// machine the processor time says more about the work.
+struct Spent {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class Stopwatch {
+public:
+    Stopwatch() : wall_(Clock::now()), cpu_(ThreadCpuMs()) {}
+    Spent elapsed() const
+    {
+        return {std::chrono::duration<double, std::milli>(Clock::now() - wall_).count(), ThreadCpuMs() - cpu_};
+    }
+
+private:
+    Clock::time_point wall_;
+    double cpu_;
+};
+
+std::string Ms(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f ms", value);
+    return buffer;
+}
+
+void Line(const std::string& name, Spent spent)
+{
+    std::cout << name << ": " << Ms(spent.Cpu) << " (wall " << Ms(spent.Wall) << ")" << std::endl;
+}
+
+void CpuLine(const std::string& name, double cpu)
+{
+    std::cout << name << ": " << Ms(cpu) << std::endl;
+}
+
+void RatioLine(const std::string& name, double ratio)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", ratio);
+    std::cout << name << ": " << buffer << " x" << std::endl;
+}
+
+// A motif with smooth colour changes and some fine detail, like a photo.
+Picture BenchMotif(int width, int height)
+{
+    Picture motif(width, height, 24);
+    RandomGenerator noise(1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t r = (x * 255 / width + noise.random(16)) & 0xFF;
+            const std::uint32_t g = (y * 255 / height + noise.random(16)) & 0xFF;
+            const std::uint32_t b = ((x + y) * 3) & 0xFF;
+            motif.setPixel(x, y, r << 16 | g << 8 | b);
+        }
+    return motif;
+}
+
+struct StageTimes {
+    Spent Cut, Records, Render, Shuffle, Total;
+    RenderTimes Parts;  // only when asked for: reading the clock per piece costs time
+};
+
+// The stages of the new game command, as StartNewGame runs them.
+StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, bool splitRender = false)
+{
+    ToolDialogs dialogs(false);
+    RandomGenerator random(12345);
+    StageTimes t;
+    game.SegmentSize = 10;
+    game.EffectDepth = 10;
+    game.EffectIntensity = 0.1;
+    const Stopwatch whole;
+    Stopwatch stage;
+    game.MotifPicture = CutMotifToWholeCells(motif, game.SegmentSize);
+    t.Cut = stage.elapsed();
+    stage = Stopwatch();
+    BuildPieceRecords(game, random);
+    t.Records = stage.elapsed();
+    stage = Stopwatch();
+    RenderAllPieces(game, dialogs, relief, splitRender ? &t.Parts : nullptr);
+    t.Render = stage.elapsed();
+    stage = Stopwatch();
+    ShuffleIntoStore(game, random);
+    t.Shuffle = stage.elapsed();
+    t.Total = whole.elapsed();
+    return t;
+}
+
+// The run with the least processor time.
+template <typename T, typename Key>
+T Best(const std::vector<T>& runs, Key key)
+{
+    return *std::min_element(runs.begin(), runs.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
+}
+
+Spent BestOf(int runs, const std::function<void()>& work)
+{
+    std::vector<Spent> spent;
+    for (int i = 0; i < runs; ++i) {
+        const Stopwatch watch;
+        work();
+        spent.push_back(watch.elapsed());
+    }
+    return Best(spent, [](const Spent& s) { return s.Cpu; });
+}
+
+}  // namespace
+
+int RunBench(const ToolArguments& args)
+{
+    if (auto ok = args.expect(0, {"quick"}); !ok)
+        return UsageError(ok.error());
+    const bool quick = args.has("quick");
+    const int runs = quick ? 1 : 5;
+    std::cout << "processor time of the best of " << runs << (runs == 1 ? " run" : " runs")
+              << ", wall time of the same run" << std::endl;
+
+    const Picture motif = BenchMotif(1600, 1200);
+    GameState game([] { return std::uint32_t{0}; });
+    InstallBuiltInCurves(game.Curves);
+    std::vector<StageTimes> fast;
+    for (int i = 0; i < runs; ++i)
+        fast.push_back(Generate(game, motif, ReliefMethod::Fast));
+    const StageTimes f = Best(fast, [](const StageTimes& t) { return t.Total.Cpu; });
+    Line("generate 1600x1200 s=10 d=10 i=10 (" + std::to_string(game.PieceCount) + " pieces)", f.Total);
+    Line("  cut motif to whole cells", f.Cut);
+    Line("  piece records", f.Records);
+    Line("  render pieces", f.Render);
+    {
+        // One more run, timing each piece's steps, splits the render time.
+        GameState split([] { return std::uint32_t{0}; });
+        split.Curves = game.Curves;
+        const RenderTimes parts = Generate(split, motif, ReliefMethod::Fast, true).Parts;
+        const double sum = std::max(parts.Outlines + parts.Relief + parts.Copy, 1e-9);
+        CpuLine("    outlines and scan conversion", f.Render.Cpu * parts.Outlines / sum);
+        CpuLine("    cut and relief", f.Render.Cpu * parts.Relief / sum);
+        CpuLine("    copy onto the sheet", f.Render.Cpu * parts.Copy / sum);
+    }
+    Line("  shuffle into store", f.Shuffle);
+
+    {
+        // The reference relief is slow: the quick run compares both on a
+        // tenth of the picture.
+        const Picture part = quick ? BenchMotif(400, 480) : Picture();
+        const Picture& referenceMotif = quick ? part : motif;
+        GameState reference([] { return std::uint32_t{0}; });
+        reference.Curves = game.Curves;
+        const StageTimes r = Generate(reference, referenceMotif, ReliefMethod::Reference, true);
+        GameState check([] { return std::uint32_t{0}; });
+        check.Curves = game.Curves;
+        const StageTimes same = Generate(check, referenceMotif, ReliefMethod::Fast, true);
+        const std::string what = quick ? " (400x480, " + std::to_string(reference.PieceCount) + " pieces)" : "";
+        Line("generate with the reference relief" + what, r.Total);
+        CpuLine("  cut and relief, reference (wall)", r.Parts.Relief);
+        CpuLine("  cut and relief, fast (wall)", same.Parts.Relief);
+        RatioLine("reference relief / fast relief", r.Parts.Relief / std::max(same.Parts.Relief, 1e-9));
+        RatioLine("reference generation / fast generation", r.Total.Cpu / std::max(same.Total.Cpu, 1e-9));
+        if (!(reference.PieceSheet == check.PieceSheet)) {
+            std::cerr << "puzzle-tool: the reference relief gave other pixels than the fast one\n";
+            return kExitFailed;
+        }
+    }
+
+    const std::string folder = (std::filesystem::temp_directory_path() /
+                                ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/bench.ppl";
+    SaveOptions options;
+    options.PreviewIncluded = true;
+    options.MotifIncluded = true;
+    bool saved = true;
+    Line("save (preview and motif embedded)",
+         BestOf(runs, [&] { saved = saved && SaveGameToFile(game, options, path).has_value(); }));
+    if (!saved) {
+        std::filesystem::remove_all(folder);
+        return Failed("the bench game could not be saved in " + folder);
+    }
+    std::cout << "  file size: " << std::filesystem::file_size(path) << " bytes" << std::endl;
+    bool loaded = true;
+    GameState into;
+    Line("load", BestOf(runs, [&] {
+             into.Curves = game.Curves;
+             ToolDialogs dialogs(false);
+             loaded = loaded && LoadGameFromFile(into, dialogs, path).Outcome == LoadOutcome::Loaded;
+         }));
+    std::filesystem::remove_all(folder);
+    if (!loaded)
+        return Failed("the bench game could not be loaded back");
+
+    GameState shuffled;
+    shuffled.PieceCount = 19200;
+    RandomGenerator random(3);
+    Line("shuffle 19200 pieces", BestOf(quick ? 3 : 20, [&] { ShuffleIntoStore(shuffled, random); }));
+    return 0;
+}
+
+}  // namespace tesselino::tool

@@ -1,0 +1,25 @@
+#pragma once
+// The commands of puzzle-tool. Each returns the exit status: 0 done, 1 failed
+// (the reason on the error stream), 2 wrong usage.
+#include <string>
+
+#include "ToolArguments.h"
+
+namespace tesselino::tool {
+
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+int RunNew(const ToolArguments& args);
+int RunInfo(const ToolArguments& args);
+int RunSheet(const ToolArguments& args);
+int RunMask(const ToolArguments& args);
+int RunBench(const ToolArguments& args);
+
+// Reports to the error stream and returns the status.
+int Failed(const std::string& message);
+int UsageError(const std::string& message);
+
+extern const char* const kUsage;
+
+}  // namespace tesselino::tool
