@@ -6,6 +6,7 @@
 #include "widgets/THyperLink.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
 #include "tests/setup/TestPackages.h"
+#include "tests/widgets/WidgetTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,25 +33,8 @@ using namespace tesselino::setup::testing;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "tests_setup_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        app = new QApplication(argc, argv);
-    return *app;
-}
-
-void saveScreenshot(QWidget& widget, const QString& name)
-{
-    const char* dir = std::getenv("TESSELINO_SCREENSHOTS");
-    if (!dir || !*dir)
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(dir));
-    widget.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
+using tesselino::test::application;
+using tesselino::test::saveScreenshot;
 
 // Handles each modal window as it appears, in order, with the next action.
 class ModalDriver {
