@@ -1,26 +1,15 @@
 #include "game/engine/GameState.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "game/engine/PieceGeometry.h"
+#include "platform/TickCounter.h"
 
 namespace tesselino {
 
-namespace {
+GameState::GameState() : GameState(&TickCounter::now) {}
 
-std::uint32_t SteadyTicks()
-{
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-}  // namespace
-
-GameState::GameState() : GameState(SteadyTicks) {}
-
-GameState::GameState(TickSource ticks) : ticks_(ticks ? std::move(ticks) : TickSource(SteadyTicks)) {}
+GameState::GameState(TickSource ticks) : ticks_(ticks ? std::move(ticks) : TickSource(&TickCounter::now)) {}
 
 void GameState::CreatePictures()
 {

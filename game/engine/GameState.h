@@ -32,6 +32,7 @@ public:
     // The millisecond tick counter; differences are taken modulo 2^32.
     using TickSource = std::function<std::uint32_t()>;
 
+    // Play time runs on the platform's TickCounter unless a source is given.
     GameState();
     explicit GameState(TickSource ticks);
     GameState(const GameState&) = delete;

@@ -6,6 +6,7 @@
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/ShapesHeader.h"
 #include "platform/FileBytes.h"
+#include "platform/ProgramFolder.h"
 
 namespace tesselino {
 
@@ -83,6 +84,21 @@ std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::f
 std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
 {
     return WriteFileAtomically(file.string(), SerializeShapes(curves));
+}
+
+std::filesystem::path ShapesFilePath()
+{
+    return std::filesystem::path(ProgramFolder()) / ShapesFileName;
+}
+
+std::expected<void, std::string> ReadShapesFile(CurveTable& curves)
+{
+    return ReadShapesFile(curves, ShapesFilePath());
+}
+
+std::expected<void, std::string> WriteShapesFile(const CurveTable& curves)
+{
+    return WriteShapesFile(curves, ShapesFilePath());
 }
 
 }  // namespace tesselino

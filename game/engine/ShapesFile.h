@@ -32,9 +32,15 @@ std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 // broken installs the built-in pair instead, so a game can always be made; the
 // error then says why. The table is always usable afterwards.
 std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
+// The same with the shapes file in the program's folder.
+std::expected<void, std::string> ReadShapesFile(CurveTable& curves);
 
 // Writes the table through a temporary file that replaces the old one only
 // when complete, so a failed write leaves the previous file as it was.
 std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file);
+std::expected<void, std::string> WriteShapesFile(const CurveTable& curves);
+
+// puzzleteile.puz in the program's folder.
+std::filesystem::path ShapesFilePath();
 
 }  // namespace tesselino

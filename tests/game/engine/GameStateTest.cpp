@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/engine/PieceGeometry.h"
+#include "platform/TickCounter.h"
 
 namespace tesselino {
 namespace {
@@ -178,6 +179,18 @@ TEST(GameState, PlayTimeRunsFromTheStartTickPlusCarriedTime)
     state.CarriedMs = 5000;
     now += 0x200;
     EXPECT_EQ(state.PlayTimeMs(), 5000 + 0x200);
+}
+
+TEST(GameState, PlayTimeRunsOnThePlatformTickCounterByDefault)
+{
+    std::uint32_t now = 500;
+    TickCounter::setSource([&now] { return now; });
+    GameState state;
+    state.StartTick = 100;
+    EXPECT_EQ(state.PlayTimeMs(), 400);
+    now = 1500;
+    EXPECT_EQ(state.PlayTimeMs(), 1400);
+    TickCounter::setSource({});
 }
 
 TEST(GameState, PlayTimeOfAFinishedGameStaysFixed)

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "game/engine/EdgeCurves.h"
+#include "platform/ProgramFolder.h"
 
 namespace tesselino {
 namespace {
@@ -206,6 +207,17 @@ TEST_F(ShapesFileTest, WriteLeavesNoTemporaryFileBehind)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(ShapesFileTest, ProgramFolderHoldsTheShapesFile)
+{
+    SetProgramFolder(dir_.string() + "/");
+    ASSERT_TRUE(WriteShapesFile(Custom(7)));
+    EXPECT_EQ(ShapesFilePath(), File());
+    CurveTable read;
+    ASSERT_TRUE(ReadShapesFile(read));
+    EXPECT_EQ(read, Custom(7));
+    SetProgramFolder("");
 }
 
 }  // namespace
