@@ -1,6 +1,6 @@
 #include "widgets/MVOpenPicDialogHF.h"
 
-#include "platform/BitmapFile.h"
+#include "game/engine/LoadPicture.h"
 #include "platform/RasterOps.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -28,17 +27,13 @@ namespace {
 
 constexpr int kMargin = 10;
 
-// .BMP through our own reader, .JPG through the JPEG decoder.
 std::expected<Picture, std::string> loadPicture(const std::string& path)
 {
-    const QString name = QString::fromStdString(path);
-    if (name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return ReadBitmapFile(path);
-    QImageReader reader(name, "jpeg");
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::unexpected("cannot read " + path + ": " + reader.errorString().toStdString());
-    return pictureFromImage(image, 24);
+    std::string error;
+    std::optional<Picture> picture = LoadPicture(path, &error);
+    if (!picture)
+        return std::unexpected(error.empty() ? "cannot read " + path : error);
+    return std::move(*picture);
 }
 
 bool isPictureName(const QString& name)
