@@ -1,0 +1,56 @@
+// Draws the program's pictures into the folder given on the command line.
+#include "AboutPictures.h"
+#include "CatMotif.h"
+#include "Textures.h"
+#include "ToolbarIcons.h"
+#include "WaitAnimation.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage& image, const QString& folder, const QString& name)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+    // 24-bit files: no alpha channel in a bitmap.
+    const QImage out = image.convertToFormat(QImage::Format_RGB888);
+    if (!out.save(path, jpeg ? "JPEG" : "BMP", jpeg ? 90 : -1)) {
+        std::fprintf(stderr, "assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(name), image.width(), image.height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assets OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "assets: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = save(drawCatMotif(), folder, QStringLiteral("katze.jpg"));
+    ok &= save(drawFeltTexture(), folder, QStringLiteral("textur1.jpg"));
+    ok &= save(drawStoneTexture(), folder, QStringLiteral("stein3.bmp"));
+    ok &= save(drawWaitAnimation(), folder, QStringLiteral("warten.bmp"));
+    for (const ToolbarIcon& icon : toolbarIcons()) {
+        ok &= save(icon.active, folder, icon.name + QStringLiteral(".bmp"));
+        ok &= save(icon.inactive, folder, icon.name + QStringLiteral("_inaktiv.bmp"));
+    }
+    ok &= save(drawAboutPicture(), folder, QStringLiteral("ueber1.jpg"));
+    ok &= save(drawAboutBadge(), folder, QStringLiteral("ueber2.jpg"));
+    return ok ? 0 : 1;
+}
