@@ -489,4 +489,15 @@ SurfaceResponse PlaySurface::GameReplaced()
     return response;
 }
 
+SurfaceResponse PlaySurface::GameLoaded()
+{
+    SurfaceResponse response = GameReplaced();
+    if (IsPuzzleComplete()) {
+        game_.Finished = true;
+        UpdateStatusCounts();
+        game_.FinalMs = game_.CarriedMs;
+    }
+    return response;
+}
+
 }  // namespace tesselino

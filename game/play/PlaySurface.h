@@ -19,8 +19,9 @@
 // - The popup menu's and the "Ansicht" menu's commands: ReturnPopupPiece,
 //   ReturnSinglePiecesFromPopup, ReturnSinglePiecesFromMenu.
 // - The abort command, once the player confirmed: AbortGame().
-// - A new game or a load: call EndCarry() before the tables change and
-//   GameReplaced() once the tables and PieceSheet are ready.
+// - A new game or a load: call EndCarry() before the tables change, then
+//   GameReplaced() (new game) or GameLoaded() (load) once the tables and
+//   PieceSheet are ready.
 // - The 800 ms timer: ClockTick(), then write panel 3 from StatusPanel(3).
 // Carry out every response in the order its members are declared.
 #include <cstdint>
@@ -101,6 +102,9 @@ public:
     // and carry, repaints field and strip, refreshes the status texts and
     // asks for the strip height.
     SurfaceResponse GameReplaced();
+    // GameReplaced for a loaded game, which counts as finished (its clock
+    // frozen at the saved play time) when its pieces already form one group.
+    SurfaceResponse GameLoaded();
 
     // The repaint operations, for the commands that need them directly.
     void RedrawField() { painter_.RedrawField(); }

@@ -2,6 +2,7 @@
 // carried group meets: store clicks, popup commands, abort, a new game.
 #include <gtest/gtest.h>
 
+#include "game/persistence/FormatPlayTime.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/SurfaceTexts.h"
 #include "tests/game/play/SurfaceFixture.h"
@@ -275,6 +276,48 @@ TEST_F(MouseRulesTest, GameReplacedWithoutEndCarryDropsTheStaleCarry)
     EXPECT_EQ(surface->carriedPiece(), 0);
     surface->feldPaintBoxMouseMove(320, 320, 0, 0);
     EXPECT_EQ(FieldPixel(300, 300), kBackground);
+}
+
+}  // namespace
+}  // namespace tesselino
+
+namespace tesselino {
+namespace {
+
+class LoadedGameTest : public testing::SurfaceFixture {};
+
+TEST_F(LoadedGameTest, ALoadedCompletePuzzleCountsAsFinishedWithItsSavedTime)
+{
+    StartGame(2, 1, 20);
+    Place(1, 100, 100);
+    Place(2, 300, 300);
+    // As a load would leave it: both pieces joined, not yet finished.
+    game->Field[1].LinkRight = 2;
+    game->Field[2].LinkLeft = 1;
+    game->Field[2].X = 120;
+    game->Field[2].Y = 100;
+    game->Finished = false;
+    game->CarriedMs = 3600000;
+    const SurfaceResponse r = surface->GameLoaded();
+    EXPECT_TRUE(r.showField && r.showStore && r.statusChanged);
+    EXPECT_TRUE(game->Finished);
+    EXPECT_EQ(game->FinalMs, 3600000);
+    EXPECT_EQ(surface->StatusPanel(2), "Spiel ist beendet");
+    EXPECT_EQ(CellPixel(120, 100), testing::PieceColour(2));
+    tick += 5 * 60000;
+    surface->ClockTick();
+    EXPECT_EQ(surface->StatusPanel(3), "Zeit: " + FormatPlayTime(3600000));
+}
+
+TEST_F(LoadedGameTest, TheClockShowsThePlayTimeOnlyWhileAGameRuns)
+{
+    StartGame(2, 2, 20);
+    surface->ClockTick();
+    EXPECT_EQ(surface->StatusPanel(3), "Zeit: < 1 Minute");
+    surface->AbortGame();
+    EXPECT_EQ(surface->StatusPanel(3), "Zeit: < 1 Minute");  // until the next tick
+    surface->ClockTick();
+    EXPECT_EQ(surface->StatusPanel(3), "");
 }
 
 }  // namespace
