@@ -1,20 +1,14 @@
 #include "game/play/FieldBackground.h"
 
 #include "game/play/TileBitmap.h"
-#include "platform/BitmapFile.h"
+#include "game/engine/LoadPicture.h"
 #include "platform/RasterOps.h"
 
 namespace tesselino {
 
 std::optional<Picture> FieldBackground::ReadPicture() const
 {
-    // Bitmaps only until the shared picture loader is in.
-    if (path_.size() < 4 || (path_.substr(path_.size() - 4) != ".bmp" && path_.substr(path_.size() - 4) != ".BMP"))
-        return std::nullopt;
-    auto picture = ReadBitmapFile(path_);
-    if (!picture)
-        return std::nullopt;
-    return std::move(*picture);
+    return LoadPicture(path_);
 }
 
 void FieldBackground::Paint(Picture& field, const Region* clip)
