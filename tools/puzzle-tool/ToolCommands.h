@@ -15,6 +15,7 @@ int RunInfo(const ToolArguments& args);
 int RunSheet(const ToolArguments& args);
 int RunMask(const ToolArguments& args);
 int RunBench(const ToolArguments& args);
+int RunAutoplay(const ToolArguments& args);
 
 // Reports to the error stream and returns the status.
 int Failed(const std::string& message);

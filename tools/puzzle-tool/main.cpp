@@ -18,6 +18,7 @@ const char* const kUsage =
     "  puzzle-tool sheet SPIEL.ppl -o BILD.bmp [--shapes DATEI]\n"
     "  puzzle-tool mask SPIEL.ppl --piece N -o MASKE.bmp\n"
     "  puzzle-tool bench [--quick]\n"
+    "  puzzle-tool autoplay SPIEL.ppl -o FERTIG.ppl [--field FELD.bmp] [--shapes DATEI]\n"
     "\n"
     "new    erzeugt ein neues Spiel aus einem Motiv (.jpg oder .bmp) wie der Befehl \"Neues Spiel\"\n"
     "       und speichert es. Teilegröße S 10..120 (80), Effekt-Tiefe D 1..10 (2), Effekt-Intensität\n"
@@ -28,6 +29,8 @@ const char* const kUsage =
     "sheet  lädt ein Spiel wie der Befehl \"Spielstand laden\" (jede Frage mit Nein beantwortet) und\n"
     "       schreibt das fertige Puzzlebild wie der Export.\n"
     "mask   schreibt die Maske von Teil N: schwarz innen, weiß außen.\n"
+    "autoplay lädt ein Spiel, legt jedes Teil mit der Maus an seinen Platz, bis das Puzzle\n"
+    "       fertig ist, und speichert es; --field schreibt das Spielfeld als Bild.\n"
     "bench  misst Erzeugen, Speichern und Laden des größten Puzzles; --quick misst kürzer.\n"
     "\n"
     "Status: 0 erledigt, 1 Fehler (Grund auf stderr), 2 falscher Aufruf.\n";
@@ -56,7 +59,7 @@ int main(int argc, char** argv)
             return 0;
         }
     auto parsed = ParseToolArguments(
-        args, {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece"},
+        args, {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece", "field"},
         {"preview", "embed-motif", "quick"});
     if (!parsed)
         return UsageError(parsed.error());
@@ -71,6 +74,8 @@ int main(int argc, char** argv)
         return RunMask(*parsed);
     if (command == "bench")
         return RunBench(*parsed);
+    if (command == "autoplay")
+        return RunAutoplay(*parsed);
     if (command.empty())
         return UsageError("es fehlt der Befehl");
     return UsageError("unbekannter Befehl \"" + command + "\"");

@@ -1,0 +1,65 @@
+// puzzle-tool autoplay: loads a game as the load command does, plays it to
+// its end through the play surface's mouse entry points and saves it with
+// the options it was saved with.
+#include "ToolCommands.h"
+#include "ToolDialogs.h"
+#include "game/engine/GameState.h"
+#include "game/engine/ShapesFile.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
+#include "game/play/AutoPlayer.h"
+#include "game/play/PlaySurface.h"
+#include "platform/BitmapFile.h"
+#include "platform/ProgramFolder.h"
+
+namespace tesselino::tool {
+
+int RunAutoplay(const ToolArguments& args)
+{
+    if (auto ok = args.expect(1, {"output", "field", "shapes"}); !ok)
+        return UsageError(ok.error());
+    const std::optional<std::string> output = args.value("output");
+    if (!output)
+        return UsageError("autoplay braucht -o SPIEL.ppl");
+    const std::string& input = args.Positional[0];
+    const auto header = ReadSavedGameHeader(input);
+    if (!header)
+        return Failed(input + ": " + header.error());
+
+    GameState game;
+    const std::optional<std::string> shapes = args.value("shapes");
+    const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
+    if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
+        return Failed(shapesPath + ": " + read.error());
+    ToolDialogs dialogs(false);
+    const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
+    switch (loaded.Outcome) {
+    case LoadOutcome::Loaded: break;
+    case LoadOutcome::GameEnded:
+        return Failed(input + ": das Motiv ist weder eingebettet noch unverändert an seinem Ort");
+    case LoadOutcome::Refused: return Failed(input + ": " + loaded.Reason);
+    }
+
+    PlaySurface surface(game);
+    surface.SetBackgroundPath(ProgramFolder() + "textur1.jpg");
+    surface.CreatePictures();
+    surface.GameLoaded();
+    if (auto played = AutoPlayer(game, surface).Play(); !played)
+        return Failed(input + ": " + played.error());
+
+    SaveOptions options;
+    options.PlayerName = HeaderText(header->PlayerName);
+    options.Comment = HeaderText(header->Comment);
+    options.CommentIncluded = header->CommentIncluded != 0;
+    options.ShowCommentOnLoad = header->ShowCommentOnLoad != 0;
+    options.PreviewIncluded = header->PreviewIncluded != 0;
+    options.MotifIncluded = header->MotifIncluded != 0;
+    if (auto saved = SaveGameToFile(game, options, *output); !saved)
+        return Failed(saved.error());
+    if (const std::optional<std::string> field = args.value("field"))
+        if (auto written = WriteBitmapFile(*field, game.FieldPicture, 24); !written)
+            return Failed(*field + ": " + written.error());
+    return 0;
+}
+
+}  // namespace tesselino::tool
