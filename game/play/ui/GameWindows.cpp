@@ -1,6 +1,10 @@
 #include "game/play/ui/GameWindows.h"
 
+#include "game/engine/RandomGenerator.h"
 #include "game/engine/ui/QtUserDialogs.h"
+#include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/play/ui/ProgramPictures.h"
+#include "game/play/ui/UnitUeber.h"
 #include "game/engine/ui/UnitWarten.h"
 #include "game/play/ui/PendingWindow.h"
 #include "game/play/ui/UnitMain.h"
@@ -30,6 +34,9 @@ GameWindows::GameWindows(UserDialogs* dialogs)
 
     MainWindowPartners partners;
     partners.warten = warten_;
+    warten_->setAnimationStrip(ProgramPicture(ProgramPictureName::AnimationStrip));
+    partners.neuSpiel = new TformNeuSpiel(main_->state(), *dialogs, ProgramRandom(), owner);
+    order_ << partners.neuSpiel;
     auto pending = [&](const char* name, const char* caption) {
         auto* w = new PendingWindow(QString::fromLatin1(name), QString::fromUtf8(caption), owner);
         order_ << w;
@@ -40,6 +47,8 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     partners.puzzleDesigner = pending("formPuzzleDesigner", "Kanten-Designer");
     partners.spielLaden = pending("formSpielLaden", "Spiel laden...");
     partners.speicherOptionen = pending("formSpeicherOptionen", "Speicher-Optionen");
+    partners.ueber = new TformUeber(*dialogs, owner);
+    order_ << partners.ueber;
     partners.optionen = pending("formOptionen", "Optionen");
     main_->setPartners(partners);
 }

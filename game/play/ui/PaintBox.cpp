@@ -22,6 +22,13 @@ void PaintBox::paintEvent(QPaintEvent*)
     onPaint(painter);
 }
 
+void PaintBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResize)
+        onResize(width(), height());
+}
+
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
     if (onMouseDown)

@@ -1,36 +1,31 @@
 #include "game/play/ui/UnitMain.h"
 
+#include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
+#include "game/engine/ui/UnitNeuSpiel.h"
 #include "game/persistence/Settings.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
+#include "game/play/PlaySurface.h"
 #include "game/play/ui/PaintBox.h"
 #include "game/play/ui/UnitMotivFenster.h"
+#include "game/play/ui/UnitUeber.h"
 #include "platform/ProgramFolder.h"
-#include "widgets/KitFont.h"
-#include "widgets/TLabel90.h"
 #include "widgets/TTexturpanel.h"
-#include "widgets/TmvPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace tesselino {
 
-TformMain::TformMain(UserDialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs)
+TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), play_(std::make_unique<PlaySurface>(state_))
 {
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Tesselino"));
@@ -40,6 +35,7 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent) : QMainWindow(parent
     resize(653, 480);
     setMinimumSize(640, 480);
     FormCreate();
+    connectPlaySurface();
 }
 
 TformMain::~TformMain() { SetHelpEnvironment({}); }
@@ -54,163 +50,46 @@ void TformMain::setPartners(const MainWindowPartners& partners)
 
 QAction* TformMain::action(const QString& name) const { return findChild<QAction*>(name); }
 
-void TformMain::buildLayout()
+// ---- settings held by the window and the play surface ----------------------
+
+void TformMain::setGridColours(std::uint32_t colour1, std::uint32_t colour2)
 {
-    auto* central = new QWidget(this);
-    auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    Label901_ = new TLabel90(central);
-    Label901_->setObjectName(QStringLiteral("Label901"));
-    Label901_->setCaption(QStringLiteral(" Tesselino"));
-    Label901_->setCaptionFont(kitFont(32));
-    Label901_->setFontColor(QColor(192, 192, 192));
-    Label901_->setBgColor(QColor(128, 128, 128));
-    Label901_->setStil(TLabel90::Bottom);
-    Label901_->setAniniation(true);
-    row->addWidget(Label901_);
-
-    auto* mvPanel2 = new TmvPanel(central);
-    mvPanel2->setObjectName(QStringLiteral("mvPanel2"));
-    row->addWidget(mvPanel2, 1);
-    auto* column = new QVBoxLayout(mvPanel2);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Texturpanel1_ = new TTexturpanel(mvPanel2);
-    Texturpanel1_->setObjectName(QStringLiteral("Texturpanel1"));
-    Texturpanel1_->setFixedHeight(41);
-    column->addWidget(Texturpanel1_);
-
-    teilePaintBox_ = new PaintBox(mvPanel2);
-    teilePaintBox_->setObjectName(QStringLiteral("teilePaintBox"));
-    teilePaintBox_->setFixedHeight(100);
-    column->addWidget(teilePaintBox_);
-
-    repositoryScrollbar_ = new QScrollBar(Qt::Horizontal, mvPanel2);
-    repositoryScrollbar_->setObjectName(QStringLiteral("repositoryScrollbar"));
-    repositoryScrollbar_->setFixedHeight(16);
-    repositoryScrollbar_->setFocusPolicy(Qt::NoFocus);
-    repositoryScrollbar_->setRange(0, 0);
-    column->addWidget(repositoryScrollbar_);
-
-    auto* mvPanel1 = new TmvPanel(mvPanel2);
-    mvPanel1->setObjectName(QStringLiteral("mvPanel1"));
-    column->addWidget(mvPanel1, 1);
-    auto* grid = new QGridLayout(mvPanel1);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-
-    feldPaintBox_ = new PaintBox(mvPanel1);
-    feldPaintBox_->setObjectName(QStringLiteral("feldPaintBox"));
-    grid->addWidget(feldPaintBox_, 0, 0);
-
-    xscrollTeileY_ = new QScrollBar(Qt::Vertical, mvPanel1);
-    xscrollTeileY_->setObjectName(QStringLiteral("xscrollTeileY"));
-    xscrollTeileY_->setFixedWidth(16);
-    xscrollTeileY_->setRange(0, 10000);
-    grid->addWidget(xscrollTeileY_, 0, 1);
-
-    auto* Panel4 = new QWidget(mvPanel1);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setFixedHeight(16);
-    auto* bottom = new QHBoxLayout(Panel4);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->setSpacing(0);
-    xscrollTeileX_ = new QScrollBar(Qt::Horizontal, Panel4);
-    xscrollTeileX_->setObjectName(QStringLiteral("xscrollTeileX"));
-    xscrollTeileX_->setRange(0, 10000);
-    xscrollTeileX_->setFixedHeight(16);
-    bottom->addWidget(xscrollTeileX_, 1);
-    auto* Panel5 = new QWidget(Panel4);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setFixedSize(16, 16);
-    bottom->addWidget(Panel5);
-    grid->addWidget(Panel4, 1, 0, 1, 2);
-
-    setCentralWidget(central);
+    gridColour1_ = colour1;
+    gridColour2_ = colour2;
+    play_->SetGridColours(colour1, colour2);
+    play_->RedrawStore();
+    showStore();
 }
 
-void TformMain::buildMenus()
+std::string TformMain::backgroundPath() const { return play_->BackgroundPath(); }
+
+void TformMain::setBackgroundPath(const std::string& path)
 {
-    auto add = [this](QMenu* menu, const char* name, const QString& text, void (TformMain::*handler)(),
-                      QKeySequence shortcut = {}) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    add(datei, "NeuesSpiel1", QStringLiteral("&Neues Spiel..."), &TformMain::NeuesSpiel1Click,
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    add(datei, "LaufendesSpielabbrechen1", QStringLiteral("Laufendes Spiel a&bbrechen"),
-        &TformMain::LaufendesSpielabbrechen1Click);
-    datei->addSeparator();
-    add(datei, "Spielstandladen1", QStringLiteral("Spielstand laden..."), &TformMain::Spielstandladen1Click,
-        QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(datei, "Spielstandspeichern1", QStringLiteral("Spielstand speichern..."),
-        &TformMain::Spielstandspeichern1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    datei->addSeparator();
-    add(datei, "FertigesPuzzleexportieren1", QStringLiteral("Fertiges Puzzle e&xportieren..."),
-        &TformMain::FertigesPuzzleexportieren1Click);
-    datei->addSeparator();
-    add(datei, "Beenden1", QStringLiteral("&Beenden"), &TformMain::Beenden1Click);
-
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    QAction* motiv = add(ansicht, "Motivfenster1", QStringLiteral("Motivfenster einblenden"),
-                         &TformMain::Motivfenster1Click, QKeySequence(Qt::Key_F5));
-    motiv->setCheckable(true);
-    ansicht->addSeparator();
-    add(ansicht, "AlleEinzelteilezurckinsLAger1", QStringLiteral("Alle Einzelteile zurück ins Lager"),
-        &TformMain::AlleEinzelteilezurckinsLAger1Click);
-
-    QMenu* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
-    add(extras, "PuzzleteilDesigner1", QStringLiteral("&Kanten-Designer"), &TformMain::PuzzleteilDesigner1Click);
-    extras->addSeparator();
-    add(extras, "Optionen1", QStringLiteral("&Optionen..."), &TformMain::Optionen1Click);
-
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    add(hilfe, "Hilfethemen1", QStringLiteral("&Hilfethemen..."), &TformMain::Hilfethemen1Click,
-        QKeySequence(Qt::Key_F1));
-    hilfe->addSeparator();
-    add(hilfe, "ber1", QStringLiteral("Ü&ber..."), &TformMain::ber1Click);
-
-    PopupMenu1_ = new QMenu(this);
-    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    play_->SetBackgroundPath(path);
+    play_->RedrawField();
+    showField();
 }
 
-void TformMain::buildStatusBar()
-{
-    static constexpr int Widths[4] = {100, 100, 150, 100};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels_[i] = new QLabel(statusBar());
-        StatusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        StatusPanels_[i]->setFixedWidth(Widths[i]);
-        statusBar()->addWidget(StatusPanels_[i]);
-    }
-}
+int TformMain::snapTolerance() const { return play_->SnapTolerance(); }
 
-QString TformMain::statusText(int panel) const
-{
-    return panel >= 0 && panel < 4 ? StatusPanels_[panel]->text() : QString();
-}
+void TformMain::setSnapTolerance(int pixels) { play_->SetSnapTolerance(pixels); }
+
+// ---- lifecycle ---------------------------------------------------------------
 
 void TformMain::FormCreate()
 {
     state_.MotifChecksumKnown = false;
-    gridColour1 = ReadColourSetting("Gitterfarbe1", 0xC0C0C0);
-    gridColour2 = ReadColourSetting("Gitterfarbe2", 0x808080);
-    state_.CreatePictures();
+    gridColour1_ = ReadColourSetting("Gitterfarbe1", 0xC0C0C0);
+    gridColour2_ = ReadColourSetting("Gitterfarbe2", 0x808080);
+    play_->SetGridColours(gridColour1_, gridColour2_);
     helpFormat = ReadSetting("hilfesystem");
     if (helpFormat.empty())
         helpFormat = "chm";
     SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
     // A missing or broken shapes file leaves the built-in pair: games can still be made.
     (void)ReadShapesFile(state_.Curves, ProgramFolder() + ShapesFileName);
-    backgroundPath = ReadTextSetting("Hintergrundbild");
+    play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
+    play_->CreatePictures();  // the store tile, and the background over the whole field
     ProgramRandom().reseedFromClock();
 
     Timer1_ = new QTimer(this);
@@ -231,7 +110,7 @@ void TformMain::showEvent(QShowEvent* event)
 void TformMain::FormShow()
 {
     placeMotifWindow();
-    snapTolerance = ReadIntSetting("Rasterung", 25);
+    play_->SetSnapTolerance(ReadIntSetting("Rasterung", PlaySurface::kDefaultSnapTolerance));
 }
 
 void TformMain::placeMotifWindow()
@@ -259,15 +138,13 @@ void TformMain::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
-void TformMain::FormResize() { setFieldScrollRanges(); }
-
-void TformMain::setFieldScrollRanges()
+void TformMain::FormResize()
 {
-    // A view larger than the field has nothing more to show: range 0.
-    xscrollTeileX_->setPageStep(std::max(1, feldPaintBox_->width() - 20));
-    xscrollTeileY_->setPageStep(std::max(1, feldPaintBox_->height() - 20));
-    xscrollTeileX_->setMaximum(std::max(0, GameState::FieldWidth - feldPaintBox_->width()));
-    xscrollTeileY_->setMaximum(std::max(0, GameState::FieldHeight - feldPaintBox_->height()));
+    setFieldScrollRanges();
+    alignToolbarButtons();
+    setStoreScrollSteps();
+    play_->RedrawStore();
+    showStore();
 }
 
 void TformMain::closeEvent(QCloseEvent* event)
@@ -299,10 +176,10 @@ void TformMain::FormClose()
         {"MotivWindow_top", std::to_string(motif.y())},
         {"MotivWindow_width", std::to_string(motif.width())},
         {"MotivWindow_height", std::to_string(motif.height())},
-        {"Rasterung", std::to_string(snapTolerance)},
-        {"Hintergrundbild", backgroundPath},
-        {"Gitterfarbe1", std::to_string(gridColour1)},
-        {"Gitterfarbe2", std::to_string(gridColour2)},
+        {"Rasterung", std::to_string(snapTolerance())},
+        {"Hintergrundbild", backgroundPath()},
+        {"Gitterfarbe1", std::to_string(gridColour1_)},
+        {"Gitterfarbe2", std::to_string(gridColour2_)},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
     std::string failed;
@@ -314,28 +191,51 @@ void TformMain::FormClose()
         dialogs_.error("Fehler", "Die Einstellungen konnten nicht gespeichert werden:" + failed);
 }
 
-void TformMain::UpdateStatusCounts()
-{
-    StatusPanels_[0]->setText(QString::number(state_.StoreCount) + QStringLiteral(" Teile im Lager"));
-    StatusPanels_[1]->setText(QString::number(state_.FieldCount) + QStringLiteral(" Teile im Spielfeld"));
-    StatusPanels_[2]->setText(state_.Finished ? QStringLiteral("Spiel ist beendet") : QString());
-}
+// ---- the clock -----------------------------------------------------------------
 
 void TformMain::Timer1Timer()
 {
-    if (!state_.Running) {
-        StatusPanels_[3]->clear();
-        return;
-    }
-    StatusPanels_[3]->setText(QStringLiteral("Zeit: ") + QString::number(state_.PlayTimeMs()));
+    play_->ClockTick();
+    StatusPanels_[3]->setText(QString::fromStdString(play_->StatusPanel(3)));
 }
+
+// ---- commands --------------------------------------------------------------------
 
 void TformMain::notYetAvailable(const std::string& caption, const std::string& what)
 {
     dialogs_.inform(caption, what + " ist in dieser Version von Tesselino noch nicht verfügbar.");
 }
 
-void TformMain::NeuesSpiel1Click() {}
+void TformMain::NeuesSpiel1Click()
+{
+    const bool wasRunning = state_.Running;
+    auto showDialog = [this](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
+        // From here the old game is gone: its carry must not act on the new tables.
+        play_->EndCarry();
+        if (!partners_.neuSpiel)
+            return std::nullopt;
+        std::optional<NewGameChoice> choice = partners_.neuSpiel->Run(settings);
+        if (choice) {
+            // The field empties before the pieces are cut.
+            state_.FieldCount = 0;
+            play_->RedrawField();
+            showField();
+            play_->UpdateStatusCounts();
+            writeStatusCounts();
+        }
+        return choice;
+    };
+    if (!RunNewGameCommand(state_, dialogs_, ProgramRandom(), showDialog)) {
+        if (wasRunning && !state_.Running)  // given up, then cancelled: no game is left
+            apply(play_->AbortGame());
+        play_->UpdateStatusCounts();
+        writeStatusCounts();
+        return;
+    }
+    apply(play_->GameReplaced());
+    setFieldScrollRanges();
+    setStoreScrollSteps();
+}
 
 void TformMain::LaufendesSpielabbrechen1Click()
 {
@@ -345,10 +245,7 @@ void TformMain::LaufendesSpielabbrechen1Click()
     }
     if (!dialogs_.ask("Spiel abbrechen", "Möchten Sie das laufende Spiel wirklich abbrechen?"))
         return;
-    state_.Running = false;
-    for (int i = 0; i < 3; ++i)
-        StatusPanels_[i]->clear();
-    state_.FieldCount = 0;
+    apply(play_->AbortGame());
 }
 
 void TformMain::Spielstandladen1Click() { notYetAvailable("Spiel laden", "Das Laden von Spielständen"); }
@@ -375,8 +272,6 @@ void TformMain::Motivfenster1Click()
         partners_.motivFenster->close();
 }
 
-void TformMain::AlleEinzelteilezurckinsLAger1Click() {}
-
 void TformMain::PuzzleteilDesigner1Click()
 {
     if (state_.Running) {
@@ -393,6 +288,10 @@ void TformMain::Optionen1Click() { notYetAvailable("Optionen", "Der Dialog \"Opt
 
 void TformMain::Hilfethemen1Click() { ShowHelpTopic("hauptue"); }
 
-void TformMain::ber1Click() {}
+void TformMain::ber1Click()
+{
+    if (partners_.ueber)
+        partners_.ueber->Execute();
+}
 
 }  // namespace tesselino

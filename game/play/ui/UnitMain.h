@@ -1,16 +1,19 @@
 #pragma once
 // The main window: caption strip, toolbar, store strip with its scroll bar,
 // field with two scroll bars, status bar, menus and the clock. It owns the
-// one game state; the play surface draws into its pictures and the window
-// copies them to the screen.
+// one game state and the play surface that draws into its pictures; the
+// window forwards mouse events to the surface and copies its pictures to
+// the screen.
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "game/engine/GameState.h"
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -19,6 +22,8 @@ class QTimer;
 namespace tesselino {
 
 class PaintBox;
+class PlaySurface;
+class TFloat;
 class TLabel90;
 class TTexturpanel;
 class UserDialogs;
@@ -26,7 +31,7 @@ class TformWarten;
 class TformNeuSpiel;
 class TformMotivFenster;
 class TformUeber;
-class PendingWindow;
+struct SurfaceResponse;
 
 // The windows the main window works with, created after it in a fixed order.
 struct MainWindowPartners {
@@ -46,18 +51,24 @@ public:
     explicit TformMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TformMain() override;
 
-    // Hands over the windows created after this one; places the motif window.
+    // Hands over the windows created after this one.
     void setPartners(const MainWindowPartners& partners);
 
     GameState& state() { return state_; }
+    PlaySurface& play() { return *play_; }
     UserDialogs& dialogs() { return dialogs_; }
 
-    // Settings held while the program runs, written at close.
-    std::uint32_t gridColour1 = 0xC0C0C0;
-    std::uint32_t gridColour2 = 0x808080;
+    // Settings held while the program runs and written at close.
     std::string helpFormat = "chm";
-    std::string backgroundPath;
-    int snapTolerance = 25;
+    std::uint32_t gridColour1() const { return gridColour1_; }
+    std::uint32_t gridColour2() const { return gridColour2_; }
+    // Repaints the store tile and the strip.
+    void setGridColours(std::uint32_t colour1, std::uint32_t colour2);
+    std::string backgroundPath() const;
+    // Repaints the whole field with the new background.
+    void setBackgroundPath(const std::string& path);
+    int snapTolerance() const;
+    void setSnapTolerance(int pixels);
 
     // Commands of the menus and the toolbar.
     void NeuesSpiel1Click();
@@ -72,10 +83,11 @@ public:
     void Optionen1Click();
     void Hilfethemen1Click();
     void ber1Click();
+    void DiesesTeilzurckinsLager1Click();
+    void AlleEinzelteilezurckinsLager2Click();
 
-    // The play-time panel, as the clock writes it every 800 ms.
+    // The clock: panel 3, every 800 ms.
     void Timer1Timer();
-    void UpdateStatusCounts();
     QString statusText(int panel) const;
 
     // Named parts, for the commands of other windows and for tests.
@@ -84,7 +96,13 @@ public:
     QScrollBar* xscrollTeileX() const { return xscrollTeileX_; }
     QScrollBar* xscrollTeileY() const { return xscrollTeileY_; }
     QScrollBar* repositoryScrollbar() const { return repositoryScrollbar_; }
+    TTexturpanel* toolbar() const { return Texturpanel1_; }
+    TFloat* toolbarButton(const QString& name) const;
+    QMenu* popupMenu() const { return PopupMenu1_; }
     QAction* action(const QString& name) const;
+
+    // Carries out what the play surface asks for after an event.
+    void apply(const SurfaceResponse& response);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,15 +117,25 @@ private:
     void FormClose();
 
     void buildLayout();
+    void buildToolbar();
     void buildMenus();
     void buildStatusBar();
+    void connectPlaySurface();
+    void showField();
+    void showStore();
     void setFieldScrollRanges();
-    void notYetAvailable(const std::string& caption, const std::string& what);
+    void setStoreScrollSteps();
+    void alignToolbarButtons();
+    void writeStatusCounts();
     void placeMotifWindow();
+    void notYetAvailable(const std::string& caption, const std::string& what);
 
     UserDialogs& dialogs_;
     GameState state_;
+    std::unique_ptr<PlaySurface> play_;
     MainWindowPartners partners_;
+    std::uint32_t gridColour1_ = 0xC0C0C0;
+    std::uint32_t gridColour2_ = 0x808080;
     bool shownOnce_ = false;
 
     TLabel90* Label901_ = nullptr;
@@ -117,7 +145,7 @@ private:
     PaintBox* feldPaintBox_ = nullptr;
     QScrollBar* xscrollTeileY_ = nullptr;
     QScrollBar* xscrollTeileX_ = nullptr;
-    QLabel* StatusPanels_[4] = {};
+    std::array<QLabel*, 4> StatusPanels_{};
     QMenu* PopupMenu1_ = nullptr;
     QTimer* Timer1_ = nullptr;
 };

@@ -33,8 +33,8 @@ TEST_F(MainWindowTest, CreatesItsWindowsInTheStartOrderWithOnlyTheMainWindowShow
         captions << w->windowTitle();
         EXPECT_EQ(w->isVisible(), w == &windows.main()) << w->windowTitle().toStdString();
     }
-    EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Motiv-Fenster", "Kanten-Designer", "Spiel laden...",
-                                     "Speicher-Optionen", "Optionen"}));
+    EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Neues Spiel...", "Motiv-Fenster", "Kanten-Designer",
+                                     "Spiel laden...", "Speicher-Optionen", "Über Tesselino...", "Optionen"}));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
@@ -162,12 +162,12 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsWhenNothingIsStored)
     GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     main.show();
-    EXPECT_EQ(main.gridColour1, 0xC0C0C0u);
-    EXPECT_EQ(main.gridColour2, 0x808080u);
+    EXPECT_EQ(main.gridColour1(), 0xC0C0C0u);
+    EXPECT_EQ(main.gridColour2(), 0x808080u);
     EXPECT_EQ(main.helpFormat, "chm");
-    EXPECT_EQ(main.backgroundPath, programFolder() + "textur1.jpg");
-    EXPECT_EQ(main.snapTolerance, 25);
-    const QWidget* motif = windows.creationOrder()[2];
+    EXPECT_EQ(main.backgroundPath(), programFolder() + "textur1.jpg");
+    EXPECT_EQ(main.snapTolerance(), 25);
+    const QWidget* motif = windows.creationOrder()[3];
     EXPECT_EQ(motif->pos(), QPoint(50, 50));
     EXPECT_EQ(motif->size(), QSize(200, 200));
     EXPECT_FALSE(motif->isVisible());
@@ -187,12 +187,12 @@ TEST_F(MainWindowTest, ReadsStoredSettingsAndBringsAMotifWindowOffScreenBack)
     GameWindows windows(&dialogs);
     TformMain& main = windows.main();
     main.show();
-    EXPECT_EQ(main.gridColour1, 255u);
-    EXPECT_EQ(main.gridColour2, 0x808080u);
+    EXPECT_EQ(main.gridColour1(), 255u);
+    EXPECT_EQ(main.gridColour2(), 0x808080u);
     EXPECT_EQ(main.helpFormat, "hlp");
-    EXPECT_EQ(main.snapTolerance, 40);
-    EXPECT_EQ(main.backgroundPath, "/tmp/anders.jpg");
-    const QWidget* motif = windows.creationOrder()[2];
+    EXPECT_EQ(main.snapTolerance(), 40);
+    EXPECT_EQ(main.backgroundPath(), "/tmp/anders.jpg");
+    const QWidget* motif = windows.creationOrder()[3];
     EXPECT_EQ(motif->pos(), QPoint(QGuiApplication::primaryScreen()->size().width() - 50, -300));
     EXPECT_EQ(motif->size(), QSize(333, 200));
 }
@@ -204,10 +204,10 @@ TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndTheShapesFile)
         TformMain& main = windows.main();
         main.show();
         main.helpFormat = "hlp";
-        main.snapTolerance = 77;
-        main.gridColour2 = 0x123456;
-        main.backgroundPath = "/daten/stein.bmp";
-        QWidget* motif = windows.creationOrder()[2];
+        main.setSnapTolerance(77);
+        main.setGridColours(0xC0C0C0, 0x123456);
+        main.setBackgroundPath("/daten/stein.bmp");
+        QWidget* motif = windows.creationOrder()[3];
         motif->move(120, 130);
         motif->resize(240, 250);
         std::filesystem::remove(programFolder() + "puzzleteile.puz");
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, F5TogglesTheMotifWindowAndItsCloseBoxUnchecksTheMenu)
     TformMain& main = windows.main();
     main.show();
     QAction* toggle = main.action("Motivfenster1");
-    QWidget* motif = windows.creationOrder()[2];
+    QWidget* motif = windows.creationOrder()[3];
     toggle->trigger();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(motif->isVisible());

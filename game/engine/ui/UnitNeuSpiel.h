@@ -1,0 +1,93 @@
+#pragma once
+// The new game dialog: motif with preview, piece size, depth and intensity
+// of the relief, the resulting piece count and a sample piece cut and shaded
+// exactly as the game will. It refuses choices the game cannot make.
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/engine/NewGameCommand.h"
+#include "platform/Picture.h"
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+
+namespace tesselino {
+
+class GameState;
+class PaintBox;
+class RandomGenerator;
+class TMVButton;
+class UserDialogs;
+
+class TformNeuSpiel : public QDialog {
+    Q_OBJECT
+public:
+    // The curves of the sample piece come from the game's curve table.
+    TformNeuSpiel(const GameState& game, UserDialogs& dialogs, RandomGenerator& random, QWidget* owner = nullptr);
+    ~TformNeuSpiel() override;
+
+    // What the new game command does with the dialog: the starting values
+    // are set while the preview is held back, the dialog runs, and a
+    // confirmed close gives the choice.
+    std::optional<NewGameChoice> Run(const NewGameSettings& settings);
+
+    // Clears confirmed, centres the window, shows it modally; returns confirmed.
+    bool Execute();
+
+    // The controls' values.
+    QString pathText() const;
+    int pieceSize() const;
+    int effectDepth() const;
+    int effectIntensity() const;
+    const std::optional<Picture>& motif() const { return motif_; }
+    bool armed() const { return armed_; }
+    QString labelText(const QString& name) const;
+    const QImage& motifPreview() const { return motifPreview_; }
+    const QImage& samplePreview() const { return samplePreview_; }
+
+    // Handlers, named as the window's events.
+    void Timer1Timer();
+    void Button1Click();
+    void MVButton1Click();
+    void MVButton3Click();
+    void MVButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void scrollBarChanged();
+    void loadMotifAndUpdate();
+    void updatePreview();
+
+    const GameState& game_;
+    UserDialogs& dialogs_;
+    RandomGenerator& random_;
+    std::unique_ptr<GameState> sample_;  // scratch state for the sample piece
+    std::optional<Picture> motif_;
+    bool confirmed_ = false;
+    bool armed_ = false;
+    std::string pictureFolder_;
+
+    QLineEdit* Edit1_ = nullptr;
+    PaintBox* Image2_ = nullptr;
+    PaintBox* Image1_ = nullptr;
+    QScrollBar* teilegroesseScrollbar_ = nullptr;
+    QScrollBar* effektTiefeScrollbar_ = nullptr;
+    QScrollBar* effektIntensitaetScrollbar_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QLabel* Label17_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    QImage motifPreview_;
+    QImage samplePreview_;
+};
+
+}  // namespace tesselino

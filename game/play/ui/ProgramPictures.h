@@ -1,0 +1,29 @@
+#pragma once
+// The pictures the windows take from the files beside the program: the stone
+// texture, the toolbar pictures, the progress animation and the about box.
+#include <QImage>
+
+namespace tesselino {
+
+enum class ProgramPictureName {
+    Stone,
+    ToolNew, ToolNewInactive,
+    ToolLoad, ToolLoadInactive,
+    ToolSave, ToolSaveInactive,
+    ToolDesigner, ToolDesignerInactive,
+    ToolOptions, ToolOptionsInactive,
+    ToolHelp, ToolHelpInactive,
+    ToolExit, ToolExitInactive,
+    AnimationStrip,
+    AboutLarge,
+    AboutSmall,
+};
+
+// The file name of a picture in the program folder.
+const char* ProgramPictureFile(ProgramPictureName name);
+
+// The picture, or a null image when its file is missing or unreadable (the
+// windows then simply show no picture there).
+QImage ProgramPicture(ProgramPictureName name);
+
+}  // namespace tesselino

@@ -1,0 +1,154 @@
+// The main window's side of the play surface: paint boxes, mouse events,
+// scroll bars, and carrying out the surface's responses.
+#include "game/engine/UserDialogs.h"
+#include "game/play/PlaySurface.h"
+#include "game/play/SurfaceTexts.h"
+#include "game/play/ui/PaintBox.h"
+#include "game/play/ui/UnitMain.h"
+#include "widgets/PictureImage.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tesselino {
+
+namespace {
+
+std::optional<MouseButton> PlayButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TformMain::connectPlaySurface()
+{
+    feldPaintBox_->onPaint = [this](QPainter& painter) {
+        const Rect view = play_->FieldViewRect();
+        const QRect source(view.left, view.top, view.right - view.left, view.bottom - view.top);
+        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.FieldPicture)), source);
+        // A view larger than the field shows no pixels from outside it.
+        const QRegion rest = QRegion(feldPaintBox_->rect()) - QRect(QPoint(0, 0), source.size());
+        for (const QRect& r : rest)
+            painter.fillRect(r, QColor(64, 64, 64));
+    };
+    feldPaintBox_->onResize = [this](int w, int h) {
+        apply(play_->SetFieldViewSize(w, h));
+        setFieldScrollRanges();
+    };
+    feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        if (const auto button = PlayButton(b))
+            apply(play_->feldPaintBoxMouseDown(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+    feldPaintBox_->onMouseMove = [this](int x, int y) {
+        apply(play_->feldPaintBoxMouseMove(x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+    feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
+        if (const auto button = PlayButton(b))
+            apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+
+    teilePaintBox_->onPaint = [this](QPainter& painter) {
+        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.StoreStripPicture)));
+        // Until the strip picture has the box's size (no resize yet) the rest is grey.
+        const QRegion rest = QRegion(teilePaintBox_->rect()) -
+                             QRect(0, 0, state_.StoreStripPicture.width(), state_.StoreStripPicture.height());
+        for (const QRect& r : rest)
+            painter.fillRect(r, QColor(128, 128, 128));
+    };
+    teilePaintBox_->onResize = [this](int w, int h) {
+        apply(play_->SetStoreViewSize(w, h));
+        setStoreScrollSteps();
+    };
+    teilePaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        const auto button = PlayButton(b);
+        apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y,
+                                            repositoryScrollbar_->value()));
+    };
+
+    connect(xscrollTeileX_, &QScrollBar::valueChanged, this,
+            [this](int x) { apply(play_->SetFieldScroll(x, xscrollTeileY_->value())); });
+    connect(xscrollTeileY_, &QScrollBar::valueChanged, this,
+            [this](int y) { apply(play_->SetFieldScroll(xscrollTeileX_->value(), y)); });
+    connect(repositoryScrollbar_, &QScrollBar::valueChanged, this,
+            [this](int position) { apply(play_->SetStoreScroll(position)); });
+}
+
+void TformMain::showField() { feldPaintBox_->repaint(); }
+
+void TformMain::showStore()
+{
+    repositoryScrollbar_->setMaximum(play_->StoreScrollMax());
+    teilePaintBox_->repaint();
+}
+
+void TformMain::writeStatusCounts()
+{
+    for (int i = 0; i < 3; ++i)
+        StatusPanels_[i]->setText(QString::fromStdString(play_->StatusPanel(i)));
+}
+
+void TformMain::apply(const SurfaceResponse& response)
+{
+    if (response.fieldScroll) {
+        const QSignalBlocker blockX(xscrollTeileX_);
+        const QSignalBlocker blockY(xscrollTeileY_);
+        xscrollTeileX_->setValue(response.fieldScroll->x);
+        xscrollTeileY_->setValue(response.fieldScroll->y);
+    }
+    if (response.pointer)
+        QCursor::setPos(feldPaintBox_->mapToGlobal(QPoint(response.pointer->x, response.pointer->y)));
+    if (response.storeHeight && *response.storeHeight != teilePaintBox_->height()) {
+        // The new height reaches the surface through the paint box's resize.
+        teilePaintBox_->setFixedHeight(*response.storeHeight);
+        if (QLayout* l = teilePaintBox_->parentWidget()->layout())
+            l->activate();
+    }
+    if (response.showStore)
+        showStore();
+    if (response.showField)
+        showField();
+    if (response.statusChanged)
+        writeStatusCounts();
+    if (response.popup) {
+        action(QStringLiteral("DiesesTeilzurckinsLager1"))->setEnabled(response.popup->singlePieceEnabled);
+        PopupMenu1_->popup(feldPaintBox_->mapToGlobal(QPoint(response.popup->at.x, response.popup->at.y)));
+    }
+    if (response.congratulate)
+        dialogs_.inform(kCongratulationCaption, kCongratulationText);
+}
+
+void TformMain::setFieldScrollRanges()
+{
+    // A view larger than the field has nothing more to show: range 0.
+    xscrollTeileX_->setPageStep(std::max(1, feldPaintBox_->width() - 20));
+    xscrollTeileY_->setPageStep(std::max(1, feldPaintBox_->height() - 20));
+    const Point max = play_->FieldScrollMax();
+    xscrollTeileX_->setMaximum(max.x);
+    xscrollTeileY_->setMaximum(max.y);
+}
+
+void TformMain::setStoreScrollSteps()
+{
+    const int b = state_.PieceBoxSize();
+    repositoryScrollbar_->setSingleStep(std::max(1, b / 2));
+    repositoryScrollbar_->setPageStep(std::max(1, teilePaintBox_->width() - b));
+}
+
+void TformMain::DiesesTeilzurckinsLager1Click() { apply(play_->ReturnPopupPiece()); }
+
+void TformMain::AlleEinzelteilezurckinsLager2Click() { apply(play_->ReturnSinglePiecesFromPopup()); }
+
+void TformMain::AlleEinzelteilezurckinsLAger1Click() { apply(play_->ReturnSinglePiecesFromMenu()); }
+
+}  // namespace tesselino

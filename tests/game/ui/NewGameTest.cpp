@@ -1,0 +1,231 @@
+#include "WindowTestSupport.h"
+
+#include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/persistence/Settings.h"
+#include "game/play/PlaySurface.h"
+#include "game/play/ui/GameWindows.h"
+#include "game/play/ui/PaintBox.h"
+#include "game/play/ui/UnitMain.h"
+#include "platform/BitmapFile.h"
+#include "support/ScriptedDialogs.h"
+#include "widgets/TMVButton.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tesselino {
+namespace {
+
+using testing::ScriptedDialogs;
+
+void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), QPointF(box->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &event);
+}
+
+class NewGameTest : public testing::WindowTest {
+protected:
+    // A motif of w x h in colour bands, written as a bitmap beside the program.
+    std::string writeMotif(int w, int h)
+    {
+        Picture motif(w, h, 24);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                motif.setPixel(x, y, (x * 255 / w) << 16 | (y * 255 / h) << 8 | 0x40);
+        const std::string path = programFolder() + "motiv.bmp";
+        EXPECT_TRUE(WriteBitmapFile(path, motif));
+        return path;
+    }
+
+    // Runs the new game command; `inDialog` sees the dialog once it is armed.
+    void newGame(std::function<void(TformNeuSpiel&)> inDialog)
+    {
+        QTimer::singleShot(0, [this, inDialog] {
+            auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialogSeenUnarmed = !dialog->armed();
+            QTimer::singleShot(400, [dialog, inDialog] {
+                inDialog(*dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        });
+        windows.main().NeuesSpiel1Click();
+    }
+
+    ScriptedDialogs dialogs;
+    GameWindows windows{&dialogs};
+    bool dialogSeenUnarmed = false;
+};
+
+TEST_F(NewGameTest, WithNoSettingsTheDialogOffersTheCatAt80And2And2)
+{
+    windows.main().show();
+    newGame([](TformNeuSpiel& dialog) {
+        EXPECT_EQ(dialog.pieceSize(), 80);
+        EXPECT_EQ(dialog.effectDepth(), 2);
+        EXPECT_EQ(dialog.effectIntensity(), 2);
+        EXPECT_TRUE(dialog.pathText().endsWith("/katze.jpg"));
+        EXPECT_EQ(dialog.labelText("Label10"), "80x80");
+    });
+    EXPECT_TRUE(dialogSeenUnarmed);
+    EXPECT_FALSE(windows.main().state().Running);
+}
+
+TEST_F(NewGameTest, ANewGameThroughTheDialogFillsTheStoreAndRemembersTheChoice)
+{
+    const std::string motif = writeMotif(130, 125);
+    ASSERT_TRUE(WriteSetting("lastGame_Picture", motif));
+    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "50"));
+    TformMain& main = windows.main();
+    main.show();
+    newGame([this](TformNeuSpiel& dialog) {
+        EXPECT_TRUE(dialog.armed());
+        EXPECT_EQ(dialog.labelText("Label11"), "Das Puzzle wird aus 4 Teilen bestehen.");
+        EXPECT_EQ(dialog.labelText("Label10"), "50x50");
+        EXPECT_FALSE(dialog.motifPreview().isNull());
+        testing::SaveScreenshot(dialog, "new_game_dialog");
+
+        dialog.findChild<QScrollBar*>("teilegroesseScrollbar")->setValue(70);  // 1 piece: refused
+        EXPECT_EQ(dialog.labelText("Label11"), "Das Puzzle wird aus 1 Teilen bestehen.");
+        dialog.MVButton1Click();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, "Hinweis");
+        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+        EXPECT_NE(dialogs.messages[0].text.find("außerhalb des gültigen Bereichs"), std::string::npos);
+        EXPECT_TRUE(dialog.isVisible());
+
+        dialog.findChild<QScrollBar*>("teilegroesseScrollbar")->setValue(60);
+        dialog.findChild<QScrollBar*>("effektTiefeScrollbar")->setValue(4);
+        dialog.findChild<TMVButton*>("MVButton1")->click();
+    });
+    const GameState& state = main.state();
+    ASSERT_TRUE(state.Running);
+    EXPECT_FALSE(state.Finished);
+    EXPECT_EQ(state.PieceCount, 4);
+    EXPECT_EQ(state.StoreCount, 4);
+    EXPECT_EQ(state.SegmentSize, 60);
+    EXPECT_EQ(state.EffectDepth, 4);
+    EXPECT_EQ(state.MotifPath, motif);
+    EXPECT_EQ(main.teilePaintBox()->height(), state.PieceBoxSize());
+    EXPECT_EQ(main.statusText(0), "4 Teile im Lager");
+    EXPECT_EQ(main.statusText(1), "0 Teile im Spielfeld");
+    EXPECT_EQ(main.statusText(2), "");
+    ASSERT_FALSE(dialogs.progress.empty());
+    EXPECT_EQ(dialogs.progress.front(), (testing::ProgressReport{"Vorbereitungen...", 0.2}));
+    EXPECT_EQ(dialogs.progress.back().text, "");
+    EXPECT_EQ(ReadSetting("lastGame_SegmentSize"), "60");
+    EXPECT_EQ(ReadSetting("lastGame_EffectDepth"), "4");
+    main.Timer1Timer();
+    EXPECT_EQ(main.statusText(3), "Zeit: < 1 Minute");
+}
+
+class PlayTest : public NewGameTest {
+protected:
+    // A 2 x 2 puzzle of 60-pixel pieces.
+    void startSmallGame()
+    {
+        const std::string motif = writeMotif(120, 120);
+        ASSERT_TRUE(WriteSetting("lastGame_Picture", motif));
+        ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "60"));
+        windows.main().show();
+        windows.main().resize(800, 600);
+        newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+        ASSERT_TRUE(windows.main().state().Running);
+    }
+
+    // Takes the first piece of the store and drops it with its box at field (x, y).
+    void placeNextPiece(int x, int y)
+    {
+        TformMain& main = windows.main();
+        const int b = main.state().PieceBoxSize();
+        Send(main.teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
+        Send(main.teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
+        const QPoint at(x + b / 2 - main.xscrollTeileX()->value(), y + b / 2 - main.xscrollTeileY()->value());
+        Send(main.feldPaintBox(), QEvent::MouseMove, Qt::NoButton, at);
+        Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    }
+};
+
+TEST_F(PlayTest, ATwoByTwoPuzzlePlayedWithTheMouseEndsWithTheCongratulation)
+{
+    startSmallGame();
+    TformMain& main = windows.main();
+    GameState& state = main.state();
+    const int s = state.SegmentSize;
+    for (int placed = 1; placed <= 4; ++placed) {
+        const int piece = state.Store[1];
+        const GridCell cell = state.CellOf(piece);
+        placeNextPiece(40 + cell.Column * s, 30 + cell.Row * s);
+        EXPECT_EQ(main.statusText(0), QString::number(4 - placed) + " Teile im Lager");
+        EXPECT_EQ(main.statusText(1), QString::number(placed) + " Teile im Spielfeld");
+        if (placed == 3)
+            testing::SaveScreenshot(main, "main_window_game");
+    }
+    EXPECT_TRUE(state.Finished);
+    EXPECT_EQ(main.statusText(2), "Spiel ist beendet");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Herzlichen Glückwunsch!");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
+              "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern.");
+    testing::SaveScreenshot(main, "main_window_finished");
+
+    // Finished but not aborted: closing still asks.
+    dialogs.answer(DialogAnswer::No);
+    EXPECT_FALSE(main.close());
+}
+
+TEST_F(PlayTest, AbortAsksAndThenEmptiesFieldStoreAndStatus)
+{
+    startSmallGame();
+    TformMain& main = windows.main();
+    placeNextPiece(40, 40);
+    dialogs.answer(DialogAnswer::No);
+    main.LaufendesSpielabbrechen1Click();
+    EXPECT_TRUE(main.state().Running);
+    EXPECT_EQ(main.statusText(1), "1 Teile im Spielfeld");
+
+    dialogs.answer(DialogAnswer::Yes);
+    main.LaufendesSpielabbrechen1Click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].caption, "Spiel abbrechen");
+    EXPECT_EQ(dialogs.messages[1].text, "Möchten Sie das laufende Spiel wirklich abbrechen?");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Question);
+    EXPECT_FALSE(main.state().Running);
+    EXPECT_EQ(main.state().FieldCount, 0);
+    for (int panel = 0; panel < 3; ++panel)
+        EXPECT_EQ(main.statusText(panel), "") << panel;
+    main.Timer1Timer();
+    EXPECT_EQ(main.statusText(3), "");
+    EXPECT_TRUE(main.close());  // no game: no question
+}
+
+TEST_F(PlayTest, ANewGameAsksBeforeGivingUpTheRunningOne)
+{
+    startSmallGame();
+    TformMain& main = windows.main();
+    placeNextPiece(40, 40);
+    dialogs.answer(DialogAnswer::No);
+    main.NeuesSpiel1Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Neues Spiel");
+    EXPECT_EQ(dialogs.messages[0].defaultButton, DialogAnswer::No);
+    EXPECT_TRUE(main.state().Running);
+    EXPECT_EQ(main.state().FieldCount, 1);
+
+    // Given up, then the dialog cancelled: no game is left.
+    dialogs.answer(DialogAnswer::Yes);
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton3Click(); });
+    EXPECT_FALSE(main.state().Running);
+    EXPECT_EQ(main.state().FieldCount, 0);
+}
+
+}  // namespace
+}  // namespace tesselino
