@@ -1,6 +1,5 @@
 #include "game/persistence/SavedGameCheck.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "game/engine/EdgeCurves.h"
@@ -19,6 +18,9 @@ std::string Num(long long v) { return std::to_string(v); }
 // field arithmetic cannot overflow.
 constexpr int kMaxCurveCoordinate = 100000;
 constexpr int kMaxFieldCoordinate = 1000000;
+
+// -limit..limit, without taking the absolute value of the most negative int.
+bool Within(std::int32_t v, int limit) { return v >= -limit && v <= limit; }
 
 bool NamesFileCurve(std::int32_t r, int curveCount)
 {
@@ -74,7 +76,7 @@ Result CheckSavedGame(const SavedGameFile& game)
     const int fieldCount = static_cast<int>(game.Field.size());
     for (int k = 1; k <= fieldCount; ++k) {
         const FieldPiece& f = game.Field[k - 1];
-        if (std::abs(f.X) > kMaxFieldCoordinate || std::abs(f.Y) > kMaxFieldCoordinate)
+        if (!Within(f.X, kMaxFieldCoordinate) || !Within(f.Y, kMaxFieldCoordinate))
             return Fail("field record " + Num(k) + " lies at (" + Num(f.X) + ", " + Num(f.Y) +
                         "), far outside the field");
     }
@@ -114,7 +116,7 @@ Result CheckSavedGame(const SavedGameFile& game)
     // Curve points stay where outline arithmetic cannot overflow.
     for (int c = 1; c <= curveCount; ++c)
         for (const CurvePoint& pt : game.Curves[c].P)
-            if (std::abs(pt.x) > kMaxCurveCoordinate || std::abs(pt.y) > kMaxCurveCoordinate)
+            if (!Within(pt.x, kMaxCurveCoordinate) || !Within(pt.y, kMaxCurveCoordinate))
                 return Fail("curve " + Num(c) + " has the point (" + Num(pt.x) + ", " + Num(pt.y) +
                             "), far outside the edge space");
     return {};

@@ -158,6 +158,8 @@ TEST(SavedGameFile, DamagedFilesAreRefusedWithTheReason)
         {"a motif too small for the pieces", [](auto& f) { Poke<std::int32_t>(f, 411, 19); }, "gives 2 pieces"},
         {"a curve point far away", [&](auto& f) { Poke<std::int32_t>(f, b.curves, -2000000000); }, "curve 1"},
         {"a field record far away", [&](auto& f) { Poke<std::int32_t>(f, b.field + 4, 2000000000); }, "far outside"},
+        {"a field record at the lowest int", [&](auto& f) { Poke<std::int32_t>(f, b.field + 8, INT32_MIN); },
+         "far outside"},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = SerializeSavedGame(game);
