@@ -6,15 +6,28 @@
 
 namespace tesselino {
 
-std::optional<Picture> FieldBackground::ReadPicture() const
+const Picture* FieldBackground::ReadPicture()
 {
-    return LoadPicture(path_);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path_, error);
+    const auto time = error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path_, error);
+    if (error) {
+        readPath_.clear();
+        read_.reset();
+        return nullptr;
+    }
+    if (readPath_ != path_ || readSize_ != size || readTime_ != time) {
+        read_ = LoadPicture(path_);
+        readPath_ = path_;
+        readSize_ = size;
+        readTime_ = time;
+    }
+    return read_ && !read_->empty() ? &*read_ : nullptr;
 }
 
 void FieldBackground::Paint(Picture& field, const Region* clip)
 {
-    const std::optional<Picture> tile = ReadPicture();
-    if (tile && !tile->empty())
+    if (const Picture* tile = ReadPicture())
         TileBitmap(field, *tile, 0, clip);
     else
         fillRect(field, {0, 0, field.width(), field.height()}, kFallbackColour, clip);

@@ -1,10 +1,12 @@
 #pragma once
 // The field background: a picture file tiled over the field from (0, 0).
-// The file is read on every paint, so a file changed on disk shows at the
-// next repair. A file that gives no usable picture (missing, undecodable,
+// The file is looked at on every paint, so a file changed on disk shows at
+// the next repair; it is decoded again only when its size or modification
+// time changed, since a drop repairs the field every time. A file that gives no usable picture (missing, undecodable,
 // another extension, an empty bitmap) leaves the field a plain fill of
 // kFallbackColour: the field stays repairable and nothing is reported.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,9 +27,14 @@ public:
     void Paint(Picture& field, const Region* clip);
 
 private:
-    std::optional<Picture> ReadPicture() const;
+    const Picture* ReadPicture();
 
     std::string path_;
+    // The last file read: its path, size and time, and what it gave.
+    std::string readPath_;
+    std::uintmax_t readSize_ = 0;
+    std::filesystem::file_time_type readTime_{};
+    std::optional<Picture> read_;
 };
 
 }  // namespace tesselino

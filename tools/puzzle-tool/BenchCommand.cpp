@@ -228,7 +228,7 @@ int RunBench(const ToolArguments& args)
     shuffled.PieceCount = 19200;
     RandomGenerator random(3);
     Line("shuffle 19200 pieces", BestOf(quick ? 3 : 20, [&] { ShuffleIntoStore(shuffled, random); }));
-    return 0;
+    return RunAutoplayBench(quick ? 1 : 3);
 }
 
 }  // namespace tesselino::tool

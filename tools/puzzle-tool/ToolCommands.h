@@ -16,6 +16,8 @@ int RunSheet(const ToolArguments& args);
 int RunMask(const ToolArguments& args);
 int RunBench(const ToolArguments& args);
 int RunAutoplay(const ToolArguments& args);
+// The autoplay line of the bench: the best of runs whole games.
+int RunAutoplayBench(int runs);
 
 // Reports to the error stream and returns the status.
 int Failed(const std::string& message);
