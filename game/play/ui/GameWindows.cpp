@@ -1,12 +1,15 @@
 #include "game/play/ui/GameWindows.h"
 
+#include "game/designer/UnitPuzzleDesigner.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ui/QtUserDialogs.h"
 #include "game/engine/ui/UnitNeuSpiel.h"
 #include "game/play/ui/ProgramPictures.h"
 #include "game/play/ui/UnitUeber.h"
 #include "game/engine/ui/UnitWarten.h"
-#include "game/play/ui/PendingWindow.h"
+#include "game/persistence/ui/UnitOptionen.h"
+#include "game/persistence/ui/UnitSpeicherOptionen.h"
+#include "game/persistence/ui/UnitSpielLaden.h"
 #include "game/play/ui/UnitMain.h"
 #include "game/play/ui/UnitMotivFenster.h"
 
@@ -37,19 +40,18 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     warten_->setAnimationStrip(ProgramPicture(ProgramPictureName::AnimationStrip));
     partners.neuSpiel = new TformNeuSpiel(main_->state(), *dialogs, ProgramRandom(), owner);
     order_ << partners.neuSpiel;
-    auto pending = [&](const char* name, const char* caption) {
-        auto* w = new PendingWindow(QString::fromLatin1(name), QString::fromUtf8(caption), owner);
-        order_ << w;
-        return w;
-    };
     partners.motivFenster = new TformMotivFenster(owner->state(), owner);
     order_ << partners.motivFenster;
-    partners.puzzleDesigner = pending("formPuzzleDesigner", "Kanten-Designer");
-    partners.spielLaden = pending("formSpielLaden", "Spiel laden...");
-    partners.speicherOptionen = pending("formSpeicherOptionen", "Speicher-Optionen");
+    partners.puzzleDesigner = new TformPuzzleDesigner(owner->state().Curves, *dialogs, owner);
+    order_ << partners.puzzleDesigner;
+    partners.spielLaden = new TformSpielLaden(owner);
+    order_ << partners.spielLaden;
+    partners.speicherOptionen = new TformSpeicherOptionen(owner);
+    order_ << partners.speicherOptionen;
     partners.ueber = new TformUeber(*dialogs, owner);
     order_ << partners.ueber;
-    partners.optionen = pending("formOptionen", "Optionen");
+    partners.optionen = new TformOptionen(*dialogs, owner);
+    order_ << partners.optionen;
     main_->setPartners(partners);
 }
 

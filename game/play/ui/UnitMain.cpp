@@ -1,11 +1,16 @@
 #include "game/play/ui/UnitMain.h"
 
+#include "game/designer/UnitPuzzleDesigner.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
 #include "game/engine/ui/UnitNeuSpiel.h"
 #include "game/persistence/Settings.h"
+#include "game/persistence/ui/GameFileCommands.h"
+#include "game/persistence/ui/UnitOptionen.h"
+#include "game/persistence/ui/UnitSpeicherOptionen.h"
+#include "game/persistence/ui/UnitSpielLaden.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/ui/PaintBox.h"
@@ -248,17 +253,26 @@ void TformMain::LaufendesSpielabbrechen1Click()
     apply(play_->AbortGame());
 }
 
-void TformMain::Spielstandladen1Click() { notYetAvailable("Spiel laden", "Das Laden von Spielständen"); }
+void TformMain::Spielstandladen1Click()
+{
+    if (auto* dialog = qobject_cast<TformSpielLaden*>(partners_.spielLaden))
+        LoadGameCommand(state_, dialogs_, *dialog,
+                        {[this] { play_->EndCarry(); },
+                         [this] {
+                             apply(play_->GameReplaced());
+                             setFieldScrollRanges();
+                             setStoreScrollSteps();
+                         },
+                         [this] { apply(play_->AbortGame()); }});
+}
 
 void TformMain::Spielstandspeichern1Click()
 {
-    notYetAvailable("Spiel speichern", "Das Speichern von Spielständen");
+    if (auto* dialog = qobject_cast<TformSpeicherOptionen*>(partners_.speicherOptionen))
+        SaveGameCommand(state_, dialogs_, *dialog);
 }
 
-void TformMain::FertigesPuzzleexportieren1Click()
-{
-    notYetAvailable("Fertiges Puzzle exportieren", "Der Export des fertigen Puzzles");
-}
+void TformMain::FertigesPuzzleexportieren1Click() { ExportGameCommand(state_, dialogs_); }
 
 void TformMain::Beenden1Click() { close(); }
 
@@ -281,10 +295,26 @@ void TformMain::PuzzleteilDesigner1Click()
                         "\"Laufendes Spiel abbrechen\" beenden.");
         return;
     }
-    notYetAvailable("Kanten-Designer", "Der Kanten-Designer");
+    if (auto* designer = qobject_cast<TformPuzzleDesigner*>(partners_.puzzleDesigner))
+        designer->Open(false);
 }
 
-void TformMain::Optionen1Click() { notYetAvailable("Optionen", "Der Dialog \"Optionen\""); }
+void TformMain::Optionen1Click()
+{
+    auto* dialog = qobject_cast<TformOptionen*>(partners_.optionen);
+    if (!dialog)
+        return;
+    GameOptions values{backgroundPath(), gridColour1_, gridColour2_, snapTolerance(), helpFormat};
+    const OptionsChange change = dialog->Execute(values);
+    if (!change.accepted)
+        return;
+    if (change.storeColours)
+        setGridColours(values.gridColour1, values.gridColour2);
+    if (change.background)
+        setBackgroundPath(values.backgroundPath);
+    setSnapTolerance(values.snapTolerance);
+    helpFormat = values.helpFormat;
+}
 
 void TformMain::Hilfethemen1Click() { ShowHelpTopic("hauptue"); }
 

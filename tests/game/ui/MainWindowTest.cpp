@@ -142,21 +142,6 @@ TEST_F(MainWindowTest, TheEdgeDesignerIsRefusedWhileEvenAFinishedGameIsShown)
               "\"Laufendes Spiel abbrechen\" beenden.");
 }
 
-TEST_F(MainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable)
-{
-    GameWindows windows(&dialogs);
-    TformMain& main = windows.main();
-    main.Spielstandladen1Click();
-    main.Spielstandspeichern1Click();
-    main.Optionen1Click();
-    main.PuzzleteilDesigner1Click();
-    ASSERT_EQ(dialogs.messages.size(), 4u);
-    for (const auto& m : dialogs.messages) {
-        EXPECT_NE(m.text.find("noch nicht verfügbar"), std::string::npos) << m.text;
-        EXPECT_EQ(m.icon, MessageIcon::Information);
-    }
-}
-
 TEST_F(MainWindowTest, StartsWithTheDefaultsWhenNothingIsStored)
 {
     GameWindows windows(&dialogs);

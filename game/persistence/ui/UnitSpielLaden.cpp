@@ -1,0 +1,290 @@
+#include "game/persistence/ui/UnitSpielLaden.h"
+
+#include "game/engine/ui/CentreOnScreen.h"
+#include "game/persistence/FormatPlayTime.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/Settings.h"
+#include "game/persistence/ui/ShowHelpTopic.h"
+#include "platform/ProgramFolder.h"
+#include "widgets/KitFont.h"
+#include "widgets/PictureImage.h"
+#include "widgets/TLabel90.h"
+#include "widgets/TMVButton.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace tesselino {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(bounds);
+    return l;
+}
+
+TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds)
+{
+    auto* b = new TMVButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCaption(caption);
+    b->setColor(colour);
+    b->setCaptionFont(kitFont(9, true));
+    b->setGeometry(bounds);
+    return b;
+}
+
+}  // namespace
+
+TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formSpielLaden"));
+    setWindowTitle(QStringLiteral("Spiel laden..."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(593, 345);
+    setFont(kitFont(8));
+
+    Label901_ = new TLabel90(this);
+    Label901_->setObjectName(QStringLiteral("Label901"));
+    Label901_->setCaption(QStringLiteral(" Spiel laden..."));
+    Label901_->setCaptionFont(kitFont(20));
+    Label901_->setFontColor(QColor(192, 192, 192));
+    Label901_->setBgColor(QColor(128, 128, 128));
+    Label901_->setStil(TLabel90::Bottom);
+    Label901_->move(0, 0);
+    Label901_->resize(Label901_->width(), 345);
+    const int left = Label901_->width() + 8;
+
+    DriveComboBox1 = new QComboBox(this);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setGeometry(left, 8, 200, 22);
+    DirectoryListBox1 = new QListWidget(this);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setGeometry(left, 34, 200, 120);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(left, 160, 330, 176);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setHeaderLabels({QStringLiteral("Dateiname"), QStringLiteral("Status"), QStringLiteral("Gespeichert")});
+    ListView1->setColumnWidth(0, 140);
+    ListView1->setColumnWidth(1, 80);
+    ListView1->setColumnWidth(2, 90);
+
+    const int right = left + 340;
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Panel1"));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setGeometry(right + 60, 8, 110, 110);
+    Image1 = new QLabel(frame);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(5, 5, 100, 100);
+
+    const int labelWidth = 593 - right - 8;
+    MakeLabel(this, "Label1", QStringLiteral("Spielername:"), QRect(right, 126, labelWidth, 15));
+    Label4 = MakeLabel(this, "Label4", {}, QRect(right + 8, 141, labelWidth - 8, 15));
+    MakeLabel(this, "Label2", QStringLiteral("Anzahl Teile:"), QRect(right, 158, labelWidth, 15));
+    Label5 = MakeLabel(this, "Label5", {}, QRect(right + 8, 173, labelWidth - 8, 15));
+    MakeLabel(this, "Label3", QStringLiteral("Bislang benötigte Zeit:"), QRect(right, 190, labelWidth, 15));
+    Label6 = MakeLabel(this, "Label6", {}, QRect(right + 8, 205, labelWidth - 8, 15));
+    MakeLabel(this, "Label7", QStringLiteral("Original-Bild eingebettet:"), QRect(right, 222, labelWidth, 15));
+    Label8 = MakeLabel(this, "Label8", {}, QRect(right + 8, 237, labelWidth - 8, 15));
+    Label9 = MakeLabel(this, "Label9", QStringLiteral("Kommentar:"), QRect(right, 254, labelWidth, 15));
+    Label10 = MakeLabel(this, "Label10", {}, QRect(right + 8, 269, labelWidth - 8, 30));
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const int buttonWidth = (labelWidth - 8) / 3;
+    MVButton1 = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0),
+                           QRect(right, 308, buttonWidth, 28));
+    MVButton1->setDefault(true);
+    MVButton2 = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
+                           QRect(right + buttonWidth + 4, 308, buttonWidth, 28));
+    MVButton2->setCancel(true);
+    MVButton3 = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
+                           QRect(right + 2 * (buttonWidth + 4), 308, buttonWidth, 28));
+
+    connect(DriveComboBox1, &QComboBox::activated, this,
+            [this](int index) { setFolder(DriveComboBox1->itemData(index).toString()); });
+    connect(DirectoryListBox1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TformSpielLaden::ListView1Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
+    connect(MVButton1, &TMVButton::clicked, this, &TformSpielLaden::MVButton1Click);
+    connect(MVButton2, &TMVButton::clicked, this, &TformSpielLaden::MVButton2Click);
+    connect(MVButton3, &TMVButton::clicked, this, &TformSpielLaden::MVButton3Click);
+
+    fillDrives();
+    clearDetails();
+}
+
+void TformSpielLaden::fillDrives()
+{
+    DriveComboBox1->clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            DriveComboBox1->addItem(icon, volume.rootPath(), volume.rootPath());
+}
+
+void TformSpielLaden::clearDetails()
+{
+    for (QLabel* l : {Label4, Label5, Label6, Label8, Label10})
+        l->clear();
+    Label9->hide();
+    Label10->hide();
+    Image1->clear();
+}
+
+bool TformSpielLaden::Execute()
+{
+    accepted_ = false;
+    MVButton1->setEnabled(false);
+    clearDetails();
+    CentreOnScreen(this);
+    const std::string stored = ReadSetting("spielladenpath");
+    QString start = QString::fromStdString(stored);
+    if (stored.empty() || !QFileInfo(start).isDir())
+        start = QString::fromStdString(ProgramFolder());
+    // Listed anew on every opening, so a game saved since the last one is there.
+    setFolder(start);
+    exec();
+    return accepted_;
+}
+
+void TformSpielLaden::setFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir())
+        return;
+    folder_ = QDir::cleanPath(info.absoluteFilePath());
+    const int drive = DriveComboBox1->findData(QStorageInfo(folder_).rootPath());
+    if (drive >= 0)
+        DriveComboBox1->setCurrentIndex(drive);
+    fillFolders();
+    DirectoryListBox1Change();
+}
+
+// The path from the root down to the folder, then its subfolders, indented by depth.
+void TformSpielLaden::fillFolders()
+{
+    DirectoryListBox1->clear();
+    QStringList chain;
+    for (QDir dir(folder_);;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    auto add = [this](const QString& path, const QString& name, int depth, QStyle::StandardPixmap icon) {
+        auto* item = new QListWidgetItem(style()->standardIcon(icon), QString(2 * depth, QLatin1Char(' ')) + name,
+                                         DirectoryListBox1);
+        item->setData(Qt::UserRole, path);
+        return item;
+    };
+    for (int i = 0; i < chain.size(); ++i) {
+        QListWidgetItem* item =
+            add(chain[i], i == 0 ? chain[i] : QFileInfo(chain[i]).fileName(), i, QStyle::SP_DirOpenIcon);
+        if (i == chain.size() - 1)
+            DirectoryListBox1->setCurrentItem(item);
+    }
+    for (const QFileInfo& sub : QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                            QDir::Name | QDir::IgnoreCase))
+        add(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), QStyle::SP_DirClosedIcon);
+}
+
+void TformSpielLaden::DirectoryListBox1Change()
+{
+    const QSignalBlocker quiet(ListView1);
+    paths_.clear();
+    ListView1->clear();
+    QDir dir(folder_);
+    dir.setNameFilters({QStringLiteral("*.ppl")});
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    dir.setSorting(QDir::Unsorted);
+    for (const QFileInfo& file : dir.entryInfoList()) {
+        paths_.push_back(file.absoluteFilePath().toStdString());
+        new QTreeWidgetItem(ListView1, {file.fileName()});
+    }
+    ListView1Click();
+}
+
+bool TformSpielLaden::selectFile(const QString& name)
+{
+    ListView1->clearSelection();
+    bool found = false;
+    for (int i = 0; i < ListView1->topLevelItemCount() && !name.isEmpty(); ++i)
+        if (ListView1->topLevelItem(i)->text(0) == name) {
+            ListView1->setCurrentItem(ListView1->topLevelItem(i));
+            found = true;
+            break;
+        }
+    ListView1Click();
+    return found;
+}
+
+void TformSpielLaden::ListView1Click()
+{
+    clearDetails();
+    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    if (selected.isEmpty()) {
+        MVButton1->setEnabled(false);
+        return;
+    }
+    MVButton1->setEnabled(true);
+    selectedGamePath_ = (folder_ + QLatin1Char('/') + selected.front()->text(0)).toStdString();
+    const auto header = ReadSavedGameHeader(selectedGamePath_);
+    if (!header) {
+        // Unreadable files stay selectable: loading them explains what is wrong.
+        Label4->setText(QStringLiteral("(unlesbar)"));
+        return;
+    }
+    header_ = *header;
+    Label4->setText(QString::fromStdString(HeaderText(header_.PlayerName)));
+    Label5->setText(QString::number(header_.PieceCount));
+    Label8->setText(header_.MotifIncluded ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    Label6->setText(QString::fromStdString(FormatPlayTime(header_.ElapsedMs)));
+    if (header_.CommentIncluded && !header_.ShowCommentOnLoad) {
+        Label10->setText(QString::fromStdString(HeaderText(header_.Comment)));
+        Label9->show();
+        Label10->show();
+    }
+    const Picture preview = ReadSavedGamePreview(selectedGamePath_);
+    if (!preview.empty())
+        Image1->setPixmap(QPixmap::fromImage(pictureImage(preview).copy()));
+}
+
+void TformSpielLaden::ListView1DblClick()
+{
+    ListView1Click();
+    if (MVButton1->isEnabled())
+        MVButton1Click();
+}
+
+void TformSpielLaden::MVButton1Click()
+{
+    accepted_ = true;
+    (void)WriteSetting("spielladenpath", folder_.toStdString());
+    done(QDialog::Accepted);
+}
+
+void TformSpielLaden::MVButton2Click() { done(QDialog::Rejected); }
+
+void TformSpielLaden::MVButton3Click() { ShowHelpTopic("spiele"); }
+
+}  // namespace tesselino
