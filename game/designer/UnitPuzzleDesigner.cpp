@@ -6,6 +6,7 @@
 #include "game/engine/ui/CentreOnScreen.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "game/play/ui/PaintBox.h"
+#include "game/play/ui/ProgramPictures.h"
 #include "widgets/KitFont.h"
 #include "widgets/TFloat.h"
 #include "widgets/TLabel90.h"
@@ -82,16 +83,22 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
     Texturpanel1 = new TTexturpanel(mvPanel1);
     Texturpanel1->setObjectName(QStringLiteral("Texturpanel1"));
     Texturpanel1->setGeometry(0, 0, mvPanel1->width(), ToolbarHeight);
+    Texturpanel1->setTexturbild(ProgramPicture(ProgramPictureName::Stone));
     Float1 = new TFloat(Texturpanel1);
     Float1->setObjectName(QStringLiteral("Float1"));
     Float1->setCaption1(QStringLiteral("Hilfe"));
+    Float1->setBitmap(ProgramPicture(ProgramPictureName::ToolHelp));
+    Float1->setBitmapInactive(ProgramPicture(ProgramPictureName::ToolHelpInactive));
     Float2 = new TFloat(Texturpanel1);
     Float2->setObjectName(QStringLiteral("Float2"));
     Float2->setCaption1(QStringLiteral("Beenden"));
+    Float2->setBitmap(ProgramPicture(ProgramPictureName::ToolExit));
+    Float2->setBitmapInactive(ProgramPicture(ProgramPictureName::ToolExitInactive));
     for (TFloat* f : {Float1, Float2}) {
         f->setTexturpanel(Texturpanel1);
-        f->setCaptionFont(kitFont(8, true));
-        f->move(0, (ToolbarHeight - f->height()) / 2);
+        f->setCaptionFont(kitFont(8));
+        f->setRand(false);
+        f->move(0, 1);
     }
 
     auto* Panel1 = new QWidget(mvPanel1);
