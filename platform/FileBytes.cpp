@@ -109,6 +109,10 @@ std::expected<void, std::string> WriteFileAtomically(const std::string& path,
 {
     if (systemError)
         *systemError = 0;
+    // Renaming over a device or pipe would destroy it instead of writing into it.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return std::unexpected("cannot replace \"" + path + "\": it is not a regular file");
     const mode_t mode = ModeForTarget(path);
     std::string temp = path + ".tmpXXXXXX";
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reads and writes. A write replaces the target atomically: the
 // bytes go to a temporary file in the same folder, which is then renamed over
-// the target, so a failed write leaves the previous file as it was.
+// the target, so a failed write leaves the previous file as it was. A target
+// that exists but is no regular file (a device, a pipe) is refused.
 #include <cstddef>
 #include <cstdint>
 #include <expected>

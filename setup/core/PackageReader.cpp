@@ -165,10 +165,11 @@ std::expected<Package, std::string> readPackage(const std::filesystem::path& pat
     package.helpFlag = header.helpFlag != 0;
     package.runFileIndex = header.runFileIndex;
 
+    // Copies of the packed fields: a reference to one would be misaligned.
     for (auto [size, name, text] : {
-             std::tuple{header.installFolderSize, "installFolder", &package.installFolder},
-             std::tuple{header.programGroupSize, "programGroup", &package.programGroup},
-             std::tuple{header.registryTextSize, "registryText", &package.registryText},
+             std::tuple{std::uint32_t{header.installFolderSize}, "installFolder", &package.installFolder},
+             std::tuple{std::uint32_t{header.programGroupSize}, "programGroup", &package.programGroup},
+             std::tuple{std::uint32_t{header.registryTextSize}, "registryText", &package.registryText},
          }) {
         auto read = stream.block(size, name);
         if (!read)
@@ -177,12 +178,12 @@ std::expected<Package, std::string> readPackage(const std::filesystem::path& pat
     }
     // The reserved blocks are only passed over.
     for (auto [size, name] : {
-             std::pair{header.reservedBlock1Size, "reserviert 1"},
-             std::pair{header.reservedBlock2Size, "reserviert 2"},
-             std::pair{header.reservedBlock3Size, "reserviert 3"},
-             std::pair{header.reservedBlock4Size, "reserviert 4"},
-             std::pair{header.reservedBlock5Size, "reserviert 5"},
-             std::pair{header.reservedBlock6Size, "reserviert 6"},
+             std::pair{std::uint32_t{header.reservedBlock1Size}, "reserviert 1"},
+             std::pair{std::uint32_t{header.reservedBlock2Size}, "reserviert 2"},
+             std::pair{std::uint32_t{header.reservedBlock3Size}, "reserviert 3"},
+             std::pair{std::uint32_t{header.reservedBlock4Size}, "reserviert 4"},
+             std::pair{std::uint32_t{header.reservedBlock5Size}, "reserviert 5"},
+             std::pair{std::uint32_t{header.reservedBlock6Size}, "reserviert 6"},
          }) {
         if (auto skipped = stream.skip(size, name); !skipped)
             return std::unexpected(skipped.error());

@@ -1,0 +1,37 @@
+// Shapes file reader: any bytes give a curve table or a message; a table
+// read is written back to the same curves, and every curve it holds can
+// be placed on each side of a piece and turned into pixels.
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/PieceOutline.h"
+#include "game/engine/ShapesFile.h"
+#include "platform/Path.h"
+#include "platform/Region.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+using namespace tesselino;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    auto parsed = ParseShapes({data, size});
+    if (!parsed) {
+        FUZZ_CHECK(!parsed.error().empty());
+        return 0;
+    }
+    FUZZ_CHECK(parsed->BytesUsed <= size);
+    const CurveTable& curves = parsed->Curves;
+    auto again = ParseShapes(SerializeShapes(curves));
+    FUZZ_CHECK(again && again->Curves == curves);
+
+    // The first few curves, plain and mirrored, at the smallest and largest piece size.
+    Path path;
+    Region region;
+    const int shown = curves.NameableCount() < 4 ? curves.NameableCount() : 4;
+    for (int c = 1; c <= shown; ++c) {
+        for (int segmentSize : {10, 120}) {
+            path.clear();
+            TraceOutline(path, curves, segmentSize, c, MirrorFlag + c, c, MirrorFlag + c, 0, 0);
+            Region::fromPath(path, region);
+        }
+    }
+    return 0;
+}
