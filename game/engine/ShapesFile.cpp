@@ -77,6 +77,13 @@ std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::f
     auto parsed = ParseShapes(bytes);
     if (!parsed)
         return fallBack("shapes file \"" + file.string() + "\": " + parsed.error());
+    for (int c = 1; c <= parsed->Curves.CurveCount(); ++c)
+        for (const CurvePoint& pt : parsed->Curves[c].P)
+            if (pt.x < -MaxCurveCoordinate || pt.x > MaxCurveCoordinate || pt.y < -MaxCurveCoordinate ||
+                pt.y > MaxCurveCoordinate)
+                return fallBack("shapes file \"" + file.string() + "\": curve " + std::to_string(c) +
+                                " has the point (" + std::to_string(pt.x) + ", " + std::to_string(pt.y) +
+                                "), far outside the edge space");
     curves = parsed->Curves;
     return {};
 }

@@ -15,6 +15,10 @@ namespace tesselino {
 
 inline constexpr const char* ShapesFileName = "puzzleteile.puz";
 
+// Curve points lie far inside this in any table the game makes; beyond it an
+// outline would cover millions of pixels and drawing its pieces would never end.
+inline constexpr int MaxCurveCoordinate = 100000;
+
 struct ParsedShapes {
     CurveTable Curves;
     std::size_t BytesUsed = 0;  // header plus records
@@ -29,7 +33,8 @@ std::expected<ParsedShapes, std::string> ParseShapes(std::span<const std::uint8_
 std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 
 // Replaces the table with the shapes file's curves. A file that is missing or
-// broken installs the built-in pair instead, so a game can always be made; the
+// broken (including a curve point beyond MaxCurveCoordinate) installs the
+// built-in pair instead, so a game can always be made; the
 // error then says why. The table is always usable afterwards.
 std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
 // The same with the shapes file in the program's folder.

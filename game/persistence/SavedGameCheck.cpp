@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/engine/EdgeCurves.h"
+#include "game/engine/ShapesFile.h"
 
 namespace tesselino {
 
@@ -16,7 +17,7 @@ std::string Num(long long v) { return std::to_string(v); }
 
 // Far beyond anything the game produces, and small enough that outline and
 // field arithmetic cannot overflow.
-constexpr int kMaxCurveCoordinate = 100000;
+constexpr int kMaxCurveCoordinate = MaxCurveCoordinate;
 constexpr int kMaxFieldCoordinate = 1000000;
 
 // -limit..limit, without taking the absolute value of the most negative int.

@@ -1,6 +1,7 @@
-// Shapes file reader: any bytes give a curve table or a message; a table
-// read is written back to the same curves, and every curve it holds can
-// be placed on each side of a piece and turned into pixels.
+// Shapes file reader: any file gives a curve table (the built-in pair, with a
+// message, for a broken one); a table read is written back to the same
+// curves, and its curves can be placed on each side of a piece and turned
+// into pixels.
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/PieceOutline.h"
 #include "game/engine/ShapesFile.h"
@@ -12,13 +13,13 @@ using namespace tesselino;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static fuzz::InputFile file;
+    file.write(data, size);
+    CurveTable curves;
+    auto read = ReadShapesFile(curves, file.path());
+    FUZZ_CHECK(read || !read.error().empty());
     auto parsed = ParseShapes({data, size});
-    if (!parsed) {
-        FUZZ_CHECK(!parsed.error().empty());
-        return 0;
-    }
-    FUZZ_CHECK(parsed->BytesUsed <= size);
-    const CurveTable& curves = parsed->Curves;
+    FUZZ_CHECK(!parsed || parsed->BytesUsed <= size);
     auto again = ParseShapes(SerializeShapes(curves));
     FUZZ_CHECK(again && again->Curves == curves);
 

@@ -5,6 +5,7 @@
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/SavedGameFile.h"
 #include "platform/BitmapFile.h"
+#include "platform/JpegFile.h"
 #include "platform/RegistryText.h"
 #include "setup/core/PackageWriter.h"
 #include "tests/game/persistence/SmallSavedGame.h"
@@ -48,6 +49,14 @@ void Bitmaps()
     Put("fuzz_bitmap", "3x2-24.bmp", WriteBitmap(Gradient(3, 2, 24), 24));
     Put("fuzz_bitmap", "5x3-32.bmp", WriteBitmap(Gradient(5, 3, 32), 32));
     Put("fuzz_bitmap", "1x1-24.bmp", WriteBitmap(Gradient(1, 1, 24), 24));
+}
+
+void Jpegs()
+{
+    if (auto small = EncodeJpeg(Gradient(8, 8, 24), 90))
+        Put("fuzz_jpeg", "8x8.jpg", *small);
+    if (auto odd = EncodeJpeg(Gradient(17, 5, 32), 50))
+        Put("fuzz_jpeg", "17x5.jpg", *odd);
 }
 
 void Shapes()
@@ -122,6 +131,7 @@ int main(int argc, char** argv)
     }
     Root = argv[1];
     Bitmaps();
+    Jpegs();
     Shapes();
     SavedGames();
     Packages();

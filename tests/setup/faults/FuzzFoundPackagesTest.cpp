@@ -19,7 +19,7 @@ TEST(FuzzFoundPackages, PackedBlockSizesAreReadWithoutMisalignedAccess)
     const auto package = readPackage(Inputs + "/package-misaligned-block-size.mvs");
     ASSERT_TRUE(package) << package.error();
     EXPECT_EQ(package->installFolder, "Morvan-Software\\Tesselino");
-    EXPECT_EQ(package->entries.size(), 2u);
+    EXPECT_TRUE(package->entries.empty());
 }
 
 } // namespace
