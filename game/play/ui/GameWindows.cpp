@@ -6,6 +6,9 @@
 #include "game/engine/ui/UnitNeuSpiel.h"
 #include "game/play/ui/ProgramPictures.h"
 #include "game/play/ui/UnitUeber.h"
+#include "widgets/MVOpenPicDialog.h"
+
+#include <QApplication>
 #include "game/engine/ui/UnitWarten.h"
 #include "game/persistence/ui/UnitOptionen.h"
 #include "game/persistence/ui/UnitSpeicherOptionen.h"
@@ -23,8 +26,18 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     }
     main_ = std::make_unique<TformMain>(*dialogs);
     order_ << main_.get();
-    if (qtDialogs_)
+    if (qtDialogs_) {
         qtDialogs_->setParent(main_.get());
+        qtDialogs_->setPictureChooser([this](const std::string& title, const std::string& folder) {
+            // The main window's picture dialog, OpenPicDialog1.
+            TOpenPicDialog dialog;
+            dialog.setParentWidget(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                      : main_.get());
+            dialog.setTitle(QString::fromStdString(title));
+            dialog.setInitialDir(QString::fromStdString(folder));
+            return dialog.Execute() ? std::optional<std::string>(dialog.fileName().toStdString()) : std::nullopt;
+        });
+    }
 
     // The other windows belong to the main window and go with it.
     TformMain* owner = main_.get();

@@ -10,23 +10,23 @@ const char* ProgramPictureFile(ProgramPictureName name)
 {
     switch (name) {
     case ProgramPictureName::Stone: return "stein3.bmp";
-    case ProgramPictureName::ToolNew: return "tb_neu.bmp";
-    case ProgramPictureName::ToolNewInactive: return "tb_neu_inaktiv.bmp";
-    case ProgramPictureName::ToolLoad: return "tb_laden.bmp";
-    case ProgramPictureName::ToolLoadInactive: return "tb_laden_inaktiv.bmp";
-    case ProgramPictureName::ToolSave: return "tb_speichern.bmp";
-    case ProgramPictureName::ToolSaveInactive: return "tb_speichern_inaktiv.bmp";
-    case ProgramPictureName::ToolDesigner: return "tb_designer.bmp";
-    case ProgramPictureName::ToolDesignerInactive: return "tb_designer_inaktiv.bmp";
-    case ProgramPictureName::ToolOptions: return "tb_optionen.bmp";
-    case ProgramPictureName::ToolOptionsInactive: return "tb_optionen_inaktiv.bmp";
-    case ProgramPictureName::ToolHelp: return "tb_hilfe.bmp";
-    case ProgramPictureName::ToolHelpInactive: return "tb_hilfe_inaktiv.bmp";
-    case ProgramPictureName::ToolExit: return "tb_beenden.bmp";
-    case ProgramPictureName::ToolExitInactive: return "tb_beenden_inaktiv.bmp";
+    case ProgramPictureName::ToolNew: return "float_neuesspiel.bmp";
+    case ProgramPictureName::ToolNewInactive: return "float_neuesspiel_inaktiv.bmp";
+    case ProgramPictureName::ToolLoad: return "float_spielladen.bmp";
+    case ProgramPictureName::ToolLoadInactive: return "float_spielladen_inaktiv.bmp";
+    case ProgramPictureName::ToolSave: return "float_spielspeichern.bmp";
+    case ProgramPictureName::ToolSaveInactive: return "float_spielspeichern_inaktiv.bmp";
+    case ProgramPictureName::ToolDesigner: return "float_kantendesigner.bmp";
+    case ProgramPictureName::ToolDesignerInactive: return "float_kantendesigner_inaktiv.bmp";
+    case ProgramPictureName::ToolOptions: return "float_optionen.bmp";
+    case ProgramPictureName::ToolOptionsInactive: return "float_optionen_inaktiv.bmp";
+    case ProgramPictureName::ToolHelp: return "float_hilfe.bmp";
+    case ProgramPictureName::ToolHelpInactive: return "float_hilfe_inaktiv.bmp";
+    case ProgramPictureName::ToolExit: return "float_beenden.bmp";
+    case ProgramPictureName::ToolExitInactive: return "float_beenden_inaktiv.bmp";
     case ProgramPictureName::AnimationStrip: return "warten.bmp";
-    case ProgramPictureName::AboutLarge: return "ueber_gross.bmp";
-    case ProgramPictureName::AboutSmall: return "ueber_klein.bmp";
+    case ProgramPictureName::AboutLarge: return "ueber1.jpg";
+    case ProgramPictureName::AboutSmall: return "ueber2.jpg";
     }
     return "";
 }

@@ -92,7 +92,7 @@ void TformMain::FormCreate()
         helpFormat = "chm";
     SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
     // A missing or broken shapes file leaves the built-in pair: games can still be made.
-    (void)ReadShapesFile(state_.Curves, ProgramFolder() + ShapesFileName);
+    (void)ReadShapesFile(state_.Curves, ShapesFilePath());
     play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
     play_->CreatePictures();  // the store tile, and the background over the whole field
     ProgramRandom().reseedFromClock();
@@ -191,7 +191,7 @@ void TformMain::FormClose()
     for (const auto& [name, text] : values)
         if (auto written = WriteSetting(name, text); !written)
             failed += "\n" + written.error();
-    (void)WriteShapesFile(state_.Curves, ProgramFolder() + ShapesFileName);
+    (void)WriteShapesFile(state_.Curves, ShapesFilePath());
     if (!failed.empty())
         dialogs_.error("Fehler", "Die Einstellungen konnten nicht gespeichert werden:" + failed);
 }

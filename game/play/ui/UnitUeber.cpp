@@ -13,7 +13,7 @@
 #include <QPixmap>
 
 #ifndef TESSELINO_HOMEPAGE_URL
-#define TESSELINO_HOMEPAGE_URL "https://morvan-software.example/tesselino/"
+#define TESSELINO_HOMEPAGE_URL "https://www.morvan.example/"
 #endif
 
 namespace tesselino {
@@ -91,6 +91,7 @@ TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
     link_->setUrl(homepage());
     link_->move(280, 260);
     link_->adjustSize();
+    link_->setMaximumWidth(464 - 280 - 4);  // a long address must not cover the small picture
     link_->setErrorReporter([&dialogs](QWidget*, const QString& caption, const QString& text) {
         dialogs.error(caption.toStdString(), text.toStdString());
     });
