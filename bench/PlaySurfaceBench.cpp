@@ -174,6 +174,23 @@ void BM_DropOnePieceOntoAGroupOf19000(benchmark::State& state)
         state.SkipWithError("the piece did not join");
 }
 
+void BM_PickUpAGroupOf19000(benchmark::State& state)
+{
+    LargeGame large;
+    large.Lay([](int column, int row) { return row * kColumns + column < 19000 ? 0 : -1; }, 0, 0);
+    const FieldSnapshot before(*large.game);
+    const Point on = large.CellPoint(500);
+    for (auto _ : state) {
+        state.PauseTiming();
+        large.surface->EndCarry();
+        before.Restore(*large.game);
+        state.ResumeTiming();
+        large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
+    }
+    if (large.surface->sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
+        state.SkipWithError("not the big group");
+}
+
 void BM_SpriteMoveOfAGroupOf100(benchmark::State& state)
 {
     LargeGame large;
@@ -210,6 +227,7 @@ void BM_StoreStripRepaint(benchmark::State& state)
 
 BENCHMARK(BM_DropJoiningTwoHalves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropOnePieceOntoAGroupOf19000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickUpAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpriteMoveOfAGroupOf100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFieldRepair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreStripRepaint)->Unit(benchmark::kMicrosecond);

@@ -27,9 +27,18 @@ void DragSprite::Build(GameState& game, PieceShapes& shapes, int carried, int gx
     const int b = game.PieceBoxSize();
     width_ = b + s * (maxColumn_ - minColumn_);
     height_ = b + s * (maxRow_ - minRow_);
-    game.DragImage = Picture(width_, height_, 24);
-    game.DragMask = Picture(width_, height_, 24);
-    game.DragMask.fill(kWhite);
+    // Fresh pictures of that size; the old memory serves when the size is the same.
+    const auto renew = [this](Picture& picture, std::uint32_t colour) {
+        if (picture.width() == width_ && picture.height() == height_ && picture.bitsPerPixel() == 24) {
+            picture.fill(colour);
+            return;
+        }
+        picture = Picture(width_, height_, 24);  // black
+        if (colour != kBlack)
+            picture.fill(colour);
+    };
+    renew(game.DragImage, kBlack);
+    renew(game.DragMask, kWhite);
     // Every member at its place relative to the carried piece, which lies
     // (-minColumn, -minRow) cells from the pictures' corner.
     for (const Member& m : members)

@@ -1,7 +1,6 @@
 #include "game/play/PieceShapes.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "game/engine/PieceOutline.h"
 #include "game/play/PixelRuns.h"
@@ -56,6 +55,9 @@ const PieceShapes::Entry* PieceShapes::Ensure(const GameState& game, int pieceNo
     e.segmentSize = game.SegmentSize;
     e.edges = EdgesOf(p);
     const int b = std::clamp(game.PieceBoxSize(), 0, 255);
+    const Rect bounds = e.shape.bounds();
+    e.withinBox = e.shape.empty() ||
+                  (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= b && bounds.bottom <= b);
     e.boxSpans = boxSpans_.size();
     for (int j = 0; j < b; ++j) {
         const std::size_t countAt = boxSpans_.size();
@@ -84,6 +86,25 @@ bool PieceShapes::Contains(const GameState& game, int pieceNo, int x, int y)
     return x >= 0 && y >= 0 && x < b && y < b && Shape(game, pieceNo).contains(x, y);
 }
 
+template <class F>
+void PieceShapes::ForEachBoxRun(const Entry& e, int left, int right, int top, int bottom, F&& f) const
+{
+    const std::uint8_t* spans = boxSpans_.data() + e.boxSpans;
+    for (int j = 0; j < bottom; ++j) {
+        const int count = *spans++;
+        const std::uint8_t* row = spans;
+        spans += 2 * count;
+        if (j < top)
+            continue;
+        for (int i = 0; i < count; ++i) {
+            const int l = std::max<int>(row[2 * i], left);
+            const int r = std::min<int>(row[2 * i + 1], right);
+            if (l < r)
+                f(j, l, r);
+        }
+    }
+}
+
 void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y,
                                 const Region* clip)
 {
@@ -105,61 +126,70 @@ void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int piec
         return;
     const int dBytes = target.bytesPerPixel();
     const int sBytes = sheet.bytesPerPixel();
-    const std::uint8_t* spans = boxSpans_.data() + e->boxSpans;
-    for (int j = 0; j < boxBottom; ++j) {
-        const int count = *spans++;
-        const std::uint8_t* rowSpans = spans;
-        spans += 2 * count;
-        if (j < boxTop || count == 0)
-            continue;
-        const int ty = y + j;
-        std::uint8_t* dRow = target.row(ty);
-        const std::uint8_t* sRow = sheet.row(static_cast<int>(sheetY + j));
-        // Target columns left .. right - 1 from the sheet.
-        const auto copy = [&](int left, int right) {
-            CopyRun(dRow + static_cast<std::ptrdiff_t>(left) * dBytes, dBytes,
-                    sRow + static_cast<std::ptrdiff_t>(sheetX + (left - x)) * sBytes, sBytes, right - left);
-        };
-        const std::span<const Span> clipRow = clip ? clip->row(ty) : std::span<const Span>{};
-        auto c = clipRow.begin();
-        for (int i = 0; i < count; ++i) {
-            const int left = std::max<int>(rowSpans[2 * i], boxLeft) + x;
-            const int right = std::min<int>(rowSpans[2 * i + 1], boxRight) + x;
-            if (left >= right)
-                continue;
-            if (!clip) {
-                copy(left, right);
-                continue;
-            }
-            while (c != clipRow.end() && c->right <= left)
-                ++c;
-            for (auto k = c; k != clipRow.end() && k->left < right; ++k)
-                copy(std::max(left, k->left), std::min(right, k->right));
-        }
+    // Box corner in the target and in the sheet; the box columns used keep
+    // every address inside both pictures.
+    // (Offsets, not pointers: the corner itself may lie outside a picture.)
+    const std::ptrdiff_t dCorner = static_cast<std::ptrdiff_t>(y) * target.stride() + static_cast<std::ptrdiff_t>(x) * dBytes;
+    const std::ptrdiff_t sCorner = sheetY * sheet.stride() + sheetX * sBytes;
+    std::uint8_t* const d = target.data();
+    const std::uint8_t* const src = sheet.data();
+    if (!clip && dBytes == sBytes) {
+        ForEachBoxRun(*e, boxLeft, boxRight, boxTop, boxBottom, [&](int j, int l, int r) {
+            CopyBytes(d + dCorner + j * target.stride() + l * dBytes, src + sCorner + j * sheet.stride() + l * sBytes,
+                      static_cast<std::size_t>(r - l) * dBytes);
+        });
+        return;
     }
+    ForEachBoxRun(*e, boxLeft, boxRight, boxTop, boxBottom, [&](int j, int l, int r) {
+        const auto copy = [&](int from, int to) {  // box columns
+            CopyRun(d + dCorner + j * target.stride() + from * dBytes, dBytes,
+                    src + sCorner + j * sheet.stride() + from * sBytes, sBytes, to - from);
+        };
+        if (!clip) {
+            copy(l, r);
+            return;
+        }
+        for (const Span& c : clip->row(y + j)) {
+            if (c.left - x >= r)
+                break;
+            const int from = std::max(l, c.left - x), to = std::min(r, c.right - x);
+            if (from < to)
+                copy(from, to);
+        }
+    });
 }
 
 void PieceShapes::PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y,
                             bool insideBox)
 {
-    const Region& shape = Shape(game, pieceNo);
-    if (shape.empty() || target.empty())
+    const Entry* e = Ensure(game, pieceNo);
+    if (!e || target.empty())
         return;
     const int bytes = target.bytesPerPixel();
-    const long long b = game.PieceBoxSize();
-    const long long boxTop = insideBox ? 0 : shape.top();
-    const long long boxBottom = insideBox ? b : shape.bottom();
-    const long long boxLeft = insideBox ? static_cast<long long>(x) : LLONG_MIN / 4;
-    const long long boxRight = insideBox ? x + b : LLONG_MAX / 4;
-    const int top = Clamp(std::max({static_cast<long long>(shape.top()), boxTop, -static_cast<long long>(y)}));
-    const int bottom = Clamp(std::min({static_cast<long long>(shape.bottom()), boxBottom,
-                                       target.height() - static_cast<long long>(y)}));
+    if (insideBox || e->withinBox) {
+        const int b = std::clamp(game.PieceBoxSize(), 0, 255);
+        const int left = Clamp(std::max(0LL, -static_cast<long long>(x)));
+        const int right = Clamp(std::min(static_cast<long long>(b), target.width() - static_cast<long long>(x)));
+        const int top = Clamp(std::max(0LL, -static_cast<long long>(y)));
+        const int bottom = Clamp(std::min(static_cast<long long>(b), target.height() - static_cast<long long>(y)));
+        if (left >= right || top >= bottom)
+            return;
+        const std::ptrdiff_t corner =
+            static_cast<std::ptrdiff_t>(y) * target.stride() + static_cast<std::ptrdiff_t>(x) * bytes;
+        ForEachBoxRun(*e, left, right, top, bottom, [&](int j, int l, int r) {
+            ClearRun(target.data() + corner + j * target.stride() + l * bytes, bytes, r - l);
+        });
+        return;
+    }
+    // A shape reaching out of its box: the whole region, cut to the target.
+    const Region& shape = e->shape;
+    const int top = Clamp(std::max<long long>(shape.top(), -static_cast<long long>(y)));
+    const int bottom = Clamp(std::min<long long>(shape.bottom(), target.height() - static_cast<long long>(y)));
     for (int j = top; j < bottom; ++j) {
         std::uint8_t* row = target.row(y + j);
         for (const Span& s : shape.row(j)) {
-            const long long left = std::max({0LL, boxLeft, static_cast<long long>(s.left) + x});
-            const long long right = std::min({static_cast<long long>(target.width()), boxRight,
-                                              static_cast<long long>(s.right) + x});
+            const long long left = std::max(0LL, static_cast<long long>(s.left) + x);
+            const long long right = std::min(static_cast<long long>(target.width()), static_cast<long long>(s.right) + x);
             if (left < right)
                 ClearRun(row + left * bytes, bytes, static_cast<int>(right - left));
         }

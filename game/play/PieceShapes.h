@@ -57,7 +57,13 @@ private:
         std::array<std::int32_t, 4> edges{};
         Region shape;
         std::size_t boxSpans = 0;  // offset into boxSpans_
+        bool withinBox = false;    // no pixel of the shape lies outside the box
     };
+
+    // Calls f(j, left, right) for the runs of box row j inside the shape and
+    // inside the box columns left .. right and rows top .. bottom.
+    template <class F>
+    void ForEachBoxRun(const Entry& e, int left, int right, int top, int bottom, F&& f) const;
 
     // The entry of a valid piece, traced if needed; null otherwise.
     const Entry* Ensure(const GameState& game, int pieceNo);
