@@ -1,36 +1,53 @@
-// Saved game loading: any bytes are split into blocks or refused with a
-// message; blocks that pass are judged, their pictures read, and the game
-// is written back to the same blocks.
+// Loading a saved game, as "Spielstand laden" does: any file is either loaded
+// or refused with the incompatibility message, leaving the running game as it
+// was. A game that loads is saved again into a file that passes every check,
+// and the file's blocks survive being written and split again.
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/SavedGameCheck.h"
 #include "game/persistence/SavedGameFile.h"
-#include "platform/BitmapFile.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/SilentDialogs.h"
 
 using namespace tesselino;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto game = ParseSavedGame({data, size});
-    if (!game) {
-        FUZZ_CHECK(!game.error().empty());
-        return 0;
+    if (auto blocks = ParseSavedGame({data, size})) {
+        const auto bytes = SerializeSavedGame(*blocks);
+        auto again = ParseSavedGame(bytes);
+        FUZZ_CHECK(again && SerializeSavedGame(*again) == bytes);
     }
-    const auto bytes = SerializeSavedGame(*game);
-    auto again = ParseSavedGame(bytes);
-    FUZZ_CHECK(again && SerializeSavedGame(*again) == bytes);
 
-    for (const auto* picture : {&game->Preview, &game->Motif}) {
-        if (picture->empty())
-            continue;
-        auto read = ReadBitmap(*picture);
-        FUZZ_CHECK(read || !read.error().empty());
+    static fuzz::InputFile file;
+    static GameState game([] { return std::uint32_t{1000}; });
+    file.write(data, size);
+    // Each input starts from the same program: no game, the built-in curves.
+    game.Running = false;
+    game.PieceCount = game.FieldCount = game.StoreCount = 0;
+    InstallBuiltInCurves(game.Curves);
+
+    fuzz::SilentDialogs dialogs;
+    const LoadGameResult result = LoadGameFromFile(game, dialogs, file.path());
+    switch (result.Outcome) {
+    case LoadOutcome::Refused:
+        FUZZ_CHECK(!result.Reason.empty() && dialogs.messages == 1 && dialogs.lastText == kIncompatibleGameMessage);
+        FUZZ_CHECK(!game.Running && game.PieceCount == 0 && game.Curves.CurveCount() == 2);
+        break;
+    case LoadOutcome::GameEnded:
+        FUZZ_CHECK(!game.Running);
+        break;
+    case LoadOutcome::Loaded: {
+        FUZZ_CHECK(game.Running && game.PieceCount > 0);
+        const SavedGameFile saved = SavedGameFromState(game, SaveOptions{});
+        auto reparsed = ParseSavedGame(SerializeSavedGame(saved));
+        FUZZ_CHECK(reparsed.has_value());
+        FUZZ_CHECK(CheckSavedGame(*reparsed).has_value());
+        FUZZ_CHECK(CheckSavedGameGrid(*reparsed, game.MotifPicture.width(), game.MotifPicture.height()).has_value());
+        break;
     }
-    auto checked = CheckSavedGame(*game);
-    if (!checked) {
-        FUZZ_CHECK(!checked.error().empty());
-        return 0;
     }
-    auto grid = CheckSavedGameGrid(*game, game->Header.MotifWidth, game->Header.MotifHeight);
-    FUZZ_CHECK(grid || !grid.error().empty());
     return 0;
 }

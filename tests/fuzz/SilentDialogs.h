@@ -1,0 +1,30 @@
+#pragma once
+// Dialogs for the fuzz targets: every question is answered No, every file
+// dialog cancelled; the messages are counted.
+#include "game/engine/UserDialogs.h"
+
+namespace tesselino::fuzz {
+
+class SilentDialogs : public UserDialogs {
+public:
+    DialogAnswer showMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons buttons,
+                             DialogAnswer) override
+    {
+        ++messages;
+        lastText = text;
+        switch (buttons) {
+        case MessageButtons::Ok: return DialogAnswer::Ok;
+        case MessageButtons::OkCancel: return DialogAnswer::Cancel;
+        default: return DialogAnswer::No;
+        }
+    }
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return std::nullopt; }
+    void showProgress(const std::string&, double) override {}
+
+    int messages = 0;
+    std::string lastText;
+};
+
+}  // namespace tesselino::fuzz
