@@ -4,7 +4,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config git \
   libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev \
   qt6-base-dev qt6-translations-l10n fonts-liberation \
-  xvfb xauth xdg-utils"
+  xvfb xauth xdg-utils tigervnc-standalone-server"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

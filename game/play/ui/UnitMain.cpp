@@ -206,11 +206,6 @@ void TformMain::Timer1Timer()
 
 // ---- commands --------------------------------------------------------------------
 
-void TformMain::notYetAvailable(const std::string& caption, const std::string& what)
-{
-    dialogs_.inform(caption, what + " ist in dieser Version von Tesselino noch nicht verfügbar.");
-}
-
 void TformMain::NeuesSpiel1Click()
 {
     const bool wasRunning = state_.Running;

@@ -128,7 +128,6 @@ private:
     void alignToolbarButtons();
     void writeStatusCounts();
     void placeMotifWindow();
-    void notYetAvailable(const std::string& caption, const std::string& what);
 
     UserDialogs& dialogs_;
     GameState state_;

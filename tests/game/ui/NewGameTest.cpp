@@ -182,6 +182,28 @@ TEST_F(PlayTest, ATwoByTwoPuzzlePlayedWithTheMouseEndsWithTheCongratulation)
     EXPECT_FALSE(main.close());
 }
 
+TEST_F(PlayTest, TheCatMotifHalfLaidOutMakesTheGamesPicture)
+{
+    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "100"));
+    TformMain& main = windows.main();
+    main.show();
+    main.resize(1000, 720);
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+    ASSERT_TRUE(main.state().Running);
+    ASSERT_EQ(main.state().PieceCount, 48);
+    // The top rows laid out in their places, some pieces lying loose.
+    const int s = main.state().SegmentSize;
+    for (int placed = 0; placed < 22; ++placed) {
+        const GridCell cell = main.state().CellOf(main.state().Store[1]);
+        if (cell.Row < 2)
+            placeNextPiece(30 + cell.Column * s, 20 + cell.Row * s);
+        else
+            placeNextPiece(60 + (placed % 6) * 120, 300 + (placed % 2) * 40);
+    }
+    main.Timer1Timer();
+    testing::SaveScreenshot(main, "main_window_cat");
+}
+
 TEST_F(PlayTest, AbortAsksAndThenEmptiesFieldStoreAndStatus)
 {
     startSmallGame();
