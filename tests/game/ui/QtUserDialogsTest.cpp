@@ -97,6 +97,13 @@ TEST_F(QtUserDialogsTest, FileFiltersBecomeQtNameFilters)
     EXPECT_TRUE(QtUserDialogs::nameFilters("").isEmpty());
 }
 
+TEST_F(QtUserDialogsTest, QtsOwnDialogsSpeakGerman)
+{
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Red:"), "&Rot:");
+}
+
 TEST_F(QtUserDialogsTest, ProgressGoesToTheProgressWindow)
 {
     std::vector<std::pair<std::string, double>> seen;
