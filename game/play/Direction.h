@@ -23,7 +23,9 @@ constexpr Direction Opposite(Direction d)
 constexpr int ColumnStep(Direction d) { return d == Direction::Right ? 1 : d == Direction::Left ? -1 : 0; }
 constexpr int RowStep(Direction d) { return d == Direction::Bottom ? 1 : d == Direction::Top ? -1 : 0; }
 
-inline std::int32_t& LinkOf(FieldPiece& r, Direction d)
+// Field records are packed, so their links are read and written by value:
+// a reference to one would be misaligned.
+inline std::int32_t LinkOf(const FieldPiece& r, Direction d)
 {
     switch (d) {
     case Direction::Top: return r.LinkTop;
@@ -33,9 +35,14 @@ inline std::int32_t& LinkOf(FieldPiece& r, Direction d)
     }
 }
 
-inline std::int32_t LinkOf(const FieldPiece& r, Direction d)
+inline void SetLink(FieldPiece& r, Direction d, std::int32_t record)
 {
-    return LinkOf(const_cast<FieldPiece&>(r), d);
+    switch (d) {
+    case Direction::Top: r.LinkTop = record; break;
+    case Direction::Right: r.LinkRight = record; break;
+    case Direction::Bottom: r.LinkBottom = record; break;
+    default: r.LinkLeft = record; break;
+    }
 }
 
 }  // namespace tesselino

@@ -84,6 +84,33 @@ void PlaceGroup(GameState& game, int a)
     }
 }
 
+std::vector<int> RemoveMarkedRecords(GameState& game, std::uint8_t FieldPiece::*mark)
+{
+    std::vector<int> renumbered(static_cast<std::size_t>(game.FieldCount) + 1, 0);
+    int kept = 0;
+    for (int k = 1; k <= game.FieldCount; ++k) {
+        if (game.Field[k].*mark)
+            continue;
+        renumbered[static_cast<std::size_t>(k)] = ++kept;
+        if (kept != k)
+            game.Field[kept] = game.Field[k];
+    }
+    const auto follow = [&](std::int32_t link) {
+        return link >= 1 && link < static_cast<std::int32_t>(renumbered.size())
+                   ? renumbered[static_cast<std::size_t>(link)]
+                   : link;
+    };
+    game.FieldCount = kept;
+    for (int k = 1; k <= kept; ++k) {
+        FieldPiece& r = game.Field[k];
+        r.LinkTop = follow(r.LinkTop);
+        r.LinkRight = follow(r.LinkRight);
+        r.LinkBottom = follow(r.LinkBottom);
+        r.LinkLeft = follow(r.LinkLeft);
+    }
+    return renumbered;
+}
+
 void ClearMark(GameState& game, std::uint8_t FieldPiece::*mark)
 {
     for (int i = 1; i <= game.FieldCount; ++i)

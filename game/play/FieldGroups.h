@@ -35,6 +35,11 @@ int CountConnected(GameState& game, int a);
 // Sets RedrawMark on every record of k's group.
 void LiftGroup(GameState& game, int k);
 
+// Removes every record carrying mark, none of which may have links, as
+// RemoveFieldRecord would one after the other from the lowest number up,
+// but in one pass. Returns the new number of every old record (0: removed).
+std::vector<int> RemoveMarkedRecords(GameState& game, std::uint8_t FieldPiece::*mark);
+
 // Sets or clears one mark on records 1..FieldCount.
 void ClearMark(GameState& game, std::uint8_t FieldPiece::*mark);
 void SetMarkWhere(GameState& game, std::uint8_t FieldPiece::*mark, std::uint8_t FieldPiece::*where);

@@ -24,8 +24,8 @@ void GroupJoiner::Join(int a, const Connection& c)
     MarkGroup(game_, o);
     FieldPiece& ra = game_.Field[a];
     FieldPiece& ro = game_.Field[o];
-    LinkOf(ra, c.direction) = o;
-    LinkOf(ro, Opposite(c.direction)) = a;
+    SetLink(ra, c.direction, o);
+    SetLink(ro, Opposite(c.direction), a);
     if (ra.PrevX == FieldPiece::NoPlace)
         ra.PrevX = ra.X;
     if (ra.PrevY == FieldPiece::NoPlace)

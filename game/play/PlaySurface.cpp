@@ -309,8 +309,12 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
         for (int i = 1; i <= g.FieldCount; ++i) {
             FieldPiece& r = g.Field[i];
             if (r.PrevX != FieldPiece::NoPlace) {
-                std::swap(r.X, r.PrevX);
-                std::swap(r.Y, r.PrevY);
+                // By value: members of the packed record cannot be bound to references.
+                const std::int32_t x = r.X, y = r.Y;
+                r.X = r.PrevX;
+                r.Y = r.PrevY;
+                r.PrevX = x;
+                r.PrevY = y;
             }
         }
     };
@@ -395,23 +399,14 @@ SurfaceResponse PlaySurface::ReturnSinglePiecesFromPopup()
         return {};
     const bool spriteShown = sprite_.shown();
     sprite_.Hide(game_);
-    const std::vector<char> carried = CarriedRecords();
-    for (int k = 1; k <= game_.FieldCount; ++k)
-        game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[k];
+    const std::vector<char> carried = MarkSinglePieces();
     KeepOutOfRepair(carried);
     RedrawField();
     for (int k = 1; k <= game_.FieldCount; ++k)
         if (game_.Field[k].RedrawMark)
             game_.ReturnToStore(game_.Field[k].PieceNo);
     RedrawStore();
-    for (int k = 1; k <= game_.FieldCount;) {
-        if (game_.Field[k].RedrawMark) {
-            game_.RemoveFieldRecord(k);
-            RecordRemoved(k);
-        } else {
-            ++k;
-        }
-    }
+    RemoveMarkedSinglePieces();
     ClearMark(game_, &FieldPiece::RedrawMark);
     if (carriedPiece_ != 0)
         ClearMark(game_, &FieldPiece::MovedMark);
@@ -429,22 +424,16 @@ SurfaceResponse PlaySurface::ReturnSinglePiecesFromMenu()
         EndCarry();
     const bool spriteShown = sprite_.shown();
     sprite_.Hide(game_);
-    const std::vector<char> carried = CarriedRecords();
+    MarkSinglePieces();
     for (int k = 1; k <= game_.FieldCount; ++k)
-        game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[k];
-    for (int k = 1; k <= game_.FieldCount;) {
-        if (game_.Field[k].RedrawMark) {
+        if (game_.Field[k].RedrawMark)
             game_.ReturnToStore(game_.Field[k].PieceNo);
-            game_.RemoveFieldRecord(k);
-            RecordRemoved(k);
-        } else {
-            ++k;
-        }
-    }
+    RemoveMarkedSinglePieces();
+    // The whole field anew: the stacking now follows the record order.
     painter_.LoadFieldBackground();
     const std::vector<char> stillCarried = CarriedRecords();
     for (int k = 1; k <= game_.FieldCount; ++k)
-        if (!stillCarried[k])
+        if (!stillCarried[static_cast<std::size_t>(k)])
             painter_.DrawFieldPiece(k);
     if (spriteShown)
         sprite_.ShowAgain(game_);
@@ -453,6 +442,23 @@ SurfaceResponse PlaySurface::ReturnSinglePiecesFromMenu()
     SurfaceResponse response;
     response.showStore = response.showField = response.statusChanged = true;
     return response;
+}
+
+std::vector<char> PlaySurface::MarkSinglePieces()
+{
+    // A carried piece is in the hand, not on the field: it stays.
+    std::vector<char> carried = CarriedRecords();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[static_cast<std::size_t>(k)];
+    return carried;
+}
+
+void PlaySurface::RemoveMarkedSinglePieces()
+{
+    const std::vector<int> renumbered = RemoveMarkedRecords(game_, &FieldPiece::RedrawMark);
+    if (carriedPiece_ != 0)
+        carriedPiece_ = renumbered[static_cast<std::size_t>(carriedPiece_)];
+    popupPiece_ = 0;
 }
 
 // ---- game lifecycle -------------------------------------------------------

@@ -138,6 +138,9 @@ private:
     SurfaceResponse Drop(int x, int y, int sx, int sy);
     std::vector<char> CarriedRecords() const;
     void KeepOutOfRepair(const std::vector<char>& carried);
+    // RedrawMark on every single piece not in the hand; returns the carried records.
+    std::vector<char> MarkSinglePieces();
+    void RemoveMarkedSinglePieces();
     void RecordRemoved(int record);
     bool CarryIsStale() const;
 

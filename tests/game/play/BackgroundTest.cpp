@@ -75,7 +75,7 @@ TEST_F(BackgroundTest, AnUnusableFileLeavesAPlainFieldThatStillRepairs)
         EXPECT_EQ(FieldPixel(0, 0), kBackground) << name;
         EXPECT_EQ(FieldPixel(1999, 1599), kBackground) << name;
         Place(game->Store[1], 100, 100);
-        EXPECT_EQ(CellPixel(100, 100), testing::PieceColour(game->Field[game->FieldCount].PieceNo)) << name;
+        EXPECT_EQ(CellPixel(100, 100), testing::PieceColour(+game->Field[game->FieldCount].PieceNo)) << name;
         surface->ReturnSinglePiecesFromMenu();
     }
 }

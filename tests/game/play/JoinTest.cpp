@@ -198,15 +198,15 @@ TEST(GroupJoiner, APieceFittingTwoGroupsJoinsBothIntoOne)
         game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::NoPlace;
     MarkGroup(*game, k);
     GroupJoiner(*game, 25).JoinGroup(k);
-    EXPECT_EQ(game->Field[k].LinkTop, 2);
-    EXPECT_EQ(game->Field[k].LinkLeft, 4);
-    EXPECT_EQ(game->Field[2].LinkBottom, k);
-    EXPECT_EQ(game->Field[4].LinkRight, k);
-    EXPECT_EQ(game->Field[k].X, 150);
-    EXPECT_EQ(game->Field[k].Y, 150);
+    EXPECT_EQ(+game->Field[k].LinkTop, 2);
+    EXPECT_EQ(+game->Field[k].LinkLeft, 4);
+    EXPECT_EQ(+game->Field[2].LinkBottom, k);
+    EXPECT_EQ(+game->Field[4].LinkRight, k);
+    EXPECT_EQ(+game->Field[k].X, 150);
+    EXPECT_EQ(+game->Field[k].Y, 150);
     // The place before the first snap survives the second.
-    EXPECT_EQ(game->Field[k].PrevX, 160);
-    EXPECT_EQ(game->Field[k].PrevY, 140);
+    EXPECT_EQ(+game->Field[k].PrevX, 160);
+    EXPECT_EQ(+game->Field[k].PrevY, 140);
     for (int i = 1; i <= game->FieldCount; ++i)
         EXPECT_EQ(game->Field[i].MovedMark, 1) << i;
     ClearMark(*game, &FieldPiece::VisitMark);
@@ -225,12 +225,12 @@ TEST(FieldGroups, PlaceGroupLinesTheGroupUpOnTheGridOfItsStart)
     ClearMark(*game, &FieldPiece::AlignMark);
     game->Field[3].AlignMark = 1;
     PlaceGroup(*game, 3);
-    EXPECT_EQ(game->Field[2].X, -5);
-    EXPECT_EQ(game->Field[2].Y, 860);
-    EXPECT_EQ(game->Field[1].X, -45);
-    EXPECT_EQ(game->Field[1].Y, 860);
-    EXPECT_EQ(game->Field[4].X, 0);
-    EXPECT_EQ(game->Field[4].Y, 0);
+    EXPECT_EQ(+game->Field[2].X, -5);
+    EXPECT_EQ(+game->Field[2].Y, 860);
+    EXPECT_EQ(+game->Field[1].X, -45);
+    EXPECT_EQ(+game->Field[1].Y, 860);
+    EXPECT_EQ(+game->Field[4].X, 0);
+    EXPECT_EQ(+game->Field[4].Y, 0);
 }
 
 TEST(FieldGroups, WalkVisitsEachRecordOnceWithItsGridOffset)
@@ -249,6 +249,34 @@ TEST(FieldGroups, WalkVisitsEachRecordOnceWithItsGridOffset)
     EXPECT_EQ(visits, expected);
 }
 
+TEST(FieldGroups, RemovingMarkedRecordsAtOnceEqualsRemovingThemOneByOne)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        int tolerance = 0;
+        auto batch = RandomField(rng, tolerance);
+        auto oneByOne = MakeGridGame(batch->Columns(), batch->Rows(), batch->SegmentSize);
+        for (int k = 1; k <= batch->FieldCount; ++k)
+            batch->Field[k].RedrawMark = IsSinglePiece(*batch, k) && rng() % 2;
+        CopyField(*batch, *oneByOne);
+        const int before = batch->FieldCount;
+        const std::vector<int> renumbered = RemoveMarkedRecords(*batch, &FieldPiece::RedrawMark);
+        std::vector<int> expected(static_cast<std::size_t>(before) + 1, 0);
+        for (int k = 1, old = 1; k <= oneByOne->FieldCount; ++old) {
+            if (oneByOne->Field[k].RedrawMark) {
+                oneByOne->RemoveFieldRecord(k);
+            } else {
+                expected[static_cast<std::size_t>(old)] = k;
+                ++k;
+            }
+        }
+        ASSERT_EQ(batch->FieldCount, oneByOne->FieldCount) << seed;
+        EXPECT_EQ(std::memcmp(&batch->Field[1], &oneByOne->Field[1], sizeof(FieldPiece) * batch->FieldCount), 0)
+            << seed;
+        EXPECT_EQ(renumbered, expected) << seed;
+    }
+}
+
 TEST(FieldGroups, DeepGroupsDoNotOverflowTheStack)
 {
     // One snake of 20,000 linked records.
@@ -260,7 +288,7 @@ TEST(FieldGroups, DeepGroupsDoNotOverflowTheStack)
     ClearMark(*game, &FieldPiece::AlignMark);
     game->Field[1].AlignMark = 1;
     PlaceGroup(*game, 1);
-    EXPECT_EQ(game->Field[20000].X, 19999 * 10);
+    EXPECT_EQ(+game->Field[20000].X, 19999 * 10);
     ClearMark(*game, &FieldPiece::VisitMark);
     EXPECT_EQ(CountConnected(*game, 20000), 20000);
     for (int i = 1; i <= 20000; ++i)

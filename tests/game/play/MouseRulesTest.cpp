@@ -80,7 +80,7 @@ TEST_F(MouseRulesTest, ARightDragWhileCarryingKeepsTheGroupInTheHandAndArmed)
     EXPECT_TRUE(surface->dropArmed());
     surface->feldPaintBoxMouseUp(MouseButton::Left, 250, 250, 20, 0);
     EXPECT_EQ(surface->carriedPiece(), 0);
-    EXPECT_EQ(game->Field[1].X, 250 + 20 - m() - 3);
+    EXPECT_EQ(+game->Field[1].X, 250 + 20 - m() - 3);
 }
 
 TEST_F(MouseRulesTest, ALiftedGroupDroppedWithTheRightButtonIsOnlyArmed)
@@ -135,10 +135,10 @@ TEST_F(MouseRulesTest, BothReturnAllCommandsReturnSinglePiecesInRecordOrder)
             fromMenu ? surface->ReturnSinglePiecesFromMenu() : surface->ReturnSinglePiecesFromPopup();
         EXPECT_TRUE(r.showStore && r.showField && r.statusChanged);
         ASSERT_EQ(game->FieldCount, 2);
-        EXPECT_EQ(game->Field[1].PieceNo, 1);
-        EXPECT_EQ(game->Field[2].PieceNo, 2);
-        EXPECT_EQ(game->Field[1].LinkRight, 2);
-        EXPECT_EQ(game->Field[2].LinkLeft, 1);
+        EXPECT_EQ(+game->Field[1].PieceNo, 1);
+        EXPECT_EQ(+game->Field[2].PieceNo, 2);
+        EXPECT_EQ(+game->Field[1].LinkRight, 2);
+        EXPECT_EQ(+game->Field[2].LinkLeft, 1);
         ASSERT_EQ(game->StoreCount, 4);
         EXPECT_EQ(game->Store[3], 3);
         EXPECT_EQ(game->Store[4], 6);
@@ -195,7 +195,7 @@ TEST_F(MouseRulesTest, PopupCommandsWhileCarryingLeaveTheCarriedGroupInTheHand)
     // and still shown as the sprite; its old place stays empty.
     ASSERT_EQ(game->FieldCount, 2);
     EXPECT_EQ(surface->carriedPiece(), 1);
-    EXPECT_EQ(game->Field[1].PieceNo, 1);
+    EXPECT_EQ(+game->Field[1].PieceNo, 1);
     EXPECT_EQ(CellPixel(400, 100), kBackground);
     EXPECT_EQ(CellPixel(100, 100), kBackground);
     EXPECT_EQ(FieldPixel(300, 300), PieceColour(1));

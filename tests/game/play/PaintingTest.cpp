@@ -71,9 +71,9 @@ TEST_F(PaintingTest, AWholeRepairKeepsTheStackingAndMakesStampsConsecutive)
     game->Field[RecordOfPiece(3)].X = 105;
     game->Field[RecordOfPiece(3)].Y = 104;
     surface->RedrawField();
-    EXPECT_EQ(game->Field[RecordOfPiece(3)].Stamp + 1, game->Field[RecordOfPiece(1)].Stamp);
-    EXPECT_EQ(game->Field[RecordOfPiece(1)].Stamp + 1, game->Field[RecordOfPiece(6)].Stamp);
-    EXPECT_EQ(game->Field[RecordOfPiece(6)].Stamp, game->StampCounter);
+    EXPECT_EQ(+game->Field[RecordOfPiece(3)].Stamp + 1, +game->Field[RecordOfPiece(1)].Stamp);
+    EXPECT_EQ(+game->Field[RecordOfPiece(1)].Stamp + 1, +game->Field[RecordOfPiece(6)].Stamp);
+    EXPECT_EQ(+game->Field[RecordOfPiece(6)].Stamp, game->StampCounter);
     EXPECT_EQ(CellPixel(300, 300), kBackground);
     EXPECT_EQ(FieldPixel(130, 112), PieceColour(3));  // only 3 covers it
     EXPECT_EQ(FieldPixel(110 + m() + 1, 108 + m() + 1), PieceColour(6));
@@ -88,7 +88,7 @@ TEST_F(PaintingTest, PiecesOffTheFieldArePartlyDrawnAndStillHit)
 {
     StartGame(3, 2, 20);
     Place(1, -m() - 10, 100);  // the left 10 columns of the cell are off the field
-    EXPECT_EQ(game->Field[1].X, -m() - 10);
+    EXPECT_EQ(+game->Field[1].X, -m() - 10);
     EXPECT_EQ(FieldPixel(0, 100 + m() + 5), PieceColour(1));
     EXPECT_EQ(FieldPixel(10, 100 + m() + 5), kBackground);
     EXPECT_EQ(surface->HitTestField(3, 100 + m() + 5), 1);

@@ -23,8 +23,8 @@ TEST_F(PlayerTest, AStoreClickPutsThePieceIntoTheHandOverTheFieldCentre)
     EXPECT_TRUE(r.showField);
     EXPECT_TRUE(r.statusChanged);
     ASSERT_EQ(game->FieldCount, 1);
-    EXPECT_EQ(game->Field[1].PieceNo, 2);
-    EXPECT_EQ(game->Field[1].X, kViewWidth / 2 - b() / 2);
+    EXPECT_EQ(+game->Field[1].PieceNo, 2);
+    EXPECT_EQ(+game->Field[1].X, kViewWidth / 2 - b() / 2);
     EXPECT_EQ(game->StoreCount, 5);
     EXPECT_EQ(game->Store[1], 1);
     EXPECT_EQ(game->Store[2], 3);
@@ -49,7 +49,7 @@ TEST_F(PlayerTest, StoreClicksThatHitNothingTakeNothing)
     EXPECT_FALSE(surface->teilePaintBoxMouseDown(MouseButton::Left, 2 * b(), b() / 2, 0).pointer);
     // A right click takes a piece like a left click.
     EXPECT_TRUE(surface->teilePaintBoxMouseDown(MouseButton::Right, 2 * b() + b() / 2, b() / 2, 0).pointer);
-    EXPECT_EQ(game->Field[1].PieceNo, 3);
+    EXPECT_EQ(+game->Field[1].PieceNo, 3);
 }
 
 TEST_F(PlayerTest, AClickDropsAPieceFromTheStoreCentredOnThePointer)
@@ -59,8 +59,8 @@ TEST_F(PlayerTest, AClickDropsAPieceFromTheStoreCentredOnThePointer)
     const SurfaceResponse r = Click(MouseButton::Left, 200, 150);
     EXPECT_TRUE(r.showField);
     EXPECT_EQ(surface->carriedPiece(), 0);
-    EXPECT_EQ(game->Field[1].X, 200 - b() / 2);
-    EXPECT_EQ(game->Field[1].Y, 150 - b() / 2);
+    EXPECT_EQ(+game->Field[1].X, 200 - b() / 2);
+    EXPECT_EQ(+game->Field[1].Y, 150 - b() / 2);
     EXPECT_EQ(FieldPixel(200, 150), PieceColour(1));
     EXPECT_EQ(FieldPixel(200 - b() / 2 + 1, 150 - b() / 2 + 1), kBackground);  // box corner
 }
@@ -71,10 +71,10 @@ TEST_F(PlayerTest, PiecesDroppedNearTheirNeighboursSnapAndJoin)
     Place(1, 100, 100);
     Place(2, 100 + 20 + 9, 100 - 9);  // within 25 of the right neighbour's place
     const int a = RecordOfPiece(1), c = RecordOfPiece(2);
-    EXPECT_EQ(game->Field[c].X, 120);
-    EXPECT_EQ(game->Field[c].Y, 100);
-    EXPECT_EQ(game->Field[a].LinkRight, c);
-    EXPECT_EQ(game->Field[c].LinkLeft, a);
+    EXPECT_EQ(+game->Field[c].X, 120);
+    EXPECT_EQ(+game->Field[c].Y, 100);
+    EXPECT_EQ(+game->Field[a].LinkRight, c);
+    EXPECT_EQ(+game->Field[c].LinkLeft, a);
     // Nothing of the old place is left over: background where the dropped
     // piece lay before snapping, its colour at its new place.
     EXPECT_EQ(CellPixel(120, 100), PieceColour(2));
@@ -83,7 +83,7 @@ TEST_F(PlayerTest, PiecesDroppedNearTheirNeighboursSnapAndJoin)
     Place(6, 300, 300);  // far away: no join
     EXPECT_TRUE(IsSinglePiece(*game, RecordOfPiece(6)));
     Place(5, 120, 120 + 24);  // 24 below its place under piece 2
-    EXPECT_EQ(game->Field[RecordOfPiece(5)].LinkTop, c);
+    EXPECT_EQ(+game->Field[RecordOfPiece(5)].LinkTop, c);
     Place(4, 100 - 25, 120);  // 25 off: too far
     EXPECT_TRUE(IsSinglePiece(*game, RecordOfPiece(4)));
 }
@@ -112,8 +112,8 @@ TEST_F(PlayerTest, JoiningGroupsAndCompletingThePuzzleCongratulatesOnce)
     // Every piece at its solved place relative to piece 1.
     for (int p = 1; p <= 4; ++p) {
         const GridCell c = game->CellOf(p);
-        EXPECT_EQ(game->Field[RecordOfPiece(p)].X, 100 + 20 * c.Column) << p;
-        EXPECT_EQ(game->Field[RecordOfPiece(p)].Y, 100 + 20 * c.Row) << p;
+        EXPECT_EQ(+game->Field[RecordOfPiece(p)].X, 100 + 20 * c.Column) << p;
+        EXPECT_EQ(+game->Field[RecordOfPiece(p)].Y, 100 + 20 * c.Row) << p;
         EXPECT_EQ(CellPixel(100 + 20 * c.Column, 100 + 20 * c.Row), PieceColour(p)) << p;
     }
     // Moving the finished puzzle again neither tests nor congratulates.
@@ -142,7 +142,7 @@ TEST_F(PlayerTest, ALiftedPieceVanishesAndThePieceAboveItStays)
     surface->feldPaintBoxMouseUp(MouseButton::Left, bx + 2, by + 2, 0, 0);
     EXPECT_EQ(surface->carriedPiece(), 0);
     EXPECT_EQ(FieldPixel(bx + 2, by + 2), PieceColour(1));
-    EXPECT_GT(game->Field[RecordOfPiece(1)].Stamp, game->Field[RecordOfPiece(6)].Stamp);
+    EXPECT_GT(+game->Field[RecordOfPiece(1)].Stamp, +game->Field[RecordOfPiece(6)].Stamp);
     // The sprite left nothing behind at the first place.
     EXPECT_EQ(FieldPixel(100 + m() + 1, 100 + m() + 1), kBackground);
 }
@@ -163,8 +163,8 @@ TEST_F(PlayerTest, PressAndReleaseWithoutMovingPicksUpUntilTheNextClick)
     EXPECT_EQ(surface->carriedPiece(), 1);
     surface->feldPaintBoxMouseUp(MouseButton::Left, 400, 300, 0, 0);
     EXPECT_EQ(surface->carriedPiece(), 0);
-    EXPECT_EQ(game->Field[1].X, 400 - m() - 3);
-    EXPECT_EQ(game->Field[1].Y, 300 - m() - 4);
+    EXPECT_EQ(+game->Field[1].X, 400 - m() - 3);
+    EXPECT_EQ(+game->Field[1].Y, 300 - m() - 4);
 }
 
 TEST_F(PlayerTest, AMiddleClickDropsButDoesNotChangeTheMode)
