@@ -1,9 +1,12 @@
-// Draws the program's pictures into the folder given on the command line.
+// Draws the program's pictures and writes its shapes file into the folder
+// given on the command line.
 #include "AboutPictures.h"
 #include "CatMotif.h"
+#include "ShippedCurves.h"
 #include "Textures.h"
 #include "ToolbarIcons.h"
 #include "WaitAnimation.h"
+#include "game/engine/ShapesFile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -52,5 +55,12 @@ int main(int argc, char** argv)
     }
     ok &= save(drawAboutPicture(), folder, QStringLiteral("ueber1.jpg"));
     ok &= save(drawAboutBadge(), folder, QStringLiteral("ueber2.jpg"));
+    const std::string shapes = (folder + QStringLiteral("/puzzleteile.puz")).toStdString();
+    if (auto written = tesselino::WriteShapesFile(shippedCurves(), shapes); !written) {
+        std::fprintf(stderr, "assets: %s\n", written.error().c_str());
+        ok = false;
+    } else {
+        std::printf("puzzleteile.puz %d curves\n", shippedCurves().CurveCount());
+    }
     return ok ? 0 : 1;
 }

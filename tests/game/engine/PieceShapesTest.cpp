@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
 #include "TestPuzzles.h"
 #include "game/engine/PieceDrawing.h"
 #include "game/engine/PieceMask.h"
 #include "game/engine/PieceOutline.h"
 #include "game/engine/ReliefReference.h"
+#include "game/engine/ShapesFile.h"
 #include "platform/RasterOps.h"
 
 namespace tesselino {
@@ -84,6 +89,37 @@ TEST(PieceOutline, MasksOfAllPiecesTileTheMotifWithRandomDesignerCurves)
             const auto game = MakePuzzle(g.columns, g.rows, g.s, curves, seed * 100 + g.s);
             ExpectExactTiling(*game, "seed " + std::to_string(seed) + ", s=" + std::to_string(g.s));
         }
+    }
+}
+
+// The shapes file the game ships: varied, editable, and every pair of
+// neighbours still fits without gap or overlap.
+TEST(PieceOutline, TheShippedCurvesAreCleanAndTileTheMotif)
+{
+    CurveTable curves;
+    ASSERT_TRUE(ReadShapesFile(curves, TESSELINO_SOURCE_DIR "/assets/puzzleteile.puz"));
+    ASSERT_GE(curves.CurveCount(), 20);
+    ASSERT_LE(curves.CurveCount(), CurveTable::MaxNamedCurve);
+    const CurveTable builtIn = BuiltInCurves();
+    EXPECT_EQ(curves[1], builtIn[1]);
+    EXPECT_EQ(curves[2], builtIn[2]);
+    std::set<std::uint32_t> fingerprints;
+    for (int c = 1; c <= curves.CurveCount(); ++c) {
+        EXPECT_TRUE(fingerprints.insert(CurveFingerprint(curves[c])).second) << "curve " << c;
+        for (const CurvePoint& p : curves[c].P)
+            EXPECT_TRUE(p.x % 10 == 0 && p.y % 10 == 0) << "curve " << c << " is off the designer's grid";
+        const auto line = testing::Flatten(curves[c]);
+        EXPECT_FALSE(testing::CrossesItself(line)) << "curve " << c;
+        for (const auto& p : line) {
+            // Shoulders may graze the side near its ends by a unit or two.
+            const bool inQuarter = std::abs(p.y) <= 2 || std::abs(p.y) <= std::min(p.x, 250 - p.x) - 5;
+            ASSERT_TRUE(p.x >= 0 && p.x <= 250 && std::abs(p.y) <= 90 && inQuarter)
+                << "curve " << c << " reaches " << p.x << "," << p.y;
+        }
+    }
+    for (const auto& g : Sizes) {
+        const auto game = MakePuzzle(g.columns, g.rows, g.s, curves, 7 + g.s);
+        ExpectExactTiling(*game, "s=" + std::to_string(g.s));
     }
 }
 
