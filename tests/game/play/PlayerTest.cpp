@@ -52,6 +52,20 @@ TEST_F(PlayerTest, StoreClicksThatHitNothingTakeNothing)
     EXPECT_EQ(+game->Field[1].PieceNo, 3);
 }
 
+TEST_F(PlayerTest, TheLeftEdgeOfASlotBelongsToThatSlot)
+{
+    // Pieces that fill their whole box: every strip pixel belongs to a piece.
+    StartGame(3, 2, 20, [](const GameState& g, int, Region& out) {
+        out = Region::fromRect(Rect::fromSize(0, 0, g.PieceBoxSize(), g.PieceBoxSize()));
+    });
+    ASSERT_TRUE(surface->teilePaintBoxMouseDown(MouseButton::Left, 2 * b(), 0, 0).pointer);
+    EXPECT_EQ(+game->Field[1].PieceNo, 3);
+    // With the strip scrolled by 10, strip x 2b lies at paint box x 2b - 10.
+    surface->feldPaintBoxMouseUp(MouseButton::Left, 100, 100, 0, 0);
+    ASSERT_TRUE(surface->teilePaintBoxMouseDown(MouseButton::Left, 2 * b() - 10, 5, 10).pointer);
+    EXPECT_EQ(+game->Field[2].PieceNo, 4);
+}
+
 TEST_F(PlayerTest, AClickDropsAPieceFromTheStoreCentredOnThePointer)
 {
     StartGame(3, 2, 20);
