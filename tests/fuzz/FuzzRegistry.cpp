@@ -14,16 +14,23 @@ using namespace tesselino;
 
 namespace {
 
-std::filesystem::path KeyFile;
+std::filesystem::path Root, KeyFile;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char pattern[] = "/tmp/fuzz-registry-XXXXXX";
-    FUZZ_CHECK(::mkdtemp(pattern) != nullptr);
-    ::setenv("MORVAN_REGISTRY_ROOT", pattern, 1);
-    const std::filesystem::path hive = std::filesystem::path(pattern) / "HKEY_CURRENT_USER";
+    // In memory where possible: every change syncs the key file to disk.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/fuzz-registry-XXXXXX"
+                                                                    : "/tmp/fuzz-registry-XXXXXX";
+    FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
+    ::setenv("MORVAN_REGISTRY_ROOT", pattern.c_str(), 1);
+    Root = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Root, ignored);
+    });
+    const std::filesystem::path hive = Root / "HKEY_CURRENT_USER";
     std::filesystem::create_directories(hive);
     KeyFile = hive / "Fuzz.reg";
     return 0;

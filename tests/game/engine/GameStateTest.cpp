@@ -34,12 +34,12 @@ TEST(PieceGeometry, MarginRoundsLikeTheFloatingPointFormula)
 TEST(GameState, StartsWithTheValuesBeforeTheFirstGame)
 {
     GameState state;
-    EXPECT_EQ(state.SegmentSize, 50);
-    EXPECT_EQ(state.EffectDepth, 2);
+    EXPECT_EQ(+state.SegmentSize, 50);
+    EXPECT_EQ(+state.EffectDepth, 2);
     EXPECT_DOUBLE_EQ(state.EffectIntensity, 0.1);
-    EXPECT_EQ(state.PieceCount, 0);
-    EXPECT_EQ(state.StoreCount, 0);
-    EXPECT_EQ(state.FieldCount, 0);
+    EXPECT_EQ(+state.PieceCount, 0);
+    EXPECT_EQ(+state.StoreCount, 0);
+    EXPECT_EQ(+state.FieldCount, 0);
     EXPECT_FALSE(state.Running);
     EXPECT_FALSE(state.Finished);
     EXPECT_TRUE(state.MotifPath.empty());
@@ -54,7 +54,7 @@ TEST(GameState, StartsWithTheValuesBeforeTheFirstGame)
     // Entry 20000 is usable.
     state.Field[20000].PieceNo = 7;
     state.Store[20000] = 7;
-    EXPECT_EQ(state.Field[20000].PieceNo, 7);
+    EXPECT_EQ(+state.Field[20000].PieceNo, 7);
 }
 
 TEST(GameState, GridComesFromTheMotifWidthAndHeight)
@@ -99,14 +99,14 @@ TEST(GameState, AddFieldRecordAppendsAFreshRecordWithTheNextStamp)
     std::memset(static_cast<void*>(&state.Field[1]), 0xAB, sizeof(FieldPiece));
     EXPECT_EQ(state.AddFieldRecord(12, 300, -40), 1);
     const FieldPiece& r = state.Field[1];
-    EXPECT_EQ(state.FieldCount, 1);
-    EXPECT_EQ(r.PieceNo, 12);
-    EXPECT_EQ(r.X, 300);
-    EXPECT_EQ(r.Y, -40);
-    EXPECT_EQ(r.Stamp, 42);
+    EXPECT_EQ(+state.FieldCount, 1);
+    EXPECT_EQ(+r.PieceNo, 12);
+    EXPECT_EQ(+r.X, 300);
+    EXPECT_EQ(+r.Y, -40);
+    EXPECT_EQ(+r.Stamp, 42);
     EXPECT_EQ(state.StampCounter, 42);
-    EXPECT_EQ(r.PrevX, 65535);
-    EXPECT_EQ(r.PrevY, 65535);
+    EXPECT_EQ(+r.PrevX, 65535);
+    EXPECT_EQ(+r.PrevY, 65535);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r);
     for (int i = 20; i < 57; ++i) {
         if (i >= 43 && i < 47)
@@ -114,7 +114,7 @@ TEST(GameState, AddFieldRecordAppendsAFreshRecordWithTheNextStamp)
         EXPECT_EQ(bytes[i], i == 49 ? 1 : 0) << "byte " << i;
     }
     EXPECT_EQ(state.AddFieldRecord(3, 0, 0), 2);
-    EXPECT_EQ(state.Field[2].Stamp, 43);
+    EXPECT_EQ(+state.Field[2].Stamp, 43);
 }
 
 TEST(GameState, AddFieldRecordRefusesWhenTheTableIsFull)
@@ -122,7 +122,7 @@ TEST(GameState, AddFieldRecordRefusesWhenTheTableIsFull)
     GameState state;
     state.FieldCount = GameState::TableCapacity;
     EXPECT_EQ(state.AddFieldRecord(1, 0, 0), 0);
-    EXPECT_EQ(state.FieldCount, GameState::TableCapacity);
+    EXPECT_EQ(+state.FieldCount, GameState::TableCapacity);
 }
 
 TEST(GameState, RemoveFieldRecordClosesTheGapAndRenumbersLinks)
@@ -136,14 +136,14 @@ TEST(GameState, RemoveFieldRecordClosesTheGapAndRenumbersLinks)
     state.Field[4].LinkBottom = 5;
     state.Field[5].LinkTop = 4;
     state.RemoveFieldRecord(3);
-    EXPECT_EQ(state.FieldCount, 4);
-    EXPECT_EQ(state.Field[1].LinkRight, 2);
-    EXPECT_EQ(state.Field[2].LinkLeft, 1);
-    EXPECT_EQ(state.Field[3].PieceNo, 104);
-    EXPECT_EQ(state.Field[3].LinkBottom, 4);
-    EXPECT_EQ(state.Field[4].PieceNo, 105);
-    EXPECT_EQ(state.Field[4].LinkTop, 3);
-    EXPECT_EQ(state.Field[4].X, 5);
+    EXPECT_EQ(+state.FieldCount, 4);
+    EXPECT_EQ(+state.Field[1].LinkRight, 2);
+    EXPECT_EQ(+state.Field[2].LinkLeft, 1);
+    EXPECT_EQ(+state.Field[3].PieceNo, 104);
+    EXPECT_EQ(+state.Field[3].LinkBottom, 4);
+    EXPECT_EQ(+state.Field[4].PieceNo, 105);
+    EXPECT_EQ(+state.Field[4].LinkTop, 3);
+    EXPECT_EQ(+state.Field[4].X, 5);
 }
 
 TEST(GameState, RemoveFieldRecordIgnoresNumbersOutsideTheTable)
@@ -152,9 +152,9 @@ TEST(GameState, RemoveFieldRecordIgnoresNumbersOutsideTheTable)
     state.AddFieldRecord(1, 0, 0);
     state.RemoveFieldRecord(0);
     state.RemoveFieldRecord(2);
-    EXPECT_EQ(state.FieldCount, 1);
+    EXPECT_EQ(+state.FieldCount, 1);
     state.RemoveFieldRecord(1);
-    EXPECT_EQ(state.FieldCount, 0);
+    EXPECT_EQ(+state.FieldCount, 0);
 }
 
 TEST(GameState, StoreListClosesUpAndAppends)
@@ -164,7 +164,7 @@ TEST(GameState, StoreListClosesUpAndAppends)
         ASSERT_TRUE(state.ReturnToStore(n));
     EXPECT_EQ(state.TakeFromStore(2), 9);
     EXPECT_EQ(state.TakeFromStore(9), 0);
-    ASSERT_EQ(state.StoreCount, 3);
+    ASSERT_EQ(+state.StoreCount, 3);
     state.ReturnToStore(9);
     const auto list = state.Store.first(state.StoreCount);
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{5, 2, 7, 9}));

@@ -109,19 +109,19 @@ TEST_F(SaveLoad, TheSavedHeaderDescribesTheGame)
     ASSERT_TRUE(header);
     EXPECT_EQ(HeaderText(header->PlayerName), std::string(40, 'n'));  // the dialog keeps names short
     EXPECT_EQ(HeaderText(header->Comment), std::string(64, 'c'));
-    EXPECT_EQ(header->CommentIncluded, 0);
-    EXPECT_EQ(header->ShowCommentOnLoad, 1);
+    EXPECT_EQ(+header->CommentIncluded, 0);
+    EXPECT_EQ(+header->ShowCommentOnLoad, 1);
     EXPECT_EQ(HeaderText(header->MotifPath), motifPath);
-    EXPECT_EQ(header->MotifChecksum, MotifFileChecksum(motifPath));
-    EXPECT_EQ(header->MotifWidth, 120);
-    EXPECT_EQ(header->MotifHeight, 90);
-    EXPECT_EQ(header->SegmentSize, 15);
-    EXPECT_EQ(header->EffectDepth, 2);
-    EXPECT_EQ(header->EffectIntensityPercent, 29);
-    EXPECT_EQ(header->PieceCount, 48);
-    EXPECT_EQ(header->StoreCount, 45);
-    EXPECT_EQ(header->FieldCount, 3);
-    EXPECT_EQ(header->ElapsedMs, 1234);
+    EXPECT_EQ(+header->MotifChecksum, MotifFileChecksum(motifPath));
+    EXPECT_EQ(+header->MotifWidth, 120);
+    EXPECT_EQ(+header->MotifHeight, 90);
+    EXPECT_EQ(+header->SegmentSize, 15);
+    EXPECT_EQ(+header->EffectDepth, 2);
+    EXPECT_EQ(+header->EffectIntensityPercent, 29);
+    EXPECT_EQ(+header->PieceCount, 48);
+    EXPECT_EQ(+header->StoreCount, 45);
+    EXPECT_EQ(+header->FieldCount, 3);
+    EXPECT_EQ(+header->ElapsedMs, 1234);
 
     const Picture preview = ReadSavedGamePreview(path);
     EXPECT_EQ(preview.width(), 100);
@@ -242,8 +242,8 @@ TEST_F(SaveLoad, AnEmbeddedMotifNeedsNoFileAndNoQuestion)
     EXPECT_EQ(loaded.MotifPicture, game.MotifPicture);
     EXPECT_TRUE(loaded.Running);
     EXPECT_FALSE(loaded.Finished);
-    EXPECT_EQ(loaded.FieldCount, 3);
-    EXPECT_EQ(loaded.Field[1].LinkRight, 2);
+    EXPECT_EQ(+loaded.FieldCount, 3);
+    EXPECT_EQ(+loaded.Field[1].LinkRight, 2);
 }
 
 TEST_F(SaveLoad, ProgressIsShownWhileThePiecesAreMade)
@@ -311,10 +311,10 @@ TEST_F(SaveLoad, CurvesTheProgramLacksAreAddedAndThePiecesKeepTheirShapes)
         const PieceRecord& before = game.Pieces[n];
         const PieceRecord& after = loaded.Pieces[n];
         auto expected = [&](std::int32_t r) { return r == 0 ? 0 : map[r & 63] + (r & 64); };
-        EXPECT_EQ(after.EdgeTop, expected(before.EdgeTop)) << n;
-        EXPECT_EQ(after.EdgeRight, expected(before.EdgeRight)) << n;
-        EXPECT_EQ(after.EdgeBottom, expected(before.EdgeBottom)) << n;
-        EXPECT_EQ(after.EdgeLeft, expected(before.EdgeLeft)) << n;
+        EXPECT_EQ(+after.EdgeTop, expected(+before.EdgeTop)) << n;
+        EXPECT_EQ(+after.EdgeRight, expected(+before.EdgeRight)) << n;
+        EXPECT_EQ(+after.EdgeBottom, expected(+before.EdgeBottom)) << n;
+        EXPECT_EQ(+after.EdgeLeft, expected(+before.EdgeLeft)) << n;
     }
     EXPECT_EQ(loaded.PieceSheet, game.PieceSheet);
 
