@@ -142,7 +142,7 @@ TEST_F(SaveLoad, AFinishedGameSavesItsFinalTime)
     clock.now += 100000;
     const std::string path = dir / "g.ppl";
     ASSERT_TRUE(SaveGameToFile(game, {}, path));
-    EXPECT_EQ(ReadSavedGameHeader(path)->ElapsedMs, 4242);
+    EXPECT_EQ(+ReadSavedGameHeader(path)->ElapsedMs, 4242);
 }
 
 TEST_F(SaveLoad, AReloadedGameKeepsTheChecksumOfItsFirstFile)
@@ -157,7 +157,7 @@ TEST_F(SaveLoad, AReloadedGameKeepsTheChecksumOfItsFirstFile)
     ASSERT_EQ(LoadGameFromFile(loaded, dialogs, first).Outcome, LoadOutcome::Loaded);
     EXPECT_TRUE(loaded.MotifChecksumKnown);
     ASSERT_TRUE(SaveGameToFile(loaded, {}, second));
-    EXPECT_EQ(ReadSavedGameHeader(second)->MotifChecksum, checksum);
+    EXPECT_EQ(+ReadSavedGameHeader(second)->MotifChecksum, checksum);
 }
 
 TEST_F(SaveLoad, AFailedWriteKeepsThePreviousFile)
