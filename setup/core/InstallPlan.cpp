@@ -87,7 +87,8 @@ std::expected<InstallPlan, std::string> planInstallation(const Package& package,
         const std::string number = "Datei " + std::to_string(i + 1);
         if (!isPlainFileName(entry.fileName))
             return std::unexpected(refused(number + " hat den unzulässigen Namen " + quoted(entry.fileName)));
-        if (entry.useSubfolder && !entry.ignoreSubfolder && !staysInside(entry.subfolder))
+        // Checked as it will be used: the spaces around it go, so ".. " is "..".
+        if (entry.useSubfolder && !entry.ignoreSubfolder && !staysInside(trimSubfolder(entry.subfolder)))
             return std::unexpected(refused(number + " soll in den Ordner " + quoted(entry.subfolder) +
                                            " außerhalb des Installations-Ordners"));
         plan.folders.push_back(destinationFolder(installFolder, entry));

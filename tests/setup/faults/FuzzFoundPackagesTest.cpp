@@ -1,5 +1,6 @@
 // Packages the fuzzer found trouble with (tests/inputs/package-*): each reads
 // as before, without a fault the sanitizer builds would catch.
+#include "setup/core/InstallPlan.h"
 #include "setup/core/PackageReader.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,26 @@ TEST(FuzzFoundPackages, PackedBlockSizesAreReadWithoutMisalignedAccess)
     ASSERT_TRUE(package) << package.error();
     EXPECT_EQ(package->installFolder, "Morvan-Software\\Tesselino");
     EXPECT_TRUE(package->entries.empty());
+}
+
+TEST(FuzzFoundPackages, ASubfolderThatIsDotDotOnceItsSpacesGoIsRefused)
+{
+    // The sub-folder ".. " passed the check, then lost its trailing space and
+    // put the file beside the install folder instead of inside it.
+    const auto package = readPackage(Inputs + "/package-subfolder-dotdot-space.mvs");
+    ASSERT_TRUE(package) << package.error();
+    ASSERT_EQ(package->entries.size(), 2u);
+    EXPECT_EQ(package->entries[1].subfolder, ".. ");
+    SetupPlaces places;
+    places.programFilesFolder = "/opt";
+    places.startMenuFolder = "/menu";
+    places.desktopFolder = "/desktop";
+    const auto plan = planInstallation(*package, defaultInstallFolder(*package, places),
+                                       package->defaultProgramGroup(), places);
+    ASSERT_FALSE(plan);
+    EXPECT_NE(plan.error().find("Datei 2 soll in den Ordner \".. \" außerhalb des Installations-Ordners"),
+              std::string::npos)
+        << plan.error();
 }
 
 } // namespace
