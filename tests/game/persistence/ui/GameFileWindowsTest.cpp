@@ -158,12 +158,12 @@ TEST_F(GameFileWindowsTest, SavesEachOptionAndReadsItBack)
         EXPECT_EQ(HeaderText(file.Header.PlayerName), "Jörg");
         // The comment is stored even when it is not included.
         EXPECT_EQ(HeaderText(file.Header.Comment), "Fast fertig");
-        EXPECT_EQ(file.Header.CommentIncluded != 0, c.comment);
-        EXPECT_EQ(file.Header.ShowCommentOnLoad != 0, c.showOnLoad);
+        EXPECT_EQ(+file.Header.CommentIncluded != 0, c.comment);
+        EXPECT_EQ(+file.Header.ShowCommentOnLoad != 0, c.showOnLoad);
         EXPECT_EQ(file.Preview.empty(), !c.preview);
         EXPECT_EQ(file.Motif.empty(), !c.motif);
-        EXPECT_EQ(file.Header.PieceCount, game.PieceCount);
-        EXPECT_EQ(file.Header.FieldCount, game.FieldCount);
+        EXPECT_EQ(+file.Header.PieceCount, +game.PieceCount);
+        EXPECT_EQ(+file.Header.FieldCount, +game.FieldCount);
         EXPECT_EQ(file.Curves.CurveCount(), game.Curves.CurveCount());
     }
     // The dialog keeps its choices for the next save.
@@ -235,7 +235,7 @@ TEST_F(GameFileWindowsTest, LoadDialogListsTheFolderAnewAndShowsTheDetails)
         ASSERT_TRUE(loadDialog.selectFile(QStringLiteral("first.ppl")));
         EXPECT_TRUE(loadDialog.MVButton1->isEnabled());
         EXPECT_EQ(loadDialog.Label4->text(), QStringLiteral("Maria"));
-        EXPECT_EQ(loadDialog.Label5->text(), QString::number(game.PieceCount));
+        EXPECT_EQ(loadDialog.Label5->text(), QString::number(+game.PieceCount));
         EXPECT_EQ(loadDialog.Label8->text(), QStringLiteral("Nein"));
         EXPECT_FALSE(loadDialog.Label6->text().isEmpty());
         EXPECT_TRUE(loadDialog.Label9->isVisibleTo(&loadDialog));
@@ -339,8 +339,8 @@ TEST_F(GameFileWindowsTest, LoadingAGameWhoseCurvesTheTableLacksAddsThem)
         return (r > 64 ? 64 : 0) + (3 - c);
     };
     for (int p = 1; p <= game.PieceCount; ++p) {
-        EXPECT_EQ(game.Pieces[p].EdgeTop, swapped(saved[p - 1].EdgeTop));
-        EXPECT_EQ(game.Pieces[p].EdgeLeft, swapped(saved[p - 1].EdgeLeft));
+        EXPECT_EQ(+game.Pieces[p].EdgeTop, swapped(+saved[p - 1].EdgeTop));
+        EXPECT_EQ(+game.Pieces[p].EdgeLeft, swapped(+saved[p - 1].EdgeLeft));
     }
 }
 
@@ -352,7 +352,7 @@ TEST_F(GameFileWindowsTest, AFinishedGameLoadsFinishedAndExportsThePieceSheet)
               "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
 
     startFinishedFourPieceGame();
-    ASSERT_EQ(game.PieceCount, 4);
+    ASSERT_EQ(+game.PieceCount, 4);
     clock.now += 5000;
     EXPECT_EQ(ExportGameCommand(game, dialogs), "");
     EXPECT_EQ(dialogs.messages.back().text,
