@@ -1,5 +1,7 @@
 #include "ShippedCurves.h"
 
+#include <algorithm>
+
 #include "game/engine/EdgeCurves.h"
 
 namespace {
@@ -29,8 +31,9 @@ constexpr Knob Knobs[] = {
 // The knob as a curve; outward puts the head outside the piece (negative y).
 tesselino::CurveRecord knobCurve(const Knob& k, bool outward)
 {
-    const int firstX = k.neckLeft - 60 >= 30 ? 30 : (k.neckLeft - 60 > 10 ? k.neckLeft - 60 : 10);
-    const int lastX = k.neckRight + 60 <= 220 ? 220 : (k.neckRight + 60 < 240 ? k.neckRight + 60 : 240);
+    // The shoulders start 60 units before the neck, but not nearer the corner than 10.
+    const int firstX = std::clamp(k.neckLeft - 60, 10, 30);
+    const int lastX = std::clamp(k.neckRight + 60, 220, 240);
     const int heights[14][2] = {
         {firstX, 0},
         {k.neckLeft - 30, -k.dipLeft},
