@@ -2,6 +2,7 @@
 
 #include "game/engine/LoadPicture.h"
 #include "platform/RasterOps.h"
+#include "widgets/FolderList.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
 #include "widgets/TLabel90.h"
@@ -147,34 +148,9 @@ void THilfsForm2::setFolder(const QString& folder)
     fillFiles();
 }
 
-// The path from the root down to the folder, then the folder's subfolders,
-// each indented by its depth.
 void THilfsForm2::fillFolders()
 {
-    DirectoryListBox1->clear();
-    QStringList chain;
-    for (QDir dir(folder_);; ) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto add = [&](const QString& path, const QString& name, int depth, const QIcon& icon) {
-        auto* item = new QListWidgetItem(icon, QString(2 * depth, QLatin1Char(' ')) + name, DirectoryListBox1);
-        item->setData(Qt::UserRole, path);
-        return item;
-    };
-    for (int i = 0; i < chain.size(); ++i) {
-        const QString name = i == 0 ? chain[i] : QFileInfo(chain[i]).fileName();
-        QListWidgetItem* item = add(chain[i], name, i, open);
-        if (i == chain.size() - 1)
-            DirectoryListBox1->setCurrentItem(item);
-    }
-    const QFileInfoList subfolders =
-        QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& sub : subfolders)
-        add(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), closed);
+    FillFolderList(*DirectoryListBox1, folder_);
 }
 
 void THilfsForm2::fillFiles()

@@ -3,6 +3,7 @@
 #include "game/engine/LoadPicture.h"
 #include "game/engine/UserDialogs.h"
 #include "game/engine/ui/CentreOnScreen.h"
+#include "game/persistence/ui/DialogParts.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "platform/Colour.h"
 #include "platform/RasterOps.h"
@@ -40,17 +41,6 @@ QLabel* AddText(QWidget* page, const QString& text, QRect bounds)
     return l;
 }
 
-TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds)
-{
-    auto* b = new TMVButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCaption(caption);
-    b->setColor(colour);
-    b->setCaptionFont(kitFont(9, true));
-    b->setGeometry(bounds);
-    return b;
-}
-
 QColor ColourOf(std::uint32_t colorRef)
 {
     const std::uint32_t rgb = RgbFromColorRef(colorRef);
@@ -82,26 +72,13 @@ private:
 
 TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs)
 {
-    setObjectName(QStringLiteral("formOptionen"));
-    setWindowTitle(QStringLiteral("Optionen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(441, 277);
-    setFont(kitFont(8));
+    SetUpFixedDialog(*this, QStringLiteral("formOptionen"), QStringLiteral("Optionen"), 441, 277);
     chooseColour_ = [](const QColor& start, QWidget* parent) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(start, parent, QStringLiteral("Farbe"));
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
     };
 
-    Label901_ = new TLabel90(this);
-    Label901_->setObjectName(QStringLiteral("Label901"));
-    Label901_->setCaption(QStringLiteral(" Optionen"));
-    Label901_->setCaptionFont(kitFont(20));
-    Label901_->setFontColor(QColor(192, 192, 192));
-    Label901_->setBgColor(QColor(128, 128, 128));
-    Label901_->setStil(TLabel90::Bottom);
-    Label901_->move(0, 0);
-    Label901_->resize(Label901_->width(), 277);
+    Label901_ = MakeCaptionStrip(*this, QStringLiteral(" Optionen"));
     const int left = Label901_->width() + 8;
     const int width = 441 - left - 8;
 

@@ -1,6 +1,7 @@
 #include "game/persistence/ui/UnitSpeicherOptionen.h"
 
 #include "game/engine/ui/CentreOnScreen.h"
+#include "game/persistence/ui/DialogParts.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "widgets/KitFont.h"
 #include "widgets/TLabel90.h"
@@ -12,39 +13,11 @@
 
 namespace tesselino {
 
-namespace {
-
-TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds)
-{
-    auto* b = new TMVButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCaption(caption);
-    b->setColor(colour);
-    b->setCaptionFont(kitFont(9, true));
-    b->setGeometry(bounds);
-    return b;
-}
-
-}  // namespace
-
 TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("formSpeicherOptionen"));
-    setWindowTitle(QStringLiteral("Speicher-Optionen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(443, 243);
-    setFont(kitFont(8));
+    SetUpFixedDialog(*this, QStringLiteral("formSpeicherOptionen"), QStringLiteral("Speicher-Optionen"), 443, 243);
 
-    Label901_ = new TLabel90(this);
-    Label901_->setObjectName(QStringLiteral("Label901"));
-    Label901_->setCaption(QStringLiteral(" Speicher-Optionen"));
-    Label901_->setCaptionFont(kitFont(20));
-    Label901_->setFontColor(QColor(192, 192, 192));
-    Label901_->setBgColor(QColor(128, 128, 128));
-    Label901_->setStil(TLabel90::Bottom);
-    Label901_->move(0, 0);
-    Label901_->resize(Label901_->width(), 243);
+    Label901_ = MakeCaptionStrip(*this, QStringLiteral(" Speicher-Optionen"));
 
     const int left = Label901_->width() + 16;
     auto* Label1 = new QLabel(QStringLiteral("Hier können Sie weitere Optionen"), this);

@@ -4,8 +4,10 @@
 #include "game/persistence/FormatPlayTime.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/Settings.h"
+#include "game/persistence/ui/DialogParts.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "platform/ProgramFolder.h"
+#include "widgets/FolderList.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
 #include "widgets/TLabel90.h"
@@ -36,37 +38,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return l;
 }
 
-TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds)
-{
-    auto* b = new TMVButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCaption(caption);
-    b->setColor(colour);
-    b->setCaptionFont(kitFont(9, true));
-    b->setGeometry(bounds);
-    return b;
-}
-
 }  // namespace
 
 TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("formSpielLaden"));
-    setWindowTitle(QStringLiteral("Spiel laden..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(593, 345);
-    setFont(kitFont(8));
+    SetUpFixedDialog(*this, QStringLiteral("formSpielLaden"), QStringLiteral("Spiel laden..."), 593, 345);
 
-    Label901_ = new TLabel90(this);
-    Label901_->setObjectName(QStringLiteral("Label901"));
-    Label901_->setCaption(QStringLiteral(" Spiel laden..."));
-    Label901_->setCaptionFont(kitFont(20));
-    Label901_->setFontColor(QColor(192, 192, 192));
-    Label901_->setBgColor(QColor(128, 128, 128));
-    Label901_->setStil(TLabel90::Bottom);
-    Label901_->move(0, 0);
-    Label901_->resize(Label901_->width(), 345);
+    Label901_ = MakeCaptionStrip(*this, QStringLiteral(" Spiel laden..."));
     const int left = Label901_->width() + 8;
 
     DriveComboBox1 = new QComboBox(this);
@@ -181,31 +159,9 @@ void TformSpielLaden::setFolder(const QString& folder)
     DirectoryListBox1Change();
 }
 
-// The path from the root down to the folder, then its subfolders, indented by depth.
 void TformSpielLaden::fillFolders()
 {
-    DirectoryListBox1->clear();
-    QStringList chain;
-    for (QDir dir(folder_);;) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-    auto add = [this](const QString& path, const QString& name, int depth, QStyle::StandardPixmap icon) {
-        auto* item = new QListWidgetItem(style()->standardIcon(icon), QString(2 * depth, QLatin1Char(' ')) + name,
-                                         DirectoryListBox1);
-        item->setData(Qt::UserRole, path);
-        return item;
-    };
-    for (int i = 0; i < chain.size(); ++i) {
-        QListWidgetItem* item =
-            add(chain[i], i == 0 ? chain[i] : QFileInfo(chain[i]).fileName(), i, QStyle::SP_DirOpenIcon);
-        if (i == chain.size() - 1)
-            DirectoryListBox1->setCurrentItem(item);
-    }
-    for (const QFileInfo& sub : QDir(folder_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                            QDir::Name | QDir::IgnoreCase))
-        add(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), QStyle::SP_DirClosedIcon);
+    FillFolderList(*DirectoryListBox1, folder_, QDir::Hidden);
 }
 
 void TformSpielLaden::DirectoryListBox1Change()
