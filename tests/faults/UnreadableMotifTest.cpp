@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "faults/FaultProcess.h"
 #include "game/engine/GameState.h"
@@ -16,25 +14,16 @@
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/SmallRunningGame.h"
 #include "platform/BitmapFile.h"
+#include "support/FileContents.h"
 #include "support/TempFolder.h"
 
 namespace tesselino {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::Bytes;
+using testing::ReadAll;
+using testing::WriteAll;
 
 enum class Fault { Removed, Folder, CutBitmapWithItsChecksum, NoReadRights };
 

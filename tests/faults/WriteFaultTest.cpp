@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "faults/FaultProcess.h"
 #include "game/engine/GameState.h"
@@ -20,26 +18,16 @@
 #include "game/persistence/Settings.h"
 #include "game/persistence/SmallRunningGame.h"
 #include "game/persistence/SmallSavedGame.h"
+#include "support/FileContents.h"
 #include "support/TempFolder.h"
 
 namespace tesselino {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::Bytes;
+using testing::ReadAll;
+using testing::WriteAll;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
