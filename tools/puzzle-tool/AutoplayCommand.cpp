@@ -2,10 +2,8 @@
 // its end through the play surface's mouse entry points and saves it with
 // the options it was saved with.
 #include "ToolCommands.h"
-#include "ToolDialogs.h"
+#include "LoadAsTheGame.h"
 #include "game/engine/GameState.h"
-#include "game/engine/ShapesFile.h"
-#include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/PlaySurface.h"
@@ -27,18 +25,8 @@ int RunAutoplay(const ToolArguments& args)
         return Failed(input + ": " + header.error());
 
     GameState game;
-    const std::optional<std::string> shapes = args.value("shapes");
-    const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
-    if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
-        return Failed(shapesPath + ": " + read.error());
-    ToolDialogs dialogs(false);
-    const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
-    switch (loaded.Outcome) {
-    case LoadOutcome::Loaded: break;
-    case LoadOutcome::GameEnded:
-        return Failed(input + ": das Motiv ist weder eingebettet noch unverändert an seinem Ort");
-    case LoadOutcome::Refused: return Failed(input + ": " + loaded.Reason);
-    }
+    if (auto loaded = LoadAsTheGame(game, args, input); !loaded)
+        return Failed(loaded.error());
 
     PlaySurface surface(game);
     surface.SetBackgroundPath(ProgramFolder() + "textur1.jpg");

@@ -1,0 +1,39 @@
+#pragma once
+// Loading a saved game as the load command would, without windows: the
+// curves come from --shapes or the program's shapes file, and every question
+// is answered No.
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "ToolArguments.h"
+#include "ToolDialogs.h"
+#include "game/engine/GameState.h"
+#include "game/engine/ShapesFile.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "platform/ProgramFolder.h"
+
+namespace tesselino::tool {
+
+// The message names the file and what is wrong with it.
+inline std::expected<void, std::string> LoadAsTheGame(GameState& game, const ToolArguments& args,
+                                                      const std::string& input)
+{
+    // A missing shapes file beside the program leaves the built-in curves, as in the game;
+    // one named on the command line must be readable.
+    const std::optional<std::string> shapes = args.value("shapes");
+    const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
+    if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
+        return std::unexpected(shapesPath + ": " + read.error());
+    ToolDialogs dialogs(false);
+    const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
+    switch (loaded.Outcome) {
+    case LoadOutcome::Loaded: return {};
+    case LoadOutcome::GameEnded:
+        return std::unexpected(input + ": das Motiv ist weder eingebettet noch unverändert an seinem Ort");
+    case LoadOutcome::Refused: break;
+    }
+    return std::unexpected(input + ": " + loaded.Reason);
+}
+
+}  // namespace tesselino::tool
