@@ -11,9 +11,9 @@ namespace tesselino::setup {
 
 namespace {
 
-std::string systemError(int error)
+Problem systemProblem(const std::string& what, const std::string& path, int error)
 {
-    return std::strerror(error);
+    return Problem{what + " \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error};
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
@@ -31,22 +31,23 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// A new, unused name beside path; the file is created empty and closed.
-std::expected<std::string, std::string> reserveName(const std::string& path)
+// A new, unused name in path's folder; the file is created empty and closed.
+Result<std::string> reserveName(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    std::string name = path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".mvsetup-XXXXXX";
+    std::string name = path.substr(0, slash + 1) + ".mvsetup-XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(systemError(errno));
+        return Fail(systemProblem("cannot create a file beside", path, errno));
     ::close(fd);
     return name;
 }
 
-bool exists(const std::string& path)
+// 0 when nothing is there, else the file's type bits; a link counts as itself.
+mode_t typeAt(const std::string& path)
 {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
 } // namespace
@@ -68,37 +69,40 @@ std::vector<std::string> FileTransaction::createFolders(const std::string& folde
     return missing;
 }
 
-std::expected<void, std::string> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes,
-                                                        mode_t mode)
+Result<void> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
 {
     auto temporary = reserveName(path);
     if (!temporary)
-        return std::unexpected(temporary.error());
+        return Fail(temporary.error());
     staged_.push_back({*temporary, path});
     const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
-        return std::unexpected(systemError(errno));
+        return Fail(systemProblem("cannot write", path, errno));
     const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0;
     const int writeError = errno;
     // A full disk may show only when the file is closed.
     if (::close(fd) != 0 || !written)
-        return std::unexpected(systemError(written ? errno : writeError));
+        return Fail(systemProblem("cannot write", path, written ? errno : writeError));
     return {};
 }
 
-std::expected<void, std::string> FileTransaction::commit()
+Result<void> FileTransaction::commit()
 {
     while (!staged_.empty()) {
         const Staged next = staged_.front();
         Committed done{next.target, ""};
-        if (exists(next.target)) {
+        failedTarget_ = next.target;
+        const mode_t existing = typeAt(next.target);
+        if (existing == S_IFDIR)
+            return Fail(systemProblem("cannot replace", next.target, EISDIR));
+        if (existing != 0) {
             auto backup = reserveName(next.target);
             if (!backup)
-                return std::unexpected(next.target + ": " + backup.error());
+                return Fail(backup.error());
             if (::rename(next.target.c_str(), backup->c_str()) != 0) {
                 const int error = errno;
                 ::unlink(backup->c_str());
-                return std::unexpected(next.target + ": " + systemError(error));
+                return Fail(systemProblem("cannot move aside", next.target, error));
             }
             done.backup = *backup;
         }
@@ -106,11 +110,12 @@ std::expected<void, std::string> FileTransaction::commit()
             const int error = errno;
             if (!done.backup.empty())
                 ::rename(done.backup.c_str(), next.target.c_str());
-            return std::unexpected(next.target + ": " + systemError(error));
+            return Fail(systemProblem("cannot put in place", next.target, error));
         }
         staged_.erase(staged_.begin());
         committed_.push_back(done);
     }
+    failedTarget_.clear();
     return {};
 }
 

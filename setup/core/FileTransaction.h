@@ -3,8 +3,9 @@
 // goes to a temporary name beside its target and is renamed into place on
 // commit; a file it replaces is kept aside until the end. Rolling back removes
 // everything this run made and puts replaced files back.
+#include "platform/Problem.h"
+
 #include <cstdint>
-#include <expected>
 #include <span>
 #include <string>
 #include <sys/types.h>
@@ -23,11 +24,13 @@ public:
     // a trailing '/', whether making them worked or not.
     std::vector<std::string> createFolders(const std::string& folder);
 
-    // Writes bytes to a new temporary file beside path.
-    std::expected<void, std::string> stage(const std::string& path, std::span<const std::uint8_t> bytes,
-                                           mode_t mode);
-    // Renames every staged file into place.
-    std::expected<void, std::string> commit();
+    // Writes bytes to a new temporary file beside path. The temporary name
+    // is short, so that a target name of any legal length works.
+    Result<void> stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode);
+    // Renames every staged file into place. On failure failedTarget() names
+    // the file that could not be put in place.
+    Result<void> commit();
+    const std::string& failedTarget() const { return failedTarget_; }
     // Drops the files kept aside; the transaction can no longer be undone.
     void finish();
     // Removes what this transaction made, restores what it replaced.
@@ -49,6 +52,7 @@ private:
     std::vector<std::string> createdFolders_;
     std::vector<Staged> staged_;
     std::vector<Committed> committed_;
+    std::string failedTarget_;
 };
 
 } // namespace tesselino::setup

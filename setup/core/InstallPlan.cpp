@@ -3,24 +3,31 @@
 #include "setup/core/PackageText.h"
 #include "setup/core/PathText.h"
 
+#include <sys/stat.h>
+
 namespace tesselino::setup {
 
 namespace {
 
-std::string refused(const std::string& what)
+// Every existing folder between base (ending in '/') and path that is a
+// symbolic link; a write through it would land outside base.
+void refuseLinkedFolders(const std::string& base, const std::string& path, std::vector<RefusedText>& refused)
 {
-    return "Die Installationsdatei ist fehlerhaft: " + what + ".\nEs wurde nichts installiert.";
-}
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
-// Every path recorded in the uninstall data must survive its Windows-1252 form.
-bool storable(const std::string& path)
-{
-    return toPackageText(path).has_value();
+    if (!path.starts_with(base))
+        return;
+    for (std::size_t slash = path.find('/', base.size()); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (prefix.size() < base.size() || prefix.ends_with("/"))
+            continue;
+        struct stat info {};
+        if (::lstat(prefix.c_str(), &info) != 0)
+            return; // missing: nothing deeper exists either
+        if (S_ISLNK(info.st_mode)) {
+            refused.push_back({TextField::ExistingFolder, TextFault::SymbolicLink, prefix});
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -44,94 +51,56 @@ std::string desktopFileName(const std::string& linkName)
 {
     if (endsWithNoCase(linkName, ".lnk"))
         return linkName.substr(0, linkName.size() - 4) + ".desktop";
-    return linkName;
+    if (endsWithNoCase(linkName, ".desktop"))
+        return linkName;
+    return linkName + ".desktop";
 }
 
-std::optional<std::string> checkInstallFolder(const std::string& installFolder)
-{
-    // A relative folder would land wherever the installer happened to be started.
-    if (trimSubfolder(installFolder).empty() || withSlashes(installFolder).front() != '/')
-        return "Der Installations-Ordner " + quoted(installFolder) +
-               " ist kein vollständiger Pfad (er muss mit \"/\" beginnen).\nEs wurde nichts installiert.";
-    if (!staysInside(installFolder))
-        return "Der Installations-Ordner " + quoted(installFolder) +
-               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.";
-    return std::nullopt;
-}
-
-std::optional<std::string> checkProgramGroup(const std::string& programGroup)
-{
-    if (!staysInside(programGroup))
-        return "Die Programmgruppe " + quoted(programGroup) +
-               " darf kein \"..\" enthalten.\nEs wurde nichts installiert.";
-    return std::nullopt;
-}
-
-std::expected<InstallPlan, std::string> planInstallation(const Package& package, const std::string& installFolder,
-                                                         const std::string& programGroup,
-                                                         const SetupPlaces& places)
+InstallPlan planInstallation(const Package& package, const std::string& installFolder,
+                             const std::string& programGroup, const SetupPlaces& places)
 {
     InstallPlan plan;
     plan.installFolder = withTrailingSlash(withSlashes(installFolder));
-    if (auto problem = checkInstallFolder(installFolder))
-        return std::unexpected(*problem);
-    if (auto problem = checkProgramGroup(programGroup))
-        return std::unexpected(*problem);
+    plan.refused = refusedInstallFolder(installFolder);
+    for (RefusedText& refused : refusedProgramGroup(programGroup))
+        plan.refused.push_back(std::move(refused));
+    for (RefusedText& refused : refusedTexts(package))
+        plan.refused.push_back(std::move(refused));
+    if (!plan.refused.empty())
+        return plan;
+
     const std::string group = trimSeparators(withSlashes(programGroup));
     const std::string rest = trimSeparators(withSlashes(package.groupRest()));
-    if (!staysInside(rest))
-        return std::unexpected(refused("die Programmgruppe " + quoted(package.programGroup) + " verlässt das Startmenü"));
-
+    const std::string startMenu = withTrailingSlash(places.startMenuFolder);
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const PackageEntry& entry = package.entries[i];
-        const std::string number = "Datei " + std::to_string(i + 1);
-        if (!isPlainFileName(entry.fileName))
-            return std::unexpected(refused(number + " hat den unzulässigen Namen " + quoted(entry.fileName)));
-        // Checked as it will be used: the spaces around it go, so ".. " is "..".
-        if (entry.useSubfolder && !entry.ignoreSubfolder && !staysInside(trimSubfolder(entry.subfolder)))
-            return std::unexpected(refused(number + " soll in den Ordner " + quoted(entry.subfolder) +
-                                           " außerhalb des Installations-Ordners"));
         plan.folders.push_back(destinationFolder(installFolder, entry));
         plan.paths.push_back(plan.folders.back() + "/" + entry.fileName);
+        refuseLinkedFolders(plan.installFolder, plan.paths.back(), plan.refused);
 
         if (entry.startMenuLink) {
-            const std::string name = trimSeparators(withSlashes(entry.startMenuLinkName));
-            if (name.empty() || !staysInside(name))
-                return std::unexpected(refused(number + " hat den unzulässigen Startmenü-Namen " +
-                                               quoted(entry.startMenuLinkName)));
-            std::string path = withTrailingSlash(places.startMenuFolder);
+            std::string path = startMenu;
             for (const std::string& part : {group, rest}) {
                 if (!part.empty())
                     path += part + "/";
             }
-            path += name;
-            if (endsWithNoCase(path, ".lnk"))
-                path = desktopFileName(path);
-            else if (upperAscii(path).find(".LNK") == std::string::npos)
-                path += ".desktop";
+            path += desktopFileName(trimSeparators(withSlashes(entry.startMenuLinkName)));
+            refuseLinkedFolders(startMenu, path, plan.refused);
             plan.links.push_back({path, i, false});
         }
-        if (entry.desktopLink) {
-            // No folders are made on the desktop, so the name must be a plain one.
-            if (!isPlainFileName(entry.desktopLinkName))
-                return std::unexpected(refused(number + " hat den unzulässigen Desktop-Namen " +
-                                               quoted(entry.desktopLinkName)));
+        if (entry.desktopLink)
             plan.links.push_back(
                 {withTrailingSlash(places.desktopFolder) + desktopFileName(entry.desktopLinkName), i, true});
-        }
     }
 
+    // Every path recorded in the uninstall data must survive its Windows-1252 form.
     for (const std::string& path : plan.paths) {
-        if (!storable(path))
-            return std::unexpected("Der Pfad " + quoted(path) +
-                                   " lässt sich nicht in den Deinstallationsdaten speichern.\n"
-                                   "Es wurde nichts installiert.");
+        if (!toPackageText(path))
+            plan.refused.push_back({TextField::Destination, TextFault::NotStorable, path});
     }
     for (const PlannedLink& link : plan.links) {
-        if (!storable(link.path))
-            return std::unexpected("Der Pfad " + quoted(link.path) +
-                                   " lässt sich nicht in den Deinstallationsdaten speichern.\n"
-                                   "Es wurde nichts installiert.");
+        if (!toPackageText(link.path))
+            plan.refused.push_back({TextField::Destination, TextFault::NotStorable, link.path});
     }
     return plan;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Where every file and shortcut of a package goes, worked out and checked
 // before anything is written. A package is outside input: names that would
-// leave their folder are refused here, so a refusal leaves no trace.
+// leave their folder, hold control characters or lead through a symbolic link
+// are refused here, so a refusal leaves no trace.
 #include "setup/core/Package.h"
+#include "setup/core/PackageCheck.h"
 #include "setup/core/SetupPlaces.h"
 
 #include <cstddef>
-#include <expected>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,8 @@ struct InstallPlan {
     std::vector<std::string> paths;
     // Per entry in table order: the start-menu link, then the desktop link.
     std::vector<PlannedLink> links;
+    // Why the plan cannot be carried out; empty when it can.
+    std::vector<RefusedText> refused;
 };
 
 // The default install folder: program files folder and the package's folder,
@@ -36,17 +38,12 @@ std::string defaultInstallFolder(const Package& package, const SetupPlaces& plac
 // The folder a file goes to (no trailing '/').
 std::string destinationFolder(const std::string& installFolder, const PackageEntry& entry);
 
-// A link file's name: a trailing ".lnk" (any case) becomes ".desktop".
+// A link file's name: a trailing ".lnk" (any case) becomes ".desktop", and a
+// name without ".desktop" gets it, so menus and desktops take it.
 std::string desktopFileName(const std::string& linkName);
 
-// What is wrong with the user's install folder or program group, or nothing:
-// the folder must be a full path and neither may climb out with "..".
-std::optional<std::string> checkInstallFolder(const std::string& installFolder);
-std::optional<std::string> checkProgramGroup(const std::string& programGroup);
-
-// The message names what was refused and says nothing was installed.
-std::expected<InstallPlan, std::string> planInstallation(const Package& package, const std::string& installFolder,
-                                                         const std::string& programGroup,
-                                                         const SetupPlaces& places);
+// Looks at the disk only to find symbolic links on the way.
+InstallPlan planInstallation(const Package& package, const std::string& installFolder,
+                             const std::string& programGroup, const SetupPlaces& places);
 
 } // namespace tesselino::setup

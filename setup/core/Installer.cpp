@@ -1,5 +1,6 @@
 #include "setup/core/Installer.h"
 
+#include "platform/FileBytes.h"
 #include "setup/core/DesktopEntry.h"
 #include "setup/core/PathText.h"
 #include "setup/core/ProgramStarter.h"
@@ -33,24 +34,32 @@ Installer::Installer(const Package& package, std::string packagePath, SetupDialo
 bool Installer::prepare(const std::string& installFolder, const std::string& programGroup,
                         const SetupPlaces& places)
 {
-    auto plan = planInstallation(package_, installFolder, programGroup, places);
-    if (!plan) {
-        dialogs_.message(texts::ErrorCaption, plan.error(), SetupIcon::Error);
+    InstallPlan plan = planInstallation(package_, installFolder, programGroup, places);
+    if (!plan.refused.empty()) {
+        dialogs_.message(texts::ErrorCaption, texts::refusal(plan.refused.front()), SetupIcon::Error);
         return false;
     }
     installFolderText_ = installFolder;
-    plan_ = std::move(*plan);
+    plan_ = std::move(plan);
+    // An unreadable or foreign file is no earlier installation of ours.
+    if (auto bytes = ReadFileBytes(UninstallData::filePath(installFolder), std::size_t{16} << 20)) {
+        UninstallData previous = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
+        if (!previous.lines().empty() && previous.lines().front() == texts::UninstallHeader1)
+            previousData_ = std::move(previous);
+    }
     return true;
 }
 
 bool Installer::fail(const std::string& path, const std::string& reason)
 {
     transaction_.rollback();
-    dialogs_.message(texts::ErrorCaption,
-                     "Die Datei\n" + path + "\nkonnte nicht installiert werden: " + reason +
-                         "\n\nDie Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.",
-                     SetupIcon::Error);
+    dialogs_.message(texts::ErrorCaption, texts::installFailed(path, reason), SetupIcon::Error);
     return false;
+}
+
+bool Installer::fail(const std::string& path, const Problem& problem)
+{
+    return fail(path, texts::systemErrorPhrase(problem.systemError));
 }
 
 void Installer::recordFolders(const std::vector<std::string>& created)
@@ -68,6 +77,8 @@ bool Installer::copyFiles()
     if (in && in.seekg(0, std::ios::end))
         packageSize = static_cast<std::uint64_t>(in.tellg());
 
+    // The folder exists even when no file lands in it: the uninstall data goes there.
+    recordFolders(transaction_.createFolders(plan_.installFolder));
     std::vector<std::uint8_t> content;
     for (int n = 1; n <= count; ++n) {
         const PackageEntry& entry = package_.entries[n - 1];
@@ -80,11 +91,11 @@ bool Installer::copyFiles()
                               "Kopiere Datei " + std::to_string(n) + " von " + std::to_string(count) + "...", path);
 
         if (!in || std::uint64_t{entry.dataOffset} + entry.dataSize > packageSize)
-            return fail(path, "die Installationsdatei ist zu kurz");
+            return fail(path, texts::PackageTooShort);
         content.resize(entry.dataSize);
         in.seekg(entry.dataOffset);
         if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size())))
-            return fail(path, "die Installationsdatei ist nicht lesbar");
+            return fail(path, texts::PackageTooShort);
 
         uninstallData_.record("dateien", path);
         if (auto staged = transaction_.stage(path, content, FileTransaction::modeFor(content)); !staged)
@@ -99,7 +110,7 @@ bool Installer::copyFiles()
         }
     }
     if (auto committed = transaction_.commit(); !committed)
-        return fail(committed.error(), "sie ließ sich nicht an ihren Platz bringen");
+        return fail(transaction_.failedTarget(), committed.error());
     progress_.copyFinished();
     return true;
 }
@@ -122,7 +133,7 @@ bool Installer::createShortcuts()
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         // Desktops only launch entries marked executable.
         const mode_t mode = link.onDesktop ? 0755 : 0644;
-        auto written = transaction_.stage(link.path, bytes, mode);
+        Result<void> written = transaction_.stage(link.path, bytes, mode);
         if (written)
             written = transaction_.commit();
         if (!written) {
@@ -138,10 +149,12 @@ bool Installer::createShortcuts()
 
 void Installer::recordPackage()
 {
+    uninstallData_.mergePrevious(previousData_);
     uninstallData_.record("paketname", package_.displayName());
     uninstallData_.record("programmordner", installFolderText_);
     if (!package_.registryText.empty())
         uninstallData_.record("registry", package_.registryText);
+    uninstallData_.record("registry", std::string(texts::UninstallKeyRecord) + "\\" + package_.programName);
 }
 
 std::string Installer::uninstallString() const
@@ -151,7 +164,6 @@ std::string Installer::uninstallString() const
 
 bool Installer::writeUninstallEntry()
 {
-    uninstallData_.record("registry", std::string(texts::UninstallKeyRecord) + "\\" + package_.programName);
     if (auto written = setup::writeUninstallEntry(package_.programName, package_.displayName(), uninstallString());
         !written) {
         dialogs_.message(texts::RegistryFailureCaption, texts::RegistryFailure, SetupIcon::Error);
@@ -163,8 +175,11 @@ bool Installer::writeUninstallEntry()
 bool Installer::saveUninstallData()
 {
     if (auto saved = uninstallData_.save(installFolderText_); !saved) {
+        const std::string reason = saved.error().kind == Problem::Kind::Failed
+                                       ? texts::systemErrorPhrase(saved.error().systemError)
+                                       : std::string(texts::NotStorable);
         dialogs_.message(texts::ErrorCaption,
-                         "Die Deinstallationsdaten konnten nicht gespeichert werden:\n" + saved.error(),
+                         texts::uninstallDataFailed(UninstallData::filePath(installFolderText_), reason),
                          SetupIcon::Error);
         return false;
     }

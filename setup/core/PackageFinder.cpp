@@ -27,7 +27,8 @@ std::vector<std::string> findPackages(const std::filesystem::path& folder)
     for (const std::string& name : names) {
         if (packages.size() == MaxPackageEntries)
             break;
-        if (readPackageTag(folder / name) == PackageFormatTag)
+        // A file whose tag cannot be read is not a package either.
+        if (auto tag = readPackageTag(folder / name); tag && *tag == PackageFormatTag)
             packages.push_back(name);
     }
     return packages;

@@ -1,5 +1,6 @@
 #include "setup/core/PackageManifest.h"
 
+#include "setup/core/PackageCheck.h"
 #include "setup/core/PathText.h"
 
 #include <optional>
@@ -26,11 +27,13 @@ std::optional<bool> flag(std::string_view value)
     return std::nullopt;
 }
 
+using Kind = Problem::Kind;
+
 class ManifestParser {
 public:
     explicit ManifestParser(const std::filesystem::path& sourceFolder) : sourceFolder_(sourceFolder) {}
 
-    std::expected<PackageManifest, std::string> parse(std::string_view text)
+    Result<PackageManifest> parse(std::string_view text)
     {
         int number = 0;
         while (!text.empty()) {
@@ -39,15 +42,21 @@ public:
             text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
             ++number;
             if (auto result = parseLine(line); !result)
-                return std::unexpected("Zeile " + std::to_string(number) + ": " + result.error());
+                return Fail("line " + std::to_string(number) + ": " + result.error().message, Kind::InvalidInput);
         }
         if (auto result = finishEntry(); !result)
-            return std::unexpected(result.error());
-        return resolveRun();
+            return Fail(result.error());
+        auto manifest = resolveRun();
+        if (!manifest)
+            return manifest;
+        // What the installer would refuse is refused here already.
+        if (auto checked = checkPackageTexts(manifest->description); !checked)
+            return Fail(checked.error());
+        return manifest;
     }
 
 private:
-    std::expected<void, std::string> parseLine(std::string_view line)
+    Result<void> parseLine(std::string_view line)
     {
         if (line.empty() || line.front() == '#')
             return {};
@@ -61,13 +70,13 @@ private:
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            return std::unexpected("\"Schlüssel = Wert\" erwartet");
+            return Fail("expected \"key = value\"", Kind::InvalidInput);
         const std::string key(trimmed(line.substr(0, equals)));
         const std::string value(trimmed(line.substr(equals + 1)));
         return inEntry_ ? entryValue(key, value) : headerValue(key, value);
     }
 
-    std::expected<void, std::string> headerValue(const std::string& key, const std::string& value)
+    Result<void> headerValue(const std::string& key, const std::string& value)
     {
         Package& p = manifest_.description;
         if (key == "name")
@@ -90,63 +99,63 @@ private:
         else if (key == "help") {
             const auto on = flag(value);
             if (!on)
-                return std::unexpected("\"help\" erwartet yes oder no");
+                return Fail("\"help\" expects yes or no", Kind::InvalidInput);
             p.helpFlag = *on;
         } else
-            return std::unexpected("unbekannter Schlüssel \"" + key + "\"");
+            return Fail("unknown key \"" + key + "\"", Kind::InvalidInput);
         return {};
     }
 
-    std::expected<void, std::string> entryValue(const std::string& key, const std::string& value)
+    Result<void> entryValue(const std::string& key, const std::string& value)
     {
         PackageEntry& e = manifest_.description.entries.back();
         if (key == "source")
             manifest_.sources.back() = sourceFolder_ / value;
         else if (key == "name") {
             if (!isPlainFileName(value))
-                return std::unexpected("\"" + value + "\" ist kein einfacher Dateiname");
+                return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
             e.fileName = value;
         } else if (key == "subfolder") {
             if (!staysInside(value))
-                return std::unexpected("der Unterordner \"" + value + "\" verlässt den Installations-Ordner");
+                return Fail("subfolder \"" + value + "\" leaves the install folder", Kind::InvalidInput);
             e.subfolder = value;
             e.useSubfolder = true;
         } else if (key == "startmenu") {
             if (!staysInside(value))
-                return std::unexpected("die Verknüpfung \"" + value + "\" verlässt die Programmgruppe");
+                return Fail("link \"" + value + "\" leaves the program group", Kind::InvalidInput);
             e.startMenuLinkName = value;
             e.startMenuLink = true;
         } else if (key == "desktop") {
             if (!isPlainFileName(value))
-                return std::unexpected("\"" + value + "\" ist kein einfacher Dateiname");
+                return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
             e.desktopLinkName = value;
             e.desktopLink = true;
         } else if (key == "ignore-subfolder") {
             const auto on = flag(value);
             if (!on)
-                return std::unexpected("\"ignore-subfolder\" erwartet yes oder no");
+                return Fail("\"ignore-subfolder\" expects yes or no", Kind::InvalidInput);
             e.ignoreSubfolder = *on;
         } else
-            return std::unexpected("unbekannter Schlüssel \"" + key + "\"");
+            return Fail("unknown key \"" + key + "\"", Kind::InvalidInput);
         return {};
     }
 
-    std::expected<void, std::string> finishEntry()
+    Result<void> finishEntry()
     {
         if (!inEntry_)
             return {};
         const std::size_t n = manifest_.sources.size();
         PackageEntry& e = manifest_.description.entries.back();
         if (manifest_.sources.back().empty())
-            return std::unexpected("Datei " + std::to_string(n) + ": \"source\" fehlt");
+            return Fail("file " + std::to_string(n) + ": \"source\" is missing", Kind::InvalidInput);
         if (e.fileName.empty())
             e.fileName = manifest_.sources.back().filename().string();
         if (!isPlainFileName(e.fileName))
-            return std::unexpected("Datei " + std::to_string(n) + ": kein einfacher Dateiname");
+            return Fail("file " + std::to_string(n) + ": no plain file name", Kind::InvalidInput);
         return {};
     }
 
-    std::expected<PackageManifest, std::string> resolveRun()
+    Result<PackageManifest> resolveRun()
     {
         Package& p = manifest_.description;
         if (runName_.empty())
@@ -158,7 +167,7 @@ private:
                 return std::move(manifest_);
             }
         }
-        return std::unexpected("\"run\" nennt keine Datei des Pakets: \"" + runName_ + "\"");
+        return Fail("\"run\" names no file of the package: \"" + runName_ + "\"", Kind::InvalidInput);
     }
 
     std::filesystem::path sourceFolder_;
@@ -169,8 +178,7 @@ private:
 
 } // namespace
 
-std::expected<PackageManifest, std::string> parsePackageManifest(std::string_view text,
-                                                                 const std::filesystem::path& sourceFolder)
+Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder)
 {
     return ManifestParser(sourceFolder).parse(text);
 }

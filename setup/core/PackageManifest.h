@@ -1,9 +1,9 @@
 #pragma once
 // The package builder's manifest: a small UTF-8 text that describes a package
 // and names the files that go into it (format in the README, "Packages").
+#include "platform/Problem.h"
 #include "setup/core/Package.h"
 
-#include <expected>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,7 +19,6 @@ struct PackageManifest {
 
 // Errors name the line. File names and folders that the installer would
 // refuse are refused here already.
-std::expected<PackageManifest, std::string> parsePackageManifest(std::string_view text,
-                                                                 const std::filesystem::path& sourceFolder);
+Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder);
 
 } // namespace tesselino::setup

@@ -51,23 +51,23 @@ public:
         return true;
     }
 
-    std::expected<std::string, std::string> block(std::uint32_t size, const char* what)
+    Result<std::string> block(std::uint32_t size, const char* what)
     {
         if (!has(size))
-            return std::unexpected(std::string("die Datei endet im Block \"") + what + "\"");
+            return Fail(std::string("package ends inside block \"") + what + "\"", Problem::Kind::InvalidInput);
         std::vector<std::uint8_t> bytes(size);
         if (!read(bytes.data(), size))
-            return std::unexpected(std::string("der Block \"") + what + "\" ist nicht lesbar");
+            return Fail(std::string("block \"") + what + "\" cannot be read");
         return fromPackage(blockText(bytes));
     }
 
-    std::expected<void, std::string> skip(std::uint32_t size, const char* what)
+    Result<void> skip(std::uint32_t size, const char* what)
     {
         if (!has(size))
-            return std::unexpected(std::string("die Datei endet im Block \"") + what + "\"");
+            return Fail(std::string("package ends inside block \"") + what + "\"", Problem::Kind::InvalidInput);
         position_ += size;
         if (!in_.seekg(static_cast<std::streamoff>(position_)))
-            return std::unexpected(std::string("der Block \"") + what + "\" ist nicht lesbar");
+            return Fail(std::string("block \"") + what + "\" cannot be read");
         return {};
     }
 
@@ -77,12 +77,13 @@ private:
     std::uint64_t position_ = 0;
 };
 
-std::expected<void, std::string> readEntry(PackageStream& stream, std::uint32_t number, PackageEntry& entry)
+Result<PackageEntry> readEntry(PackageStream& stream, std::uint32_t number)
 {
-    const std::string where = " (Dateieintrag " + std::to_string(number) + ")";
+    const std::string where = " (file entry " + std::to_string(number) + ")";
     PackageFileEntry record;
     if (!stream.read(&record, sizeof record))
-        return std::unexpected("die Datei endet im Dateieintrag " + std::to_string(number));
+        return Fail("package ends inside file entry " + std::to_string(number), Problem::Kind::InvalidInput);
+    PackageEntry entry;
     entry.dataOffset = record.dataOffset;
     entry.dataSize = record.dataSize;
     entry.useSubfolder = record.useSubfolder != 0;
@@ -104,14 +105,14 @@ std::expected<void, std::string> readEntry(PackageStream& stream, std::uint32_t 
     for (const auto& block : blocks) {
         auto text = stream.block(block.size, block.name);
         if (!text)
-            return std::unexpected(text.error() + where);
+            return Fail(text.error().message + where, text.error().kind);
         *block.text = std::move(*text);
     }
     const std::uint64_t end = std::uint64_t{record.dataOffset} + record.dataSize;
     if (end > stream.size())
-        return std::unexpected("der Inhalt von Dateieintrag " + std::to_string(number) +
-                               " liegt hinter dem Dateiende");
-    return {};
+        return Fail("content of file entry " + std::to_string(number) + " lies beyond the end of the file",
+                    Problem::Kind::InvalidInput);
+    return entry;
 }
 
 } // namespace
@@ -122,38 +123,38 @@ std::string blockText(std::span<const std::uint8_t> block)
     return std::string(block.begin(), zero);
 }
 
-std::optional<std::uint32_t> readPackageTag(const std::filesystem::path& path)
+Result<std::uint32_t> readPackageTag(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
+        return Fail("\"" + path.string() + "\" is no regular file", Problem::Kind::NotFound);
     PackageStream stream(path);
     PackageHeader header;
     if (!stream.isOpen() || !stream.read(&header, sizeof header))
-        return std::nullopt;
+        return Fail("\"" + path.string() + "\" is shorter than a package header", Problem::Kind::InvalidInput);
     return header.formatTag;
 }
 
-std::expected<Package, std::string> readPackage(const std::filesystem::path& path)
+Result<Package> readPackage(const std::filesystem::path& path)
 {
+    using Kind = Problem::Kind;
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
-        return std::unexpected("\"" + path.string() + "\" ist ein Ordner");
+        return Fail("\"" + path.string() + "\" is a folder", Kind::InvalidInput);
     PackageStream stream(path);
     if (!stream.isOpen())
-        return std::unexpected("\"" + path.string() + "\" lässt sich nicht öffnen");
+        return Fail("cannot open \"" + path.string() + "\"", Kind::NotFound);
 
     PackageHeader header;
     if (!stream.read(&header, sizeof header))
-        return std::unexpected(std::string("die Datei endet im Kopf"));
+        return Fail("package ends inside its header", Kind::InvalidInput);
     if (header.formatTag != PackageFormatTag)
-        return std::unexpected("falsche Kennung " + std::to_string(header.formatTag) + " (erwartet 120)");
+        return Fail("wrong format tag " + std::to_string(header.formatTag) + " (expected 120)", Kind::InvalidInput);
     if (header.fileCount > MaxPackageEntries)
-        return std::unexpected("zu viele Dateieinträge (" + std::to_string(header.fileCount) +
-                               ", höchstens 100)");
+        return Fail("too many file entries (" + std::to_string(header.fileCount) + ", at most 100)",
+                    Kind::Unsupported);
     if (header.runFlag != 0 && (header.runFileIndex < 1 || header.runFileIndex > header.fileCount))
-        return std::unexpected("die zu startende Datei " + std::to_string(header.runFileIndex) +
-                               " gibt es nicht");
+        return Fail("run file " + std::to_string(header.runFileIndex) + " does not exist", Kind::InvalidInput);
 
     Package package;
     package.programName = shortText(header.programName);
@@ -173,26 +174,28 @@ std::expected<Package, std::string> readPackage(const std::filesystem::path& pat
          }) {
         auto read = stream.block(size, name);
         if (!read)
-            return std::unexpected(read.error());
+            return Fail(read.error());
         *text = std::move(*read);
     }
     // The reserved blocks are only passed over.
     for (auto [size, name] : {
-             std::pair{std::uint32_t{header.reservedBlock1Size}, "reserviert 1"},
-             std::pair{std::uint32_t{header.reservedBlock2Size}, "reserviert 2"},
-             std::pair{std::uint32_t{header.reservedBlock3Size}, "reserviert 3"},
-             std::pair{std::uint32_t{header.reservedBlock4Size}, "reserviert 4"},
-             std::pair{std::uint32_t{header.reservedBlock5Size}, "reserviert 5"},
-             std::pair{std::uint32_t{header.reservedBlock6Size}, "reserviert 6"},
+             std::pair{std::uint32_t{header.reservedBlock1Size}, "reserved 1"},
+             std::pair{std::uint32_t{header.reservedBlock2Size}, "reserved 2"},
+             std::pair{std::uint32_t{header.reservedBlock3Size}, "reserved 3"},
+             std::pair{std::uint32_t{header.reservedBlock4Size}, "reserved 4"},
+             std::pair{std::uint32_t{header.reservedBlock5Size}, "reserved 5"},
+             std::pair{std::uint32_t{header.reservedBlock6Size}, "reserved 6"},
          }) {
         if (auto skipped = stream.skip(size, name); !skipped)
-            return std::unexpected(skipped.error());
+            return Fail(skipped.error());
     }
 
-    package.entries.resize(header.fileCount);
-    for (std::uint32_t n = 0; n < header.fileCount; ++n) {
-        if (auto read = readEntry(stream, n + 1, package.entries[n]); !read)
-            return std::unexpected(read.error());
+    package.entries.reserve(header.fileCount);
+    for (std::uint32_t n = 1; n <= header.fileCount; ++n) {
+        auto read = readEntry(stream, n);
+        if (!read)
+            return Fail(read.error());
+        package.entries.push_back(std::move(*read));
     }
     return package;
 }

@@ -3,10 +3,10 @@
 // The file contents are not read here; the copy step seeks to them.
 #include "setup/core/Package.h"
 
+#include "platform/Problem.h"
+
 #include <cstdint>
-#include <expected>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -18,14 +18,15 @@ inline constexpr const char* PackageReadError = "Fehler beim Lesen der Installat
 // The bytes up to the first zero byte, or all of them.
 std::string blockText(std::span<const std::uint8_t> block);
 
-// The header's format tag; nothing when the file cannot be opened or is
+// The header's format tag; fails when the file cannot be opened or is
 // shorter than a header (then it is not a package).
-std::optional<std::uint32_t> readPackageTag(const std::filesystem::path& path);
+Result<std::uint32_t> readPackageTag(const std::filesystem::path& path);
 
 // Every size is checked against the file before anything is read or
-// allocated. The error names what broke. Packages with more than 100 entries,
-// with a run file out of range, or whose contents lie beyond the file's end
-// are refused as well.
-std::expected<Package, std::string> readPackage(const std::filesystem::path& path);
+// allocated. The problem names what broke. Packages with more than 100
+// entries, with a run file out of range, or whose contents lie beyond the
+// file's end are refused as well. The names in it are not checked here (see
+// PackageCheck).
+Result<Package> readPackage(const std::filesystem::path& path);
 
 } // namespace tesselino::setup

@@ -9,12 +9,12 @@ std::string fromPackageText(std::string_view windows1252)
     return Windows1252ToUtf8(windows1252);
 }
 
-std::optional<std::string> toPackageText(std::string_view utf8)
+Result<std::string> toPackageText(std::string_view utf8)
 {
     std::string converted = Utf8ToWindows1252(utf8);
     // The converter writes '?' for what it cannot hold; a round trip shows it.
     if (Windows1252ToUtf8(converted) != utf8)
-        return std::nullopt;
+        return Fail("a character has no Windows-1252 form", Problem::Kind::Unsupported);
     return converted;
 }
 

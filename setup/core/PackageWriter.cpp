@@ -5,28 +5,30 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace tesselino::setup {
 
 namespace {
 
 // Characters without a Windows-1252 form cannot be stored in a package.
-std::expected<std::string, std::string> toPackage(const std::string& utf8)
+Result<std::string> toPackage(const std::string& utf8)
 {
     if (auto text = toPackageText(utf8))
         return *text;
-    return std::unexpected("\"" + utf8 + "\" hat Zeichen ohne Windows-1252-Form");
+    return Fail("\"" + utf8 + "\" has characters without a Windows-1252 form", Problem::Kind::Unsupported);
 }
 
 template <std::size_t N>
-std::expected<void, std::string> setShortText(ShortText<N>& field, const std::string& text, const char* what)
+Result<void> setShortText(ShortText<N>& field, const std::string& text, const char* what)
 {
     const auto converted = toPackage(text);
     if (!converted)
-        return std::unexpected(converted.error());
+        return Fail(converted.error());
     const std::string& bytes = *converted;
     if (bytes.size() > N)
-        return std::unexpected(std::string(what) + " ist länger als " + std::to_string(N) + " Zeichen");
+        return Fail(std::string(what) + " is longer than " + std::to_string(N) + " characters",
+                    Problem::Kind::TooLarge);
     field.length = static_cast<std::uint8_t>(bytes.size());
     std::memcpy(field.chars, bytes.data(), bytes.size());
     return {};
@@ -45,31 +47,31 @@ std::uint32_t size32(const std::string& text)
 
 } // namespace
 
-std::expected<std::vector<std::uint8_t>, std::string>
-buildPackage(const Package& description, const std::vector<std::vector<std::uint8_t>>& contents)
+Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
+                                               const std::vector<std::vector<std::uint8_t>>& contents)
 {
     const std::size_t count = description.entries.size();
     if (count > MaxPackageEntries)
-        return std::unexpected("mehr als 100 Dateien");
+        return Fail("more than 100 files", Problem::Kind::TooLarge);
     if (contents.size() != count)
-        return std::unexpected(std::string("Anzahl der Inhalte passt nicht zu den Dateien"));
+        return Fail("the number of contents does not match the number of files");
     if (description.runFlag && (description.runFileIndex < 1 || description.runFileIndex > count))
-        return std::unexpected("die zu startende Datei " + std::to_string(description.runFileIndex) +
-                               " gibt es nicht");
+        return Fail("run file " + std::to_string(description.runFileIndex) + " does not exist",
+                    Problem::Kind::InvalidInput);
 
     PackageHeader header{};
     header.formatTag = PackageFormatTag;
-    for (auto result : {setShortText(header.programName, description.programName, "Der Programmname"),
-                        setShortText(header.programVersion, description.programVersion, "Die Version"),
-                        setShortText(header.subtitle, description.subtitle, "Der Untertitel"),
-                        setShortText(header.homepage, description.homepage, "Die Homepage")}) {
+    for (auto result : {setShortText(header.programName, description.programName, "program name"),
+                        setShortText(header.programVersion, description.programVersion, "version"),
+                        setShortText(header.subtitle, description.subtitle, "subtitle"),
+                        setShortText(header.homepage, description.homepage, "homepage")}) {
         if (!result)
-            return std::unexpected(result.error());
+            return Fail(result.error());
     }
-    std::string conversionError;
+    std::optional<Problem> conversionError;
     auto convert = [&conversionError](const std::string& text) {
         auto converted = toPackage(text);
-        if (!converted && conversionError.empty())
+        if (!converted && !conversionError)
             conversionError = converted.error();
         return converted.value_or(std::string());
     };
@@ -97,13 +99,13 @@ buildPackage(const Package& description, const std::vector<std::vector<std::uint
         tableEnd += sizeof(PackageFileEntry) + t.fileName.size() + t.subfolder.size() + t.desktopLinkName.size() +
                     t.startMenuLinkName.size();
     }
-    if (!conversionError.empty())
-        return std::unexpected(conversionError);
+    if (conversionError)
+        return Fail(*conversionError);
     std::uint64_t total = tableEnd;
     for (const auto& content : contents)
         total += content.size();
     if (total > std::numeric_limits<std::uint32_t>::max())
-        return std::unexpected(std::string("das Paket wäre größer als 4 GiB"));
+        return Fail("the package would be larger than 4 GiB", Problem::Kind::TooLarge);
 
     std::vector<std::uint8_t> out;
     out.reserve(static_cast<std::size_t>(total));

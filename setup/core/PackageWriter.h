@@ -1,10 +1,10 @@
 #pragma once
 // Builds package files. Every reserved field and slot is written as zero;
 // blocks and entries follow each other in the order the reader expects.
+#include "platform/Problem.h"
 #include "setup/core/Package.h"
 
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <vector>
 
@@ -12,8 +12,9 @@ namespace tesselino::setup {
 
 // The package bytes for a description and one content per entry (the entries'
 // offsets and sizes are computed here). Refuses texts longer than their field,
-// more than 100 entries and a run file out of range.
-std::expected<std::vector<std::uint8_t>, std::string>
-buildPackage(const Package& description, const std::vector<std::vector<std::uint8_t>>& contents);
+// more than 100 entries and a run file out of range. Names are written as
+// given, so tests can build packages the installer must refuse.
+Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
+                                               const std::vector<std::vector<std::uint8_t>>& contents);
 
 } // namespace tesselino::setup

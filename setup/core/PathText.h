@@ -23,6 +23,11 @@ std::vector<std::string> pathComponents(std::string_view text);
 bool staysInside(std::string_view relative);
 // A plain file name: not empty, no separator, not "." or "..".
 bool isPlainFileName(std::string_view name);
+// A character below 0x20 or DEL: it would break a line of the uninstall data
+// or a desktop entry, so no name or folder may hold one.
+bool hasControlCharacter(std::string_view text);
+// The text with every control character shown as \xNN, for messages.
+std::string visibleText(std::string_view text);
 bool endsWithNoCase(std::string_view text, std::string_view suffix);
 std::string upperAscii(std::string_view text);
 

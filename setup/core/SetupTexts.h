@@ -1,5 +1,9 @@
 #pragma once
-// The installer's fixed texts. A line break is '\n'.
+// The installer's fixed texts and the messages built from them. A line break
+// is '\n'.
+#include "setup/core/PackageCheck.h"
+
+#include <string>
 
 namespace tesselino::setup::texts {
 
@@ -19,5 +23,17 @@ inline constexpr const char* RegistryFailure =
     "Wahrscheinlich haben Sie nicht die nötigen Rechte.\n"
     "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
 inline constexpr const char* LinkDescription = "Link by Morvan";
+inline constexpr const char* NothingInstalled = "Es wurde nichts installiert.";
+inline constexpr const char* PackageTooShort = "Die Installationsdatei endet vor dem Inhalt dieser Datei";
+inline constexpr const char* NotStorable = "Ein Eintrag hat Zeichen, die sich nicht in Windows-1252 speichern lassen";
+
+// A refused name or folder, naming it; the package's own texts are blamed on
+// the package.
+std::string refusal(const RefusedText& refused);
+// What a system error number means, as a German phrase without a full stop.
+std::string systemErrorPhrase(int error);
+// A file that could not be written or put in place; everything was undone.
+std::string installFailed(const std::string& path, const std::string& reason);
+std::string uninstallDataFailed(const std::string& path, const std::string& reason);
 
 } // namespace tesselino::setup::texts

@@ -90,24 +90,34 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
         return false;
     }
     const Package package = std::move(*read);
+    // A package that breaks the name rules goes no further than this.
+    if (const auto refused = refusedTexts(package); !refused.empty()) {
+        dialogs_.message(texts::ErrorCaption, texts::refusal(refused.front()), SetupIcon::Error);
+        return false;
+    }
     pages_.showBanner(package);
 
     enum class Page { Welcome, Folder, Group } page = Page::Welcome;
     std::string folder;
     std::string group;
+    // After a refusal the page comes back with what the user typed.
+    bool keepTyped = false;
     Installer installer(package, packagePath.string(), dialogs_, progress_);
     for (;;) {
         PageResult result;
         if (page == Page::Welcome) {
             result = pages_.showWelcome(package);
         } else if (page == Page::Folder) {
-            // Every visit starts again from the package's default.
-            folder = defaultInstallFolder(package, places_);
+            // Every other visit starts again from the package's default.
+            if (!keepTyped)
+                folder = defaultInstallFolder(package, places_);
             result = pages_.showFolder(package, folder);
         } else {
-            group = package.defaultProgramGroup();
+            if (!keepTyped)
+                group = package.defaultProgramGroup();
             result = pages_.showGroup(package, startMenuGroups(places_.startMenuFolder), group);
         }
+        keepTyped = false;
         if (result == PageResult::Cancel) {
             if (confirmCancel(package))
                 return false;
@@ -124,14 +134,16 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
             page = Page::Folder;
         } else if (page == Page::Folder) {
             // A folder the installer cannot use sends the user back to the page.
-            if (auto problem = checkInstallFolder(folder)) {
-                dialogs_.message(texts::NoticeCaption, *problem, SetupIcon::Information);
+            if (const auto refused = refusedInstallFolder(folder); !refused.empty()) {
+                dialogs_.message(texts::NoticeCaption, texts::refusal(refused.front()), SetupIcon::Information);
+                keepTyped = true;
                 continue;
             }
             page = Page::Group;
         } else {
-            if (auto problem = checkProgramGroup(group)) {
-                dialogs_.message(texts::NoticeCaption, *problem, SetupIcon::Information);
+            if (const auto refused = refusedProgramGroup(group); !refused.empty()) {
+                dialogs_.message(texts::NoticeCaption, texts::refusal(refused.front()), SetupIcon::Information);
+                keepTyped = true;
                 continue;
             }
             break;
@@ -144,8 +156,10 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
     bool help = false;
     pages_.showFinish(package, run, help);
     installer.recordPackage();
-    installer.writeUninstallEntry();
-    installer.saveUninstallData();
+    // Without its data an uninstaller cannot work, so no entry may point at it.
+    if (installer.saveUninstallData() && !installer.writeUninstallEntry()) {
+        // Not critical: the message is shown and the installation stands.
+    }
     if (run)
         installer.startProgram();
     const int helpIndex = helpFileIndex(package);

@@ -1,6 +1,7 @@
 #include "setup/core/SilentSetup.h"
 
 #include "setup/core/Installer.h"
+#include "setup/core/PackageCheck.h"
 #include "setup/core/PackageFinder.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/SetupTexts.h"
@@ -136,7 +137,12 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     const std::filesystem::path packagePath = programFolder / name;
     auto package = readPackage(packagePath);
     if (!package) {
-        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error() << "\n";
+        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error().message
+            << "\n";
+        return SilentFailed;
+    }
+    if (const auto refused = refusedTexts(*package); !refused.empty()) {
+        err << "Fehler: " << oneLine(texts::refusal(refused.front())) << "\n";
         return SilentFailed;
     }
     const SetupPlaces places = SetupPlaces::fromEnvironment();
@@ -152,12 +158,12 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts())
         return SilentFailed;
     installer.recordPackage();
-    if (installer.writeUninstallEntry())
-        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName
-            << "\n";
     if (!installer.saveUninstallData())
         return SilentFailed;
     out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::UninstallFileName << "\n";
+    if (installer.writeUninstallEntry())
+        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName
+            << "\n";
     if (options->run) {
         if (package->runFlag) {
             out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";

@@ -35,6 +35,29 @@ void UninstallData::record(const std::string& section, const std::string& entry)
     }
 }
 
+void UninstallData::mergePrevious(const UninstallData& previous)
+{
+    for (const char* section : {"ordner", "dateien"}) {
+        const std::string header = "[" + std::string(section) + "]";
+        const std::vector<std::string> own = entries(section);
+        for (const std::string& entry : previous.entries(section)) {
+            if (std::find(own.begin(), own.end(), entry) != own.end())
+                continue;
+            auto at = std::find(lines_.begin(), lines_.end(), header);
+            if (at == lines_.end()) {
+                lines_.push_back(header);
+                lines_.push_back(entry);
+                continue;
+            }
+            // Behind the section's last entry.
+            ++at;
+            while (at != lines_.end() && !isHeader(*at))
+                ++at;
+            lines_.insert(at, entry);
+        }
+    }
+}
+
 std::vector<std::string> UninstallData::entries(const std::string& section) const
 {
     const std::string header = "[" + section + "]";
@@ -47,27 +70,40 @@ std::vector<std::string> UninstallData::entries(const std::string& section) cons
     return result;
 }
 
-std::expected<std::string, std::string> UninstallData::fileBytes() const
+Result<std::string> UninstallData::fileBytes() const
 {
     std::string bytes;
     for (const std::string& line : lines_) {
+        if (line.find_first_of("\r\n") != std::string::npos)
+            return Fail("uninstall line \"" + visibleText(line) + "\" holds a line break",
+                        Problem::Kind::InvalidInput);
         const auto converted = toPackageText(line);
         if (!converted)
-            return std::unexpected("\"" + line + "\" lässt sich nicht in Windows-1252 speichern");
+            return Fail("uninstall line \"" + line + "\" has characters without a Windows-1252 form",
+                        Problem::Kind::Unsupported);
         bytes += *converted;
         bytes += "\r\n";
     }
     return bytes;
 }
 
-std::expected<void, std::string> UninstallData::save(const std::string& installFolder) const
+std::string UninstallData::filePath(const std::string& installFolder)
+{
+    return withTrailingSlash(withSlashes(installFolder)) + texts::UninstallFileName;
+}
+
+Result<void> UninstallData::save(const std::string& installFolder) const
 {
     const auto bytes = fileBytes();
     if (!bytes)
-        return std::unexpected(bytes.error());
-    const std::string path = withTrailingSlash(withSlashes(installFolder)) + texts::UninstallFileName;
+        return Fail(bytes.error());
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    return tesselino::WriteFileAtomically(path, std::span<const std::uint8_t>(data, bytes->size()));
+    int systemError = 0;
+    auto written = tesselino::WriteFileAtomically(filePath(installFolder),
+                                                  std::span<const std::uint8_t>(data, bytes->size()), &systemError);
+    if (!written)
+        return Fail(written.error(), Problem::Kind::Failed, systemError);
+    return {};
 }
 
 UninstallData UninstallData::fromFileBytes(const std::string& bytes)

@@ -10,24 +10,43 @@ std::string uninstallKeyPath(const std::string& programName)
     return std::string(texts::UninstallKeyPath) + "\\" + programName;
 }
 
-std::expected<void, std::string> writeUninstallEntry(const std::string& programName, const std::string& displayName,
-                                                     const std::string& uninstallString)
+Result<void> writeUninstallEntry(const std::string& programName, const std::string& displayName,
+                                 const std::string& uninstallString)
 {
-    auto key = RegistryKey::create(RegistryHive::LocalMachine, uninstallKeyPath(programName));
+    const std::string path = uninstallKeyPath(programName);
+    auto key = RegistryKey::create(RegistryHive::LocalMachine, path);
     if (!key)
-        return std::unexpected(key.error().message);
-    if (auto written = key->writeValue("DisplayName", displayName); !written)
-        return std::unexpected(written.error().message);
-    if (auto written = key->writeValue("UninstallString", uninstallString); !written)
-        return std::unexpected(written.error().message);
+        return Fail(key.error().message);
+    auto written = key->writeValue("DisplayName", displayName);
+    if (written)
+        written = key->writeValue("UninstallString", uninstallString);
+    if (!written) {
+        if (!removeKeyAndEmptyParents(path)) {
+            // Nothing more can be undone; the write failure is what is reported.
+        }
+        return Fail(written.error().message);
+    }
     return {};
 }
 
-std::expected<void, std::string> removeUninstallEntry(const std::string& keyPath)
+Result<void> removeKeyAndEmptyParents(const std::string& keyPath)
 {
     auto removed = RegistryKey::remove(RegistryHive::LocalMachine, keyPath);
     if (!removed && removed.error().kind != RegistryError::Kind::NotFound)
-        return std::unexpected(removed.error().message);
+        return Fail(removed.error().message);
+    std::string parent = keyPath;
+    for (std::size_t cut = parent.rfind('\\'); cut != std::string::npos && cut > 0; cut = parent.rfind('\\')) {
+        parent.resize(cut);
+        auto key = RegistryKey::open(RegistryHive::LocalMachine, parent);
+        if (!key)
+            break;
+        auto values = key->values();
+        if (!values || !values->empty())
+            break;
+        // Refused while it still has subkeys: then it stays, and so do its parents.
+        if (!RegistryKey::remove(RegistryHive::LocalMachine, parent))
+            break;
+    }
     return {};
 }
 

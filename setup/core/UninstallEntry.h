@@ -1,7 +1,8 @@
 #pragma once
 // The product's entry under the system's uninstall key, in the emulated
 // HKEY_LOCAL_MACHINE.
-#include <expected>
+#include "platform/Problem.h"
+
 #include <string>
 
 namespace tesselino::setup {
@@ -9,11 +10,14 @@ namespace tesselino::setup {
 // The key below the hive: the uninstall key, a backslash, the product name.
 std::string uninstallKeyPath(const std::string& programName);
 
-// Writes "DisplayName" and "UninstallString"; the error says why it failed.
-std::expected<void, std::string> writeUninstallEntry(const std::string& programName, const std::string& displayName,
-                                                     const std::string& uninstallString);
+// Writes "DisplayName" and "UninstallString". A failure part-way removes the
+// key again, so no half entry points nowhere.
+Result<void> writeUninstallEntry(const std::string& programName, const std::string& displayName,
+                                 const std::string& uninstallString);
 
-// Removes the key again (the uninstaller's last step).
-std::expected<void, std::string> removeUninstallEntry(const std::string& keyPath);
+// Removes a key of HKEY_LOCAL_MACHINE, then every parent key it leaves
+// without values and subkeys, up to the hive. A key that is gone already
+// counts as removed.
+Result<void> removeKeyAndEmptyParents(const std::string& keyPath);
 
 } // namespace tesselino::setup

@@ -28,10 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static fuzz::InputFile file;
     file.write(data, size);
-    readPackageTag(file.path());
+    // Only that it returns; a short file has no tag.
+    if (!readPackageTag(file.path())) {
+    }
     auto package = readPackage(file.path());
     if (!package) {
-        FUZZ_CHECK(!package.error().empty());
+        FUZZ_CHECK(!package.error().message.empty());
         return 0;
     }
     FUZZ_CHECK(package->entries.size() <= 100);
@@ -43,15 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     places.startMenuFolder = "/menu";
     places.desktopFolder = "/desktop";
     const std::string folder = defaultInstallFolder(*package, places);
-    auto plan = planInstallation(*package, folder, package->defaultProgramGroup(), places);
-    if (!plan) {
-        FUZZ_CHECK(!plan.error().empty());
+    const InstallPlan plan = planInstallation(*package, folder, package->defaultProgramGroup(), places);
+    if (!plan.refused.empty())
         return 0;
-    }
-    FUZZ_CHECK(plan->paths.size() == package->entries.size());
-    for (const auto& path : plan->paths)
-        FUZZ_CHECK(Below(path, plan->installFolder) && Below(path, places.programFilesFolder));
-    for (const auto& link : plan->links)
-        FUZZ_CHECK(Below(link.path, link.onDesktop ? places.desktopFolder : places.startMenuFolder));
+    FUZZ_CHECK(plan.paths.size() == package->entries.size());
+    // Nothing that is planned can break a line of the uninstall data.
+    for (const auto& path : plan.paths)
+        FUZZ_CHECK(Below(path, plan.installFolder) && Below(path, places.programFilesFolder) &&
+                   path.find_first_of("\r\n") == std::string::npos);
+    for (const auto& link : plan.links)
+        FUZZ_CHECK(Below(link.path, link.onDesktop ? places.desktopFolder : places.startMenuFolder) &&
+                   link.path.find_first_of("\r\n") == std::string::npos);
     return 0;
 }

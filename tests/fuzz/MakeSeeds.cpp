@@ -7,8 +7,8 @@
 #include "platform/BitmapFile.h"
 #include "platform/JpegFile.h"
 #include "platform/RegistryText.h"
-#include "setup/core/PackageWriter.h"
 #include "tests/game/persistence/SmallSavedGame.h"
+#include "tests/setup/SamplePackage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -80,34 +80,13 @@ void SavedGames()
 
 void Packages()
 {
-    using namespace tesselino::setup;
-    Package description;
-    description.programName = "Tesselino";
-    description.programVersion = "1.02";
-    description.subtitle = "Das Puzzlespiel";
-    description.installFolder = "Morvan-Software\\Tesselino";
-    description.programGroup = "\\Morvan-Software\\Tesselino\\";
-    description.homepageFlag = true;
-    description.homepage = "www.morvan-software.de";
-    description.runFlag = true;
-    description.runFileIndex = 1;
-    PackageEntry game;
-    game.fileName = "tesselino";
-    game.startMenuLink = true;
-    game.startMenuLinkName = "Tesselino";
-    game.desktopLink = true;
-    game.desktopLinkName = "Tesselino.lnk";
-    PackageEntry help;
-    help.fileName = "hauptue.html";
-    help.useSubfolder = true;
-    help.subfolder = "Hilfe";
-    const std::vector<Bytes> contents = {Text("#!/bin/sh\necho game\n"), Text("<html>Hilfe</html>")};
-    description.entries = {game, help};
-    if (auto built = buildPackage(description, contents))
+    setup::testing::SamplePackage sample;
+    if (auto built = sample.build())
         Put("fuzz_package", "sample.mvs", *built);
-    description.entries.clear();
-    description.runFlag = false;
-    if (auto built = buildPackage(description, {}))
+    sample.description.entries.clear();
+    sample.contents.clear();
+    sample.description.runFlag = false;
+    if (auto built = sample.build())
         Put("fuzz_package", "empty.mvs", *built);
 }
 

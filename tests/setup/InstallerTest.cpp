@@ -38,7 +38,7 @@ protected:
     {
         sample.writeTo(packagePath());
         auto package = readPackage(packagePath());
-        EXPECT_TRUE(package) << (package ? "" : package.error());
+        EXPECT_TRUE(package) << (package ? "" : package.error().message);
         return package.value_or(Package{});
     }
     std::string packagePath() const { return (root / "p.mvs").string(); }
@@ -150,9 +150,9 @@ TEST_F(InstallerTest, DestinationFoldersFollowSubfolderFlags)
     const Package package = load(sample);
 
     for (const std::string& typed : {installFolder(), installFolder().substr(0, installFolder().size() - 1)}) {
-        auto plan = planInstallation(package, typed, "G", places);
-        ASSERT_TRUE(plan) << plan.error();
-        EXPECT_EQ(plan->paths, (std::vector<std::string>{installFolder() + "tesselino",
+        const InstallPlan plan = planInstallation(package, typed, "G", places);
+        ASSERT_TRUE(plan.refused.empty()) << describeRefusal(plan.refused.front());
+        EXPECT_EQ(plan.paths, (std::vector<std::string>{installFolder() + "tesselino",
                                                          installFolder() + "Hilfe/hauptue.html",
                                                          installFolder() + "mvuninstall.exe",
                                                          installFolder() + "ignored.txt"}));
@@ -176,23 +176,26 @@ TEST_F(InstallerTest, LinkNamesBecomeDesktopEntries)
         const char* startMenu;
         const char* group;
         std::string expected;
+        const char* desktopName;
+        const char* desktop;
     } cases[] = {
-        {"Spiel", "Maker", "/Maker/Product/Spiel.desktop"},
-        {"Spiel.LNK", "Maker", "/Maker/Product/Spiel.desktop"},
-        {"\\Unter\\Spiel\\", "Maker", "/Maker/Product/Unter/Spiel.desktop"},
-        {"Spiel", "", "/Product/Spiel.desktop"},
-        {"Mein.lnkSpiel", "Maker", "/Maker/Product/Mein.lnkSpiel"},
+        {"Spiel", "Maker", "/Maker/Product/Spiel.desktop", "Spiel.Lnk", "Spiel.desktop"},
+        {"Spiel.LNK", "Maker", "/Maker/Product/Spiel.desktop", "Spiel", "Spiel.desktop"},
+        {"\\Unter\\Spiel\\", "Maker", "/Maker/Product/Unter/Spiel.desktop", "Spiel.desktop", "Spiel.desktop"},
+        {"Spiel", "", "/Product/Spiel.desktop", "Spiel.lnk", "Spiel.desktop"},
+        // Menus take only names ending in ".desktop".
+        {"Mein.lnkSpiel", "Maker", "/Maker/Product/Mein.lnkSpiel.desktop", "My.lnkfile", "My.lnkfile.desktop"},
     };
     for (const auto& c : cases) {
         game.startMenuLinkName = c.startMenu;
-        game.desktopLinkName = "Spiel.Lnk";
+        game.desktopLinkName = c.desktopName;
         const Package package = load(sample);
-        auto plan = planInstallation(package, installFolder(), c.group, places);
-        ASSERT_TRUE(plan) << plan.error();
-        ASSERT_EQ(plan->links.size(), 2u);
-        EXPECT_EQ(plan->links[0].path, places.startMenuFolder + c.expected) << c.startMenu;
-        EXPECT_EQ(plan->links[1].path, places.desktopFolder + "/Spiel.desktop");
-        EXPECT_TRUE(plan->links[1].onDesktop);
+        const InstallPlan plan = planInstallation(package, installFolder(), c.group, places);
+        ASSERT_TRUE(plan.refused.empty()) << describeRefusal(plan.refused.front());
+        ASSERT_EQ(plan.links.size(), 2u);
+        EXPECT_EQ(plan.links[0].path, places.startMenuFolder + c.expected) << c.startMenu;
+        EXPECT_EQ(plan.links[1].path, places.desktopFolder + "/" + c.desktop) << c.desktopName;
+        EXPECT_TRUE(plan.links[1].onDesktop);
     }
 }
 

@@ -33,7 +33,7 @@ subfolder = Hilfe
 ignore-subfolder = no
 )";
     auto manifest = parsePackageManifest(text, "/src");
-    ASSERT_TRUE(manifest) << manifest.error();
+    ASSERT_TRUE(manifest) << manifest.error().message;
     const Package& p = manifest->description;
     EXPECT_EQ(p.programName, "Tesselino");
     EXPECT_EQ(p.programVersion, "1.02");
@@ -60,20 +60,20 @@ TEST(PackageManifest, ErrorsNameTheLine)
         const char* text;
         const char* message;
     } cases[] = {
-        {"name = x\nfoo = 1\n", "Zeile 2: unbekannter Schlüssel \"foo\""},
-        {"just words\n", "Zeile 1:"},
-        {"[file]\nname = a\n", "\"source\" fehlt"},
-        {"[file]\nsource = a\nname = ../a\n", "kein einfacher Dateiname"},
-        {"[file]\nsource = a\nsubfolder = x/../../etc\n", "verlässt den Installations-Ordner"},
-        {"[file]\nsource = a\nstartmenu = ..\\x\n", "verlässt die Programmgruppe"},
-        {"[file]\nsource = a\ndesktop = sub/x.lnk\n", "kein einfacher Dateiname"},
-        {"run = b\n[file]\nsource = a\n", "\"run\" nennt keine Datei"},
-        {"help = vielleicht\n", "yes oder no"},
+        {"name = x\nfoo = 1\n", "line 2: unknown key \"foo\""},
+        {"just words\n", "line 1:"},
+        {"[file]\nname = a\n", "\"source\" is missing"},
+        {"[file]\nsource = a\nname = ../a\n", "no plain file name"},
+        {"[file]\nsource = a\nsubfolder = x/../../etc\n", "leaves the install folder"},
+        {"[file]\nsource = a\nstartmenu = ..\\x\n", "leaves the program group"},
+        {"[file]\nsource = a\ndesktop = sub/x.lnk\n", "no plain file name"},
+        {"run = b\n[file]\nsource = a\n", "\"run\" names no file"},
+        {"help = vielleicht\n", "yes or no"},
     };
     for (const auto& c : cases) {
         auto manifest = parsePackageManifest(c.text, "/src");
         ASSERT_FALSE(manifest) << c.text;
-        EXPECT_NE(manifest.error().find(c.message), std::string::npos) << manifest.error();
+        EXPECT_NE(manifest.error().message.find(c.message), std::string::npos) << manifest.error().message;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(PackageManifest, BuilderRefusesTextsTooLongForTheirField)
     description.programVersion += 'v';
     auto built = buildPackage(description, {});
     ASSERT_FALSE(built);
-    EXPECT_NE(built.error().find("Version"), std::string::npos);
+    EXPECT_NE(built.error().message.find("version"), std::string::npos);
 
     description.programVersion = "1";
     description.programName = "\xE2\x82\xAC"; // the euro sign is one byte in Windows-1252
@@ -110,7 +110,7 @@ TEST(PackageManifest, ToolBuildsAndListsAPackage)
         bin + "/mvpack build " + (folder / "p.manifest").string() + " -o " + (folder / "p.mvs").string();
     ASSERT_EQ(std::system(buildCommand.c_str()), 0);
     auto package = readPackage(folder / "p.mvs");
-    ASSERT_TRUE(package) << package.error();
+    ASSERT_TRUE(package) << package.error().message;
     EXPECT_EQ(package->displayName(), "Spiel 2");
     ASSERT_EQ(package->entries.size(), 2u);
     EXPECT_EQ(package->entries[1].dataSize, 9u);

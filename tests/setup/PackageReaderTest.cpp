@@ -86,7 +86,7 @@ TEST(PackageReader, ReadsBackWhatWasWritten)
     sample.writeTo(folder / "p.mvs");
 
     auto package = readPackage(folder / "p.mvs");
-    ASSERT_TRUE(package) << package.error();
+    ASSERT_TRUE(package) << package.error().message;
     EXPECT_EQ(package->programName, "Tesselino");
     EXPECT_EQ(package->programVersion, "1.02");
     EXPECT_EQ(package->subtitle, "Das Puzzlespiel");
@@ -143,7 +143,7 @@ TEST(PackageReader, EmptyPackageIsValid)
     description.programName = "Leer";
     writeFile(folder / "e.mvs", buildPackage(description, {}).value());
     auto package = readPackage(folder / "e.mvs");
-    ASSERT_TRUE(package) << package.error();
+    ASSERT_TRUE(package) << package.error().message;
     EXPECT_TRUE(package->entries.empty());
 }
 
@@ -170,15 +170,15 @@ TEST(PackageReader, RefusesWhatIsNotSupported)
         std::uint32_t value;
         const char* message;
     } cases[] = {
-        {"wrong tag", 0, 7, "Kennung"},
-        {"101 entries", 256, 101, "zu viele"},
-        {"run file 0", 248, 0, "zu startende"},
-        {"run file past the table", 248, 4, "zu startende"},
+        {"wrong tag", 0, 7, "format tag"},
+        {"101 entries", 256, 101, "too many"},
+        {"run file 0", 248, 0, "run file"},
+        {"run file past the table", 248, 4, "run file"},
         {"huge block", 125, 0xFFFFFFFFu, "programGroup"},
-        {"huge reserved block", 220, 0xFFFFFFFFu, "reserviert 5"},
+        {"huge reserved block", 220, 0xFFFFFFFFu, "reserved 5"},
         {"huge file name", entryAt + 4, 0xFFFFFFFFu, "fileName"},
-        {"content past the end", entryAt + 36, 0xFFFFFF00u, "hinter dem Dateiende"},
-        {"offset past the end", entryAt, 0xFFFFFFF0u, "hinter dem Dateiende"},
+        {"content past the end", entryAt + 36, 0xFFFFFF00u, "beyond the end"},
+        {"offset past the end", entryAt, 0xFFFFFFF0u, "beyond the end"},
     };
     for (const Case& c : cases) {
         auto bytes = good;
@@ -186,7 +186,7 @@ TEST(PackageReader, RefusesWhatIsNotSupported)
         writeFile(folder / "bad.mvs", bytes);
         auto package = readPackage(folder / "bad.mvs");
         ASSERT_FALSE(package) << c.what;
-        EXPECT_NE(package.error().find(c.message), std::string::npos) << c.what << ": " << package.error();
+        EXPECT_NE(package.error().message.find(c.message), std::string::npos) << c.what << ": " << package.error().message;
     }
 
     // Without the run flag the run file is not looked at.

@@ -45,6 +45,7 @@ public:
     {
         shown.push_back("folder");
         defaultFolder = folder;
+        shownFolders.push_back(folder);
         const Step step = next();
         if (step.text)
             folder = *step.text;
@@ -75,6 +76,7 @@ public:
     std::vector<std::string> shown;
     std::vector<std::string> choiceLines;
     std::vector<std::string> groups;
+    std::vector<std::string> shownFolders;
     std::string banner, defaultFolder, defaultGroup;
 };
 
@@ -171,18 +173,25 @@ TEST_F(SetupWizardTest, BackAndCancelNavigate)
         {PageResult::Back, "/elsewhere"},      // folder: back
         {PageResult::Cancel},                  // welcome: cancel, No
         {PageResult::Next},                    // welcome
-        {PageResult::Next, "relativ"},         // folder: refused, shown again
+        {PageResult::Next, "relativ"},         // folder: refused, shown again with it
+        {PageResult::Back},                    // folder: back
+        {PageResult::Next},                    // welcome
         {PageResult::Cancel},                  // folder: cancel, Yes
     };
     dialogs.answers = {false, true};
     EXPECT_FALSE(run());
     EXPECT_EQ(pages.shown, (std::vector<std::string>{"welcome", "folder", "group", "folder", "welcome", "welcome",
-                                                     "folder", "folder"}));
-    // Each visit starts from the default again.
+                                                     "folder", "folder", "welcome", "folder"}));
+    // A refused folder comes back as typed; any other visit starts from the default again.
+    EXPECT_EQ(pages.shownFolders, (std::vector<std::string>{pages.shownFolders[0], pages.shownFolders[0],
+                                                            pages.shownFolders[0], "relativ",
+                                                            pages.shownFolders[0]}));
     EXPECT_EQ(pages.defaultFolder, places.programFilesFolder + "/Morvan-Software/Tesselino/");
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].caption, "Setup");
     EXPECT_EQ(dialogs.shown[1].caption, "Hinweis");
+    EXPECT_EQ(dialogs.shown[1].text, "Der Installations-Ordner \"relativ\" ist kein vollständiger Pfad (er muss "
+                                     "mit \"/\" beginnen).\nEs wurde nichts installiert.");
     EXPECT_EQ(dialogs.shown[2].caption, "Setup");
     EXPECT_FALSE(std::filesystem::exists(folder()));
 }

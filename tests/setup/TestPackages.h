@@ -1,7 +1,7 @@
 #pragma once
 // Small packages and folders for the installer's tests.
 #include "setup/core/Package.h"
-#include "setup/core/PackageWriter.h"
+#include "tests/setup/SamplePackage.h"
 
 #include <gtest/gtest.h>
 
@@ -58,62 +58,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-inline PackageEntry entry(const std::string& fileName)
-{
-    PackageEntry e;
-    e.fileName = fileName;
-    return e;
-}
-
-// The game's package in small: a program with both links, a help page in a
-// sub-folder, and the uninstaller.
-struct SamplePackage {
-    Package description;
-    std::vector<std::vector<std::uint8_t>> contents;
-
-    SamplePackage()
-    {
-        description.programName = "Tesselino";
-        description.programVersion = "1.02";
-        description.subtitle = "Das Puzzlespiel";
-        description.installFolder = "Morvan-Software\\Tesselino";
-        description.programGroup = "\\Morvan-Software\\Tesselino\\";
-        description.homepageFlag = true;
-        description.homepage = "www.morvan-software.de";
-        description.runFlag = true;
-        description.runFileIndex = 1;
-
-        PackageEntry game = entry("tesselino");
-        game.startMenuLink = true;
-        game.startMenuLinkName = "Tesselino";
-        game.desktopLink = true;
-        game.desktopLinkName = "Tesselino.lnk";
-        add(game, "#!/bin/sh\necho game\n");
-
-        PackageEntry help = entry("hauptue.html");
-        help.useSubfolder = true;
-        help.subfolder = " /Hilfe";
-        add(help, "<html>Hilfe</html>");
-
-        add(entry("mvuninstall.exe"), "\x7f" "ELF uninstaller");
-    }
-
-    void add(const PackageEntry& e, const std::string& content)
-    {
-        description.entries.push_back(e);
-        contents.push_back(bytesOf(content));
-    }
-
-    std::vector<std::uint8_t> bytes() const
-    {
-        auto built = buildPackage(description, contents);
-        EXPECT_TRUE(built.has_value()) << (built ? "" : built.error());
-        return built.value_or(std::vector<std::uint8_t>{});
-    }
-
-    void writeTo(const std::filesystem::path& path) const { writeFile(path, bytes()); }
 };
 
 } // namespace tesselino::setup::testing

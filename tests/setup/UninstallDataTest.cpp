@@ -31,6 +31,38 @@ TEST(UninstallData, NewestEntryOfASectionComesFirst)
     EXPECT_FALSE(data.fileBytes());
 }
 
+TEST(UninstallData, WriterRefusesALineBreakInsideALine)
+{
+    // A line break would give the uninstaller a line of its own to act on.
+    for (const char* entry : {"/a\n/home/u/important.txt", "/a\r/b", "\n"}) {
+        UninstallData data;
+        data.record("dateien", "/ok");
+        data.record("dateien", entry);
+        const auto bytes = data.fileBytes();
+        ASSERT_FALSE(bytes) << entry;
+        EXPECT_EQ(bytes.error().kind, tesselino::Problem::Kind::InvalidInput);
+    }
+}
+
+TEST(UninstallData, MergeTakesOverWhatOnlyTheEarlierInstallationMade)
+{
+    UninstallData earlier;
+    earlier.record("ordner", "/p/");
+    earlier.record("ordner", "/p/alt/");
+    earlier.record("dateien", "/p/a");
+    earlier.record("dateien", "/p/alt/old");
+    earlier.record("paketname", "P 1");
+
+    UninstallData now;
+    now.record("dateien", "/p/a");
+    now.record("paketname", "P 2");
+    now.mergePrevious(earlier);
+    EXPECT_EQ(now.lines(), (std::vector<std::string>{"// Informationen zur Deinstallation",
+                                                     "// Automatisch erzeugt von Morvan-Setup 1.1", "",
+                                                     "[dateien]", "/p/a", "/p/alt/old", "[paketname]", "P 2",
+                                                     "[ordner]", "/p/alt/", "/p/"}));
+}
+
 TEST(SetupPlaces, DesktopFolderComesFromUserDirs)
 {
     const struct {

@@ -43,7 +43,7 @@ int build(const std::string& manifestPath, const std::string& output, const std:
         from.empty() ? std::filesystem::path(manifestPath).parent_path() : std::filesystem::path(from);
     auto manifest = parsePackageManifest(std::string(text->begin(), text->end()), folder);
     if (!manifest)
-        return fail(manifestPath + ": " + manifest.error());
+        return fail(manifestPath + ": " + manifest.error().message);
 
     std::vector<std::vector<std::uint8_t>> contents;
     for (const auto& source : manifest->sources) {
@@ -54,7 +54,7 @@ int build(const std::string& manifestPath, const std::string& output, const std:
     }
     auto package = buildPackage(manifest->description, contents);
     if (!package)
-        return fail(manifestPath + ": " + package.error());
+        return fail(manifestPath + ": " + package.error().message);
     if (auto written = tesselino::WriteFileAtomically(output, *package); !written)
         return fail(written.error());
     return 0;
@@ -69,7 +69,7 @@ int list(const std::string& path)
 {
     auto package = readPackage(path);
     if (!package)
-        return fail(path + ": " + std::string(PackageReadError) + ": " + package.error());
+        return fail(path + ": " + std::string(PackageReadError) + ": " + package.error().message);
     const Package& p = *package;
     std::cout << p.displayName() << "\n"
               << "Untertitel:  " << p.subtitle << "\n"

@@ -39,9 +39,11 @@ int main(int argc, char** argv)
         confirmed = true;
     }
 
-    auto uninstaller = tesselino::setup::Uninstaller::load(std::filesystem::path(tesselino::ProgramFolder()));
+    auto uninstaller = tesselino::setup::Uninstaller::load(std::filesystem::path(tesselino::ProgramFolder()),
+                                                           tesselino::setup::SetupPlaces::fromEnvironment());
     if (!uninstaller) {
-        std::cerr << "mvuninstall: " << uninstaller.error() << "\n";
+        std::cerr << "mvuninstall: Die Deinstallationsdaten lassen sich nicht lesen: " << uninstaller.error().message
+                  << "\n";
         return 1;
     }
     if (!confirmed) {
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
     }
 
     const auto result = uninstaller->run(std::cout);
+    for (const std::string& skipped : result.skipped)
+        std::cerr << "mvuninstall: übergangen, liegt außerhalb der Installation: " << skipped << "\n";
     for (const std::string& failure : result.failures)
         std::cerr << "mvuninstall: nicht entfernt: " << failure << "\n";
     if (!result.failures.empty())

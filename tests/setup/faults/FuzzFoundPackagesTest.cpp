@@ -18,7 +18,7 @@ TEST(FuzzFoundPackages, PackedBlockSizesAreReadWithoutMisalignedAccess)
     // Every package triggered it: the block sizes of the header were bound
     // to references while they sat at odd offsets.
     const auto package = readPackage(Inputs + "/package-misaligned-block-size.mvs");
-    ASSERT_TRUE(package) << package.error();
+    ASSERT_TRUE(package) << package.error().message;
     EXPECT_EQ(package->installFolder, "Morvan-Software\\Tesselino");
     EXPECT_TRUE(package->entries.empty());
 }
@@ -28,7 +28,7 @@ TEST(FuzzFoundPackages, ASubfolderThatIsDotDotOnceItsSpacesGoIsRefused)
     // The sub-folder ".. " passed the check, then lost its trailing space and
     // put the file beside the install folder instead of inside it.
     const auto package = readPackage(Inputs + "/package-subfolder-dotdot-space.mvs");
-    ASSERT_TRUE(package) << package.error();
+    ASSERT_TRUE(package) << package.error().message;
     ASSERT_EQ(package->entries.size(), 2u);
     EXPECT_EQ(package->entries[1].subfolder, ".. ");
     SetupPlaces places;
@@ -37,10 +37,10 @@ TEST(FuzzFoundPackages, ASubfolderThatIsDotDotOnceItsSpacesGoIsRefused)
     places.desktopFolder = "/desktop";
     const auto plan = planInstallation(*package, defaultInstallFolder(*package, places),
                                        package->defaultProgramGroup(), places);
-    ASSERT_FALSE(plan);
-    EXPECT_NE(plan.error().find("Datei 2 soll in den Ordner \".. \" außerhalb des Installations-Ordners"),
-              std::string::npos)
-        << plan.error();
+    std::string all;
+    for (const RefusedText& refused : plan.refused)
+        all += describeRefusal(refused) + "\n";
+    EXPECT_NE(all.find("file 2: subfolder \"..\" climbs out of its folder"), std::string::npos) << all;
 }
 
 } // namespace

@@ -42,22 +42,22 @@ std::vector<Requirement> RequirementsOf(const Bytes& bytes)
     };
     PackageHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
-    block(sizeof header, "die Datei endet im Kopf");
-    block(header.installFolderSize, "die Datei endet im Block \"installFolder\"");
-    block(header.programGroupSize, "die Datei endet im Block \"programGroup\"");
-    block(header.registryTextSize, "die Datei endet im Block \"registryText\"");
+    block(sizeof header, "package ends inside its header");
+    block(header.installFolderSize, "package ends inside block \"installFolder\"");
+    block(header.programGroupSize, "package ends inside block \"programGroup\"");
+    block(header.registryTextSize, "package ends inside block \"registryText\"");
     for (std::uint32_t n = 1; n <= header.fileCount; ++n) {
         PackageFileEntry entry;
         std::memcpy(&entry, bytes.data() + pos, sizeof entry);
-        const std::string where = " (Dateieintrag " + std::to_string(n) + ")";
-        block(sizeof entry, "die Datei endet im Dateieintrag " + std::to_string(n));
-        block(entry.fileNameSize, "die Datei endet im Block \"fileName\"" + where);
-        block(entry.subfolderSize, "die Datei endet im Block \"subfolder\"" + where);
-        block(entry.desktopLinkNameSize, "die Datei endet im Block \"desktopLinkName\"" + where);
-        block(entry.startMenuLinkNameSize, "die Datei endet im Block \"startMenuLinkName\"" + where);
+        const std::string where = " (file entry " + std::to_string(n) + ")";
+        block(sizeof entry, "package ends inside file entry " + std::to_string(n));
+        block(entry.fileNameSize, "package ends inside block \"fileName\"" + where);
+        block(entry.subfolderSize, "package ends inside block \"subfolder\"" + where);
+        block(entry.desktopLinkNameSize, "package ends inside block \"desktopLinkName\"" + where);
+        block(entry.startMenuLinkNameSize, "package ends inside block \"startMenuLinkName\"" + where);
         // Each entry's content is checked as soon as the entry is read.
         requirements.push_back({std::size_t{entry.dataOffset} + entry.dataSize,
-                                "der Inhalt von Dateieintrag " + std::to_string(n) + " liegt hinter dem Dateiende"});
+                                "content of file entry " + std::to_string(n) + " lies beyond the end of the file"});
     }
     return requirements;
 }
@@ -75,8 +75,8 @@ TEST(TruncatedPackage, EveryLengthIsRefusedNamingWhatIsCut)
         writeFile(folder / "p.mvs", Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
         const auto package = readPackage(folder / "p.mvs");
         ASSERT_FALSE(package) << "length " << length;
-        EXPECT_EQ(package.error(), first->message) << "length " << length;
-        seen.insert(package.error());
+        EXPECT_EQ(package.error().message, first->message) << "length " << length;
+        seen.insert(package.error().message);
     }
     // Header, three blocks, the first entry and its two names, the contents.
     EXPECT_GE(seen.size(), 8u);
@@ -98,7 +98,7 @@ protected:
         writeFile(installFolder() + "tesselino", bytesOf("old game"));
         sample.writeTo(packagePath());
         auto read = readPackage(packagePath());
-        ASSERT_TRUE(read) << read.error();
+        ASSERT_TRUE(read) << read.error().message;
         package = *read;
     }
 
@@ -151,14 +151,16 @@ TEST_F(InstallFaultTest, PackageShortenedAfterReadingRollsBackAtEveryLength)
     for (const auto& entry : package.entries)
         firstContent = std::min<std::size_t>(firstContent, entry.dataOffset);
     const auto plan = planInstallation(package, installFolder(), "G", places);
-    ASSERT_TRUE(plan) << plan.error();
+    ASSERT_TRUE(plan.refused.empty());
     for (std::size_t length = firstContent; length < bytes.size(); ++length) {
         writeFile(packagePath(), Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
         // The first entry whose content is cut is named.
         std::size_t cut = 0;
         while (package.entries[cut].dataOffset + package.entries[cut].dataSize <= length)
             ++cut;
-        const std::string expected = "failed|Fehler|Die Datei\n" + plan->paths[cut] + "\nkonnte nicht installiert werden: die Installationsdatei ist zu kurz";
+        const std::string expected = "failed|Fehler|Die Datei\n" + plan.paths[cut] +
+                                     "\nkonnte nicht installiert werden:\n"
+                                     "Die Installationsdatei endet vor dem Inhalt dieser Datei.";
         const std::string copied = Copy();
         EXPECT_EQ(copied.substr(0, expected.size()), expected) << "length " << length;
         EXPECT_EQ(State(), before) << "length " << length;
@@ -175,6 +177,8 @@ TEST_F(InstallFaultTest, InstallFolderWithoutWriteRightsLeavesNoTrace)
         GTEST_SKIP() << run.report;
     EXPECT_TRUE(run.report.starts_with("failed|Fehler|Die Datei")) << run.report;
     EXPECT_NE(run.report.find(installFolder()), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find("\nZugriff verweigert: Ihnen fehlen die nötigen Rechte.\n"), std::string::npos)
+        << run.report;
     EXPECT_NE(run.report.find("alles bisher Installierte wurde wieder entfernt"), std::string::npos) << run.report;
     EXPECT_EQ(State(), before);
 }
@@ -195,8 +199,22 @@ TEST_F(InstallFaultTest, FullDiskDuringCopyLeavesNoTrace)
     if (!run.ran)
         GTEST_SKIP() << "no small disk to fill: " << run.report;
     EXPECT_TRUE(run.report.starts_with("failed|Fehler|Die Datei")) << run.report;
-    EXPECT_NE(run.report.find(std::strerror(ENOSPC)), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find("\nAuf dem Datenträger ist kein Platz mehr frei.\n"), std::string::npos) << run.report;
+    EXPECT_EQ(run.report.find(std::strerror(ENOSPC)), std::string::npos) << run.report;
     EXPECT_TRUE(run.report.ends_with("\n--\nunchanged")) << run.report;
+}
+
+TEST_F(InstallFaultTest, AFileWhereAFolderShouldBeIsNamedInGerman)
+{
+    // The help page goes into "Hilfe", which is a file here.
+    writeFile(installFolder() + "Hilfe", bytesOf("a file"));
+    const std::string before = State();
+    const std::string copied = Copy();
+    EXPECT_EQ(copied, "failed|Fehler|Die Datei\n" + installFolder() +
+                          "Hilfe/hauptue.html\nkonnte nicht installiert werden:\n"
+                          "Ein Teil des Pfads ist kein Ordner, sondern eine Datei.\n\n"
+                          "Die Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.");
+    EXPECT_EQ(State(), before);
 }
 
 } // namespace

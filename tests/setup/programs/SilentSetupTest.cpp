@@ -108,8 +108,8 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
                              "Kopiere Datei 3 von 3: " + folder + "/mvuninstall.exe\n"
                              "Verknüpfung: " + apps + "/Morvan-Software/Tesselino/Tesselino.desktop\n"
                              "Verknüpfung: " + desktop + "/Tesselino.desktop\n"
-                             "Registrierung: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
                              "Deinstallationsdaten: " + folder + "/mvuninstall.dat\n"
+                             "Registrierung: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
                              "Fertig: Tesselino 1.02 ist installiert.\n");
 
     // Files, with the executable bit where the content is a program.

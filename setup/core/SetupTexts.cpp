@@ -1,0 +1,107 @@
+#include "setup/core/SetupTexts.h"
+
+#include "setup/core/PathText.h"
+
+#include <cerrno>
+
+namespace tesselino::setup::texts {
+
+namespace {
+
+const char* fieldName(TextField field)
+{
+    switch (field) {
+    case TextField::ProgramName: return "Der Programmname";
+    case TextField::ProgramVersion: return "Die Versionsangabe";
+    case TextField::InstallFolder: return "Der Installations-Ordner des Pakets";
+    case TextField::ProgramGroup: return "Die Programmgruppe des Pakets";
+    case TextField::RegistryText: return "Der Registrierungs-Text des Pakets";
+    case TextField::FileName: return "Der Dateiname";
+    case TextField::Subfolder: return "Der Unterordner";
+    case TextField::StartMenuName: return "Der Startmenü-Name";
+    case TextField::DesktopName: return "Der Desktop-Name";
+    case TextField::ChosenFolder: return "Der Installations-Ordner";
+    case TextField::ChosenGroup: return "Die Programmgruppe";
+    case TextField::ExistingFolder: return "Der Ordner";
+    case TextField::Destination: return "Der Pfad";
+    }
+    return "Der Text";
+}
+
+const char* faultPhrase(TextFault fault)
+{
+    switch (fault) {
+    case TextFault::ControlCharacter: return "enthält ein Steuerzeichen (etwa einen Zeilenumbruch)";
+    case TextFault::ClimbsOut: return "darf kein \"..\" enthalten";
+    case TextFault::NotPlainName: return "ist kein einfacher Dateiname";
+    case TextFault::Empty: return "ist leer";
+    case TextFault::NotFullPath: return "ist kein vollständiger Pfad (er muss mit \"/\" beginnen)";
+    case TextFault::SymbolicLink:
+        return "ist eine symbolische Verknüpfung; Setup installiert nichts durch sie hindurch";
+    case TextFault::NotStorable: return "lässt sich nicht in den Deinstallationsdaten speichern";
+    }
+    return "ist unzulässig";
+}
+
+bool fromPackage(TextField field)
+{
+    return field != TextField::ChosenFolder && field != TextField::ChosenGroup &&
+           field != TextField::ExistingFolder && field != TextField::Destination;
+}
+
+} // namespace
+
+std::string refusal(const RefusedText& refused)
+{
+    std::string sentence;
+    if (refused.entry > 0)
+        sentence = "Datei " + std::to_string(refused.entry) + ": ";
+    sentence += fieldName(refused.field);
+    if (refused.fault != TextFault::Empty)
+        sentence += " \"" + visibleText(refused.text) + "\"";
+    sentence += " ";
+    sentence += faultPhrase(refused.fault);
+    sentence += ".\n";
+    if (fromPackage(refused.field))
+        sentence = "Die Installationsdatei ist fehlerhaft.\n" + sentence;
+    return sentence + NothingInstalled;
+}
+
+std::string systemErrorPhrase(int error)
+{
+    switch (error) {
+    case 0: return "Unbekannter Fehler";
+    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr frei";
+    case EDQUOT: return "Ihr Speicherplatz-Kontingent ist erschöpft";
+    case EACCES:
+    case EPERM: return "Zugriff verweigert: Ihnen fehlen die nötigen Rechte";
+    case EROFS: return "Der Datenträger ist schreibgeschützt";
+    case ENAMETOOLONG: return "Der Name ist zu lang";
+    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner, sondern eine Datei";
+    case EISDIR: return "An dieser Stelle liegt ein Ordner";
+    case ENOENT: return "Der Ordner existiert nicht";
+    case EEXIST: return "Dieser Name ist bereits vergeben";
+    case ENOTEMPTY: return "Der Ordner ist nicht leer";
+    case ELOOP: return "Der Pfad enthält zu viele symbolische Verknüpfungen";
+    case EIO: return "Ein Lese- oder Schreibfehler des Geräts ist aufgetreten";
+    case EMFILE:
+    case ENFILE: return "Es sind zu viele Dateien geöffnet";
+    case EBUSY:
+    case ETXTBSY: return "Die Datei wird gerade benutzt";
+    case EFBIG: return "Die Datei ist zu groß";
+    }
+    return "Unbekannter Systemfehler (Nummer " + std::to_string(error) + ")";
+}
+
+std::string installFailed(const std::string& path, const std::string& reason)
+{
+    return "Die Datei\n" + path + "\nkonnte nicht installiert werden:\n" + reason +
+           ".\n\nDie Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.";
+}
+
+std::string uninstallDataFailed(const std::string& path, const std::string& reason)
+{
+    return "Die Deinstallationsdaten\n" + path + "\nkonnten nicht gespeichert werden:\n" + reason + ".";
+}
+
+} // namespace tesselino::setup::texts
