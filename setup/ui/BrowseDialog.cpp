@@ -54,8 +54,10 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
 
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { edit_->setText(model_->filePath(current)); });
-    connect(tree_, &QTreeView::pressed, this,
-            [this](const QModelIndex& index) { edit_->setText(model_->filePath(index)); });
+    connect(tree_, &QTreeView::pressed, this, [this](const QModelIndex& index) {
+        scrollPending_.clear();
+        edit_->setText(model_->filePath(index));
+    });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QString::fromUtf8(texts::CancelButton), this);
@@ -73,11 +75,23 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     tree_->setCurrentIndex(start);
     tree_->scrollTo(start);
     edit_->clear();
+    // The model lists folders in the background; each level on the way that
+    // arrives moves the current folder down, so it is scrolled into view
+    // again until its own level is there.
+    scrollPending_ = QDir::currentPath();
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (scrollPending_.isEmpty() || !(scrollPending_ + '/').startsWith(QDir(loaded).path() + '/'))
+            return;
+        tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+        if (QDir(loaded).path() == QDir(scrollPending_).path())
+            scrollPending_.clear();
+    });
     centreOnScreen(this);
 }
 
 void BrowseDialog::showFolder(const QString& path)
 {
+    scrollPending_ = path;
     const QModelIndex index = model_->index(path);
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);

@@ -24,6 +24,7 @@ void QtSetupDialogs::message(const std::string& caption, const std::string& text
 {
     QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("messageBox"));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

@@ -1,7 +1,10 @@
 // Walks the installer's windows on the offscreen platform.
 #include "platform/Registry.h"
 #include "setup/ui/BrowseDialog.h"
+#include "setup/ui/CopyWindow.h"
 #include "setup/ui/PageFrame.h"
+#include "setup/ui/QtInstallProgress.h"
+#include "setup/ui/QtSetupDialogs.h"
 #include "setup/ui/UnitMain.h"
 #include "widgets/THyperLink.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
@@ -11,6 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QTreeView>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -200,6 +207,17 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
              ASSERT_EQ(dialogs.shown.size(), 1u);
              EXPECT_EQ(dialogs.shown[0].text, "Geben Sie bitte einen Installationsordner an!");
              EXPECT_EQ(dialogs.shown[0].caption, "Hinweis");
+             // The current folder is scrolled into view once its levels have loaded.
+             auto* tree = browse->tree();
+             const QDeadlineTimer patience(10000);
+             auto inView = [tree] {
+                 return tree->currentIndex().isValid() &&
+                        tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()));
+             };
+             while (!inView() && !patience.hasExpired())
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+             EXPECT_TRUE(inView()) << tree->currentIndex().data().toString().toStdString();
+             EXPECT_EQ(browse->edit()->text(), QString());
              saveScreenshot(*w, QStringLiteral("setup_browse_dialog"));
              browse->showFolder(QString::fromStdString(root.path().string()));
              browse->accept();
@@ -213,6 +231,7 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
              ASSERT_EQ(list->count(), 1);
              emit list->itemDoubleClicked(list->item(0));
              EXPECT_EQ(edit->text(), QStringLiteral("Spiele"));
+             saveScreenshot(*w, QStringLiteral("setup_group_page"));
              frame(w)->nextButton()->click();
          }},
         {"finishPage",
@@ -351,4 +370,48 @@ TEST_F(WizardWindowTest, BackgroundCoversTheScreenWithTheGradient)
     EXPECT_EQ(image.pixel(10, h - 1) & 0xFFFFFF, 251u);
     EXPECT_EQ(image.pixel(10, h / 2 + 2) & 0xFFFFFF, 128u);
     window.close();
+}
+
+TEST_F(WizardWindowTest, APackageThatBreaksTheNameRulesIsRefusedBeforeTheWelcomePage)
+{
+    SamplePackage sample;
+    sample.description.entries[0].startMenuLinkName = "Tesselino\n/home/u/wichtig.txt";
+    sample.writeTo(root / "setup/p.mvs");
+    QtSetupDialogs boxes;
+    ModalDriver driver({
+        {"messageBox",
+         [](QWidget* w) {
+             auto* box = qobject_cast<QMessageBox*>(w);
+             ASSERT_NE(box, nullptr);
+             EXPECT_EQ(box->windowTitle(), QStringLiteral("Fehler"));
+             EXPECT_EQ(box->text(), QStringLiteral("Die Installationsdatei ist fehlerhaft.\nDatei 1: Der "
+                                                   "Startmenü-Name \"Tesselino\\x0A/home/u/wichtig.txt\" enthält "
+                                                   "ein Steuerzeichen (etwa einen Zeilenumbruch).\nEs wurde nichts "
+                                                   "installiert."));
+             saveScreenshot(*w, QStringLiteral("setup_refused_package"));
+             box->buttons().front()->click();
+         }},
+    });
+    TformMain window(root / "setup", boxes, places);
+    QEventLoop loop;
+    QObject::connect(&window, &TformMain::finished, &loop, &QEventLoop::quit);
+    window.show();
+    loop.exec();
+    EXPECT_TRUE(driver.done()) << driver.seen.join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(window.installed());
+    EXPECT_FALSE(std::filesystem::exists(places.programFilesFolder));
+}
+
+TEST_F(WizardWindowTest, CopyWindowShowsTheFileBeingCopied)
+{
+    QtInstallProgress progress;
+    progress.copyStarted(3);
+    progress.copyingFile(2, 3, 67, "Kopiere Datei 2 von 3...", "/opt/Morvan-Software/Tesselino/Hilfe/hauptue.html");
+    CopyWindow* copy = progress.copyWindow();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->windowTitle(), QStringLiteral("Dateien kopieren..."));
+    EXPECT_EQ(copy->fileBar()->value(), 67);
+    EXPECT_EQ(copy->countLabel()->text(), QStringLiteral("Kopiere Datei 2 von 3..."));
+    saveScreenshot(*copy, QStringLiteral("setup_copy_window"));
+    progress.copyFinished();
 }
