@@ -1,5 +1,7 @@
 #include "platform/FileBytes.h"
 
+#include "platform/WriteAllBytes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -40,21 +42,6 @@ public:
 private:
     int fd_;
 };
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
 
 // New files get the usual rights (0666 less the umask); a replaced file keeps its own.
 mode_t ModeForTarget(const std::string& path)
@@ -123,7 +110,7 @@ std::expected<void, std::string> WriteFileAtomically(const std::string& path,
         ::unlink(temp.c_str());
         return std::unexpected(SystemError(what, path, error, systemError));
     };
-    if (!WriteAll(file.get(), bytes.data(), bytes.size()))
+    if (!WriteAllBytes(file.get(), bytes))
         return fail("cannot write");
     if (::fchmod(file.get(), mode) != 0 || ::fsync(file.get()) != 0)
         return fail("cannot write");

@@ -1,5 +1,7 @@
 #include "setup/core/FileTransaction.h"
 
+#include "platform/WriteAllBytes.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,21 +16,6 @@ namespace {
 Problem systemProblem(const std::string& what, const std::string& path, int error)
 {
     return Problem{what + " \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error};
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 // A new, unused name in path's folder; the file is created empty and closed.
@@ -78,7 +65,7 @@ Result<void> FileTransaction::stage(const std::string& path, std::span<const std
     const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return Fail(systemProblem("cannot write", path, errno));
-    const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0;
+    const bool written = WriteAllBytes(fd, bytes) && ::fchmod(fd, mode) == 0;
     const int writeError = errno;
     // A full disk may show only when the file is closed.
     if (::close(fd) != 0 || !written)

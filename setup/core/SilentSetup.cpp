@@ -70,7 +70,7 @@ struct SilentOptions {
     bool run = false;
 };
 
-std::optional<SilentOptions> parse(const std::vector<std::string>& args, std::string& problem)
+Result<SilentOptions> parse(const std::vector<std::string>& args)
 {
     SilentOptions options;
     bool silent = false;
@@ -81,24 +81,19 @@ std::optional<SilentOptions> parse(const std::vector<std::string>& args, std::st
                                              : arg == "--package" ? &options.package
                                                                   : nullptr;
         if (target) {
-            if (i + 1 >= args.size()) {
-                problem = arg + " braucht einen Wert";
-                return std::nullopt;
-            }
+            if (i + 1 >= args.size())
+                return Fail(arg + " needs a value", Problem::Kind::InvalidInput);
             *target = args[++i];
         } else if (arg == "--silent") {
             silent = true;
         } else if (arg == "--run") {
             options.run = true;
         } else {
-            problem = "unbekanntes Argument \"" + arg + "\"";
-            return std::nullopt;
+            return Fail("unknown argument \"" + arg + "\"", Problem::Kind::InvalidInput);
         }
     }
-    if (!silent) {
-        problem = "die Optionen gelten nur mit --silent";
-        return std::nullopt;
-    }
+    if (!silent)
+        return Fail("the options need --silent", Problem::Kind::InvalidInput);
     return options;
 }
 
@@ -107,10 +102,9 @@ std::optional<SilentOptions> parse(const std::vector<std::string>& args, std::st
 int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
                    std::ostream& out, std::ostream& err)
 {
-    std::string problem;
-    const auto options = parse(args, problem);
+    const auto options = parse(args);
     if (!options) {
-        err << "setup: " << problem << "\n\n" << SetupUsage;
+        err << "setup: " << options.error().message << "\n\n" << SetupUsage;
         return SilentBadUsage;
     }
 

@@ -13,7 +13,7 @@ using namespace tesselino::setup::testing;
 
 namespace {
 
-const std::string Pinned = std::string(TESSELINO_TEST_INPUTS) + "/pinned-package";
+const std::string Pinned = std::string(TESSELINO_SOURCE_DIR) + "/tests/fixtures/pinned-package";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
