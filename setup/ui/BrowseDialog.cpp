@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 namespace tesselino::setup {
@@ -55,7 +57,7 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { edit_->setText(model_->filePath(current)); });
     connect(tree_, &QTreeView::pressed, this, [this](const QModelIndex& index) {
-        scrollPending_.clear();
+        keepInView_ = false;
         edit_->setText(model_->filePath(index));
     });
 
@@ -75,23 +77,27 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     tree_->setCurrentIndex(start);
     tree_->scrollTo(start);
     edit_->clear();
-    // The model lists folders in the background; each level on the way that
-    // arrives moves the current folder down, so it is scrolled into view
-    // again until its own level is there.
-    scrollPending_ = QDir::currentPath();
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (scrollPending_.isEmpty() || !(scrollPending_ + '/').startsWith(QDir(loaded).path() + '/'))
-            return;
-        tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
-        if (QDir(loaded).path() == QDir(scrollPending_).path())
-            scrollPending_.clear();
-    });
+    // The model lists and sorts folders in the background, and every level
+    // that arrives moves the current folder; it is kept in view until the
+    // user scrolls or clicks.
+    keepInView_ = true;
+    auto keepInView = [this] {
+        if (keepInView_)
+            QTimer::singleShot(0, this, [this] {
+                if (keepInView_ && tree_->currentIndex().isValid())
+                    tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+            });
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, keepInView);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, keepInView);
+    connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { keepInView_ = false; });
     centreOnScreen(this);
 }
 
 void BrowseDialog::showFolder(const QString& path)
 {
-    scrollPending_ = path;
+    keepInView_ = true;
     const QModelIndex index = model_->index(path);
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);

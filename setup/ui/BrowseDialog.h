@@ -34,7 +34,7 @@ private:
     QTreeView* tree_ = nullptr;
     QComboBox* volumes_ = nullptr;
     QFileSystemModel* model_ = nullptr;
-    QString scrollPending_; // the folder to keep in view while its levels load
+    bool keepInView_ = false; // the current folder, while the tree loads
 };
 
 } // namespace tesselino::setup
