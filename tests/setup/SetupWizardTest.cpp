@@ -196,6 +196,20 @@ TEST_F(SetupWizardTest, BackAndCancelNavigate)
     EXPECT_FALSE(std::filesystem::exists(folder()));
 }
 
+TEST_F(SetupWizardTest, ARefusedGroupComesBackAsTyped)
+{
+    SamplePackage().writeTo(root / "setup/p.mvs");
+    pages.steps = {{}, {PageResult::Next, folder()}, {PageResult::Next, "Spiele\n/x"}, {PageResult::Cancel}};
+    dialogs.answers = {true};
+    EXPECT_FALSE(run());
+    EXPECT_EQ(pages.shown, (std::vector<std::string>{"welcome", "folder", "group", "group"}));
+    EXPECT_EQ(pages.defaultGroup, "Spiele\n/x");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Die Programmgruppe \"Spiele\\x0A/x\" enthält ein Steuerzeichen (etwa einen "
+                                     "Zeilenumbruch).\nEs wurde nichts installiert.");
+    EXPECT_FALSE(std::filesystem::exists(folder()));
+}
+
 TEST(WizardTexts, PagesSayWhatTheyShould)
 {
     Package p;

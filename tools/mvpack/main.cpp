@@ -1,5 +1,6 @@
 // mvpack: builds installer packages (".mvs") from a manifest and lists them.
 #include "platform/FileBytes.h"
+#include "setup/core/PackageCheck.h"
 #include "setup/core/PackageManifest.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/PackageWriter.h"
@@ -94,6 +95,9 @@ int list(const std::string& path)
             std::cout << " Desktop \"" << e.desktopLinkName << "\"";
         std::cout << "\n";
     }
+    // A package can be read and still be refused by setup.
+    for (const RefusedText& refused : refusedTexts(p))
+        std::cout << "Abgelehnt: " << describeRefusal(refused) << "\n";
     return 0;
 }
 
