@@ -230,6 +230,16 @@ TEST_F(SilentSetupTest, ExitStatusTellsWhatHappened)
     EXPECT_EQ(damaged.status, 1);
     EXPECT_NE(damaged.err.find("Fehler beim Lesen der Installationsdatei"), std::string::npos) << damaged.err;
     EXPECT_FALSE(std::filesystem::exists(home / "Q"));
+
+    // A line break in a name is refused as soon as the package is read.
+    SamplePackage hostile = package();
+    hostile.description.entries[1].subfolder = "Hilfe\n" + (home / ".config/user-dirs.dirs").string();
+    hostile.writeTo(setupFolder / "a.mvs");
+    const ProgramRun refused = setup("--silent --package a.mvs --dir " + (home / "Q").string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("Datei 2: Der Unterordner \"Hilfe\\x0A"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(std::filesystem::exists(home / "Q"));
 }
 
 TEST_F(SilentSetupTest, RegistryFailureIsAWarning)
