@@ -41,7 +41,9 @@ void UninstallData::mergePrevious(const UninstallData& previous)
         const std::string header = "[" + std::string(section) + "]";
         const std::vector<std::string> own = entries(section);
         for (const std::string& entry : previous.entries(section)) {
-            if (std::find(own.begin(), own.end(), entry) != own.end())
+            // Only full paths on one line: anything else did not come from us.
+            if (!entry.starts_with("/") || hasControlCharacter(entry) ||
+                std::find(own.begin(), own.end(), entry) != own.end())
                 continue;
             auto at = std::find(lines_.begin(), lines_.end(), header);
             if (at == lines_.end()) {

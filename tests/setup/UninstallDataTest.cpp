@@ -52,6 +52,8 @@ TEST(UninstallData, MergeTakesOverWhatOnlyTheEarlierInstallationMade)
     earlier.record("dateien", "/p/a");
     earlier.record("dateien", "/p/alt/old");
     earlier.record("paketname", "P 1");
+    earlier.record("dateien", "relativ");
+    earlier.record("dateien", "/p/a\r/etc/passwd");
 
     UninstallData now;
     now.record("dateien", "/p/a");
