@@ -144,6 +144,7 @@ void BM_DropJoiningTwoHalves(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         before.Restore(*large.game);
+        large.surface->GameReplaced();  // the surface's groups follow the restored records
         large.surface->feldPaintBoxMouseDown(MouseButton::Left, from.x, from.y, 0, 0);
         large.surface->feldPaintBoxMouseMove(to.x, to.y, 0, 0);
         state.ResumeTiming();
@@ -163,6 +164,7 @@ void BM_DropOnePieceOntoAGroupOf19000(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         before.Restore(*large.game);
+        large.surface->GameReplaced();  // the surface's groups follow the restored records
         large.surface->SetStoreScroll(0);
         const int b = large.game->PieceBoxSize();
         large.surface->teilePaintBoxMouseDown(MouseButton::Left, b / 2, b / 2, 0);  // store position 1 holds 19001
@@ -184,6 +186,7 @@ void BM_PickUpAGroupOf19000(benchmark::State& state)
         state.PauseTiming();
         large.surface->EndCarry();
         before.Restore(*large.game);
+        large.surface->GameReplaced();  // the surface's groups follow the restored records
         state.ResumeTiming();
         large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
     }
@@ -204,6 +207,21 @@ void BM_SpriteMoveOfAGroupOf100(benchmark::State& state)
     }
     if (large.surface->sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
         state.SkipWithError("not a 10 x 10 group");
+}
+
+void BM_SpriteMoveOfAGroupOf19000(benchmark::State& state)
+{
+    LargeGame large;
+    large.Lay([](int column, int row) { return row * kColumns + column < 19000 ? 0 : -1; }, 0, 0);
+    const Point on = large.CellPoint(500);
+    large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
+    int i = 0;
+    for (auto _ : state) {
+        const int x = on.x + (i++ % 2) * 7;
+        large.surface->feldPaintBoxMouseMove(x, on.y + 3, 0, 0);
+    }
+    if (large.surface->sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
+        state.SkipWithError("not the big group");
 }
 
 void BM_WholeFieldRepair(benchmark::State& state)
@@ -229,6 +247,7 @@ BENCHMARK(BM_DropJoiningTwoHalves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropOnePieceOntoAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickUpAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpriteMoveOfAGroupOf100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteMoveOfAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFieldRepair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreStripRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/RasterOps.h"
+
 namespace tesselino {
 
 namespace {
@@ -49,6 +51,117 @@ void FieldPainter::DrawFieldPiece(int k)
     r.Painted = 1;
 }
 
+void FieldPainter::DrawMarkedPieces(std::uint8_t FieldPiece::*mark)
+{
+    records_.clear();
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        if (game_.Field[k].*mark)
+            records_.push_back(k);
+    if (!records_.empty()) {
+        const Run run = RunAt(records_, 0);
+        if (run.whole && run.count == records_.size()) {
+            // One group: its pieces do not overlap, so one copy through its
+            // region is the same as drawing them one after the other.
+            DrawGroup(records_.front(), nullptr);
+            for (int k : records_) {
+                game_.Field[k].Stamp = game_.NextStamp();
+                game_.Field[k].Painted = 1;
+            }
+            return;
+        }
+    }
+    for (int k : records_)
+        DrawFieldPiece(k);
+}
+
+FieldPainter::Run FieldPainter::RunAt(const std::vector<int>& records, std::size_t from) const
+{
+    const FieldPiece& first = game_.Field[records[from]];
+    const int id = groups_.GroupOf(first.PieceNo);
+    const auto offset = GroupRegions::Offset(game_, first);
+    if (!groups_.Drawable(id) || !offset)
+        return {false, 1};
+    const std::size_t members = static_cast<std::size_t>(groups_.group(id).members);
+    std::size_t n = 1;
+    for (; n < members && from + n < records.size(); ++n) {
+        const FieldPiece& r = game_.Field[records[from + n]];
+        if (groups_.GroupOf(r.PieceNo) != id || GroupRegions::Offset(game_, r) != offset)
+            break;
+    }
+    // A broken run: none of these records can start a whole group either.
+    return {n == members, n};
+}
+
+void FieldPainter::DrawGroup(int k, const Region* clip)
+{
+    const FieldPiece& r = game_.Field[k];
+    const Point offset = *GroupRegions::Offset(game_, r);
+    Region area = groups_.group(groups_.GroupOf(r.PieceNo)).shape;
+    area.offset(offset.x, offset.y);
+    if (clip)
+        area.intersect(*clip);
+    if (area.empty())
+        return;
+    const Rect box = area.bounds();
+    copyBlock(game_.FieldPicture, box.left, box.top, box.width(), box.height(), game_.PieceSheet,
+              box.left - offset.x, box.top - offset.y, RasterOp::Copy, &area);
+}
+
+Region FieldPainter::RepairArea(bool& anyMarked)
+{
+    GameState& g = game_;
+    const int side = g.PieceBoxSize() + 1;
+    const int limit = groups_.IdLimit();
+    markedCount_.assign(static_cast<std::size_t>(limit), 0);
+    markedOffset_.resize(static_cast<std::size_t>(limit));
+    markedState_.assign(static_cast<std::size_t>(limit), 0);  // 1: on one grid so far, 2: not, 3: added
+    anyMarked = false;
+    for (int k = 1; k <= g.FieldCount; ++k) {
+        const FieldPiece& r = g.Field[k];
+        if (!r.RedrawMark)
+            continue;
+        anyMarked = true;
+        const int id = groups_.GroupOf(r.PieceNo);
+        if (!groups_.Drawable(id))
+            continue;
+        const auto offset = GroupRegions::Offset(g, r);
+        const std::size_t i = static_cast<std::size_t>(id);
+        ++markedCount_[i];
+        if (!offset)
+            markedState_[i] = 2;
+        else if (markedState_[i] == 0)
+            markedOffset_[i] = *offset, markedState_[i] = 1;
+        else if (markedOffset_[i] != *offset)
+            markedState_[i] = 2;
+    }
+    squares_.clear();
+    Region area;
+    std::vector<Region> groupAreas;
+    for (int k = 1; anyMarked && k <= g.FieldCount; ++k) {
+        const FieldPiece& r = g.Field[k];
+        if (!r.RedrawMark)
+            continue;
+        const int id = groups_.GroupOf(r.PieceNo);
+        const std::size_t i = static_cast<std::size_t>(id);
+        if (groups_.Drawable(id) && markedState_[i] != 2 && markedCount_[i] == groups_.group(id).members) {
+            // A whole group on one grid: its squares are one region moved.
+            if (markedState_[i] == 1) {
+                Region squares = groups_.group(id).squares;
+                squares.offset(markedOffset_[i].x, markedOffset_[i].y);
+                groupAreas.push_back(std::move(squares));
+                markedState_[i] = 3;
+            }
+            continue;
+        }
+        squares_.push_back(RepairSquare(r, side, g.FieldPicture.width(), g.FieldPicture.height()));
+    }
+    area = UnionOfSquares(squares_);
+    for (const Region& more : groupAreas)
+        area.unite(more);
+    area.intersect(Rect{0, 0, g.FieldPicture.width(), g.FieldPicture.height()});
+    return area;
+}
+
 void FieldPainter::RedrawField()
 {
     GameState& g = game_;
@@ -56,16 +169,10 @@ void FieldPainter::RedrawField()
     const int side = g.PieceBoxSize() + 1;
 
     int listed = 0;
-    squares_.clear();
-    bool anyMarked = false;
     for (int k = 1; k <= g.FieldCount; ++k) {
         const FieldPiece& r = g.Field[k];
-        if (r.RedrawMark) {
-            anyMarked = true;
-            squares_.push_back(RepairSquare(r, side, field.width(), field.height()));
-        } else if (!r.MovedMark) {
+        if (!r.RedrawMark && !r.MovedMark)
             g.RepairList[++listed] = {k, r.Stamp};
-        }
     }
     // Equal stamps do not arise in play; keep record order among them.
     std::stable_sort(&g.RepairList[1], &g.RepairList[1] + listed,
@@ -73,21 +180,31 @@ void FieldPainter::RedrawField()
 
     // With no marked record the whole field is repaired; marked records
     // whose squares lie off the field give an empty area that repairs nothing.
-    const Region area = UnionOfSquares(squares_);
+    bool anyMarked = false;
+    const Region area = RepairArea(anyMarked);
     const Region* clip = anyMarked ? &area : nullptr;
     LoadFieldBackground(clip);
     const Rect fieldRect{0, 0, field.width(), field.height()};
+    records_.clear();
     for (int i = 1; i <= listed; ++i) {
-        FieldPiece& r = g.Field[g.RepairList[i].Record];
+        const int k = g.RepairList[i].Record;
+        records_.push_back(k);
+        FieldPiece& r = g.Field[k];
         const Rect square = RepairSquare(r, side, field.width(), field.height());
         r.Visible = clip ? area.intersects(square) : fieldRect.intersects(square);
     }
-    for (int i = 1; i <= listed; ++i) {
-        FieldPiece& r = g.Field[g.RepairList[i].Record];
-        if (r.Visible)
-            shapes_.DrawFromSheet(g, field, r.PieceNo, r.X, r.Y, clip);
-        r.Stamp = g.NextStamp();
-        r.Painted = 1;
+    for (std::size_t i = 0; i < records_.size();) {
+        const Run run = RunAt(records_, i);
+        if (run.whole)
+            DrawGroup(records_[i], clip);
+        for (std::size_t j = i; j < i + run.count; ++j) {
+            FieldPiece& r = g.Field[records_[j]];
+            if (!run.whole && r.Visible)
+                shapes_.DrawFromSheet(g, field, r.PieceNo, r.X, r.Y, clip);
+            r.Stamp = g.NextStamp();
+            r.Painted = 1;
+        }
+        i += run.count;
     }
 }
 

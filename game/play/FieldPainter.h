@@ -1,10 +1,13 @@
 #pragma once
-// Drawing of the field picture: one piece on top, and the repair of the
-// squares of marked records.
+// Drawing of the field picture: one piece or a group on top, and the
+// repair of the squares of marked records. Groups lying on one grid are
+// drawn and repaired through their regions, piece by piece otherwise; both
+// give the same pixels.
 #include <vector>
 
 #include "game/engine/GameState.h"
 #include "game/play/FieldBackground.h"
+#include "game/play/GroupRegions.h"
 #include "game/play/PieceShapes.h"
 #include "platform/Geometry.h"
 
@@ -12,8 +15,8 @@ namespace tesselino {
 
 class FieldPainter {
 public:
-    FieldPainter(GameState& game, PieceShapes& shapes, FieldBackground& background)
-        : game_(game), shapes_(shapes), background_(background)
+    FieldPainter(GameState& game, PieceShapes& shapes, GroupRegions& groups, FieldBackground& background)
+        : game_(game), shapes_(shapes), groups_(groups), background_(background)
     {
     }
 
@@ -22,6 +25,8 @@ public:
 
     // DrawFieldPiece: record k on top of everything, with a new stamp.
     void DrawFieldPiece(int k);
+    // DrawFieldPiece for every record with mark, in record order.
+    void DrawMarkedPieces(std::uint8_t FieldPiece::*mark);
 
     // RedrawField: repaints the squares (side b + 1) of the records with
     // RedrawMark, or the whole field when none has it: background, then
@@ -30,10 +35,28 @@ public:
     void RedrawField();
 
 private:
+    // The repair area of the marked records.
+    Region RepairArea(bool& anyMarked);
+    // How records[from..] begin: with a whole group lying on one grid
+    // (whole = true, count its size), or with count records that must be
+    // drawn piece by piece.
+    struct Run {
+        bool whole;
+        std::size_t count;
+    };
+    Run RunAt(const std::vector<int>& records, std::size_t from) const;
+    void DrawGroup(int k, const Region* clip);
+
     GameState& game_;
     PieceShapes& shapes_;
+    GroupRegions& groups_;
     FieldBackground& background_;
     std::vector<Rect> squares_;
+    std::vector<int> records_;
+    // Per group scratch of RepairArea.
+    std::vector<int> markedCount_;
+    std::vector<Point> markedOffset_;
+    std::vector<char> markedState_;
 };
 
 }  // namespace tesselino

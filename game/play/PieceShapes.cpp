@@ -105,6 +105,16 @@ void PieceShapes::ForEachBoxRun(const Entry& e, int left, int right, int top, in
     }
 }
 
+bool PieceShapes::AppendBoxRuns(const GameState& game, int pieceNo, int x, int y, std::vector<Rect>& out)
+{
+    const Entry* e = Ensure(game, pieceNo);
+    if (!e)
+        return false;
+    const int b = std::clamp(game.PieceBoxSize(), 0, 255);
+    ForEachBoxRun(*e, 0, b, 0, b, [&](int j, int l, int r) { out.push_back({x + l, y + j, x + r, y + j + 1}); });
+    return e->withinBox;
+}
+
 void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y,
                                 const Region* clip)
 {

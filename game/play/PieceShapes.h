@@ -50,6 +50,11 @@ public:
     void PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y,
                    bool insideBox = false);
 
+    // Appends the runs of piece n's shape inside its box, with the box at
+    // (x, y), as rectangles one pixel high. False when the shape reaches out
+    // of its box (those pixels are left out) or n names no piece.
+    bool AppendBoxRuns(const GameState& game, int pieceNo, int x, int y, std::vector<Rect>& out);
+
 private:
     struct Entry {
         bool traced = false;

@@ -9,7 +9,7 @@
 namespace tesselino {
 
 PlaySurface::PlaySurface(GameState& game, PieceShapes::Tracer tracer)
-    : game_(game), shapes_(std::move(tracer)), painter_(game, shapes_, background_)
+    : game_(game), shapes_(std::move(tracer)), painter_(game, shapes_, groups_, background_)
 {
 }
 
@@ -113,8 +113,10 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
         if (const int position = StoreStrip::HitTest(game_, shapes_, x, y, storeScroll_)) {
             const int b = game_.PieceBoxSize();
             const Point centre{fieldView_.x / 2, fieldView_.y / 2};
-            const int k = game_.AddFieldRecord(game_.Store[position], centre.x - b / 2, centre.y - b / 2);
+            const int pieceNo = game_.Store[position];
+            const int k = game_.AddFieldRecord(pieceNo, centre.x - b / 2, centre.y - b / 2);
             if (k != 0) {
+                groups_.AddPiece(game_, shapes_, pieceNo);
                 response.pointer = centre;
                 game_.TakeFromStore(position);
                 RedrawStore();
@@ -134,7 +136,7 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
 void PlaySurface::TakeIntoHand(int record, int grabX, int grabY)
 {
     carriedPiece_ = record;
-    sprite_.Build(game_, shapes_, record, grabX, grabY);
+    sprite_.Build(game_, shapes_, groups_, record, grabX, grabY);
 }
 
 bool PlaySurface::CarryIsStale() const
@@ -147,11 +149,9 @@ void PlaySurface::EndCarry()
     if (carriedPiece_ != 0 && !CarryIsStale()) {
         // Put the lifted group back where its records lie.
         sprite_.Hide(game_);
-        std::vector<int> members;
-        WalkGroupWithOffsets(game_, carriedPiece_, [&](int k, int, int) { members.push_back(k); });
-        std::sort(members.begin(), members.end());
-        for (int k : members)
-            painter_.DrawFieldPiece(k);
+        // The walk leaves WalkMark on exactly the group.
+        WalkGroupWithOffsets(game_, carriedPiece_, [](int, int, int) {});
+        painter_.DrawMarkedPieces(&FieldPiece::WalkMark);
     }
     carriedPiece_ = 0;
     dropArmed_ = false;
@@ -323,16 +323,13 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     RedrawField();
     ClearMark(g, &FieldPiece::RedrawMark);
     swapPlaces();
+    groups_.JoinMarked(g, &FieldPiece::MovedMark);
 
     ClearMark(g, &FieldPiece::AlignMark);
     g.Field[k].AlignMark = 1;
     PlaceGroup(g, k);
-    for (int i = 1; i <= g.FieldCount; ++i) {
-        if (g.Field[i].MovedMark) {
-            painter_.DrawFieldPiece(i);
-            g.Field[i].MovedMark = 0;
-        }
-    }
+    painter_.DrawMarkedPieces(&FieldPiece::MovedMark);
+    ClearMark(g, &FieldPiece::MovedMark);
     SurfaceResponse response;
     response.showField = true;
     carriedPiece_ = 0;
@@ -378,6 +375,7 @@ SurfaceResponse PlaySurface::ReturnPopupPiece()
     RedrawField();
     game_.ReturnToStore(game_.Field[k].PieceNo);
     RedrawStore();
+    groups_.RemovePiece(game_.Field[k].PieceNo);
     game_.RemoveFieldRecord(k);
     RecordRemoved(k);
     ClearMark(game_, &FieldPiece::RedrawMark);
@@ -455,6 +453,9 @@ std::vector<char> PlaySurface::MarkSinglePieces()
 
 void PlaySurface::RemoveMarkedSinglePieces()
 {
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        if (game_.Field[k].RedrawMark)
+            groups_.RemovePiece(game_.Field[k].PieceNo);
     const std::vector<int> renumbered = RemoveMarkedRecords(game_, &FieldPiece::RedrawMark);
     if (carriedPiece_ != 0)
         carriedPiece_ = renumbered[static_cast<std::size_t>(carriedPiece_)];
@@ -471,6 +472,7 @@ SurfaceResponse PlaySurface::AbortGame()
     RedrawStore();
     status_.ClearCounts();
     game_.FieldCount = 0;
+    groups_.Clear();
     RedrawField();
     SurfaceResponse response;
     response.showStore = response.showField = response.statusChanged = true;
@@ -485,6 +487,7 @@ SurfaceResponse PlaySurface::GameReplaced()
     popupPiece_ = 0;
     sprite_.Reset(game_);
     shapes_.Forget();
+    groups_.Rebuild(game_, shapes_);
     ClearMark(game_, &FieldPiece::RedrawMark);
     RedrawField();
     RedrawStore();

@@ -32,6 +32,7 @@
 #include "game/play/DragSprite.h"
 #include "game/play/FieldBackground.h"
 #include "game/play/FieldPainter.h"
+#include "game/play/GroupRegions.h"
 #include "game/play/PieceShapes.h"
 #include "game/play/StatusPanels.h"
 #include "game/play/StoreStrip.h"
@@ -127,6 +128,7 @@ public:
     bool movedSinceDown() const { return movedSinceDown_; }
     int popupPiece() const { return popupPiece_; }
     const DragSprite& sprite() const { return sprite_; }
+    const GroupRegions& groups() const { return groups_; }
 
     // HitTestField: the topmost record whose shape covers field point
     // (px, py), or 0.
@@ -146,6 +148,7 @@ private:
 
     GameState& game_;
     PieceShapes shapes_;
+    GroupRegions groups_;
     FieldBackground background_;
     FieldPainter painter_;
     StoreStrip strip_;

@@ -108,18 +108,18 @@ TEST_F(MouseRulesTest, DragPicturesCoverTheGroupAndTheGrabPointFollowsItsCorner)
     ASSERT_EQ(surface->carriedPiece(), k);
     EXPECT_EQ(surface->sprite().width(), 136);
     EXPECT_EQ(surface->sprite().height(), 186);
-    EXPECT_EQ(game->DragMask.width(), 136);
-    EXPECT_EQ(game->DragImage.height(), 186);
     EXPECT_EQ(surface->sprite().grabX(), 50 + 18 + 10);
     EXPECT_EQ(surface->sprite().grabY(), 50 + 18 + 20);
-    // Mask black and image coloured inside piece 1's cell, white and black
-    // in the corner outside every piece.
-    EXPECT_EQ(game->DragMask.pixel(18 + 5, 18 + 5), 0u);
-    EXPECT_EQ(game->DragImage.pixel(18 + 5, 18 + 5), PieceColour(1));
-    EXPECT_EQ(game->DragMask.pixel(2, 2), 0xFFFFFFu);
-    EXPECT_EQ(game->DragImage.pixel(2, 2), 0u);
     // The whole group vanished from the field.
     EXPECT_EQ(CellPixel(100, 100), kBackground);
+    // Shown, the sprite covers the pictures' rectangle: piece 1's pixels in
+    // its cell, the field in the corner outside every piece.
+    surface->feldPaintBoxMouseMove(400, 300, 0, 0);
+    const Rect at = surface->sprite().area();
+    EXPECT_EQ(at, Rect::fromSize(400 - (50 + 18 + 10), 300 - (50 + 18 + 20), 136, 186));
+    EXPECT_EQ(FieldPixel(at.left + 18 + 5, at.top + 18 + 5), PieceColour(1));
+    EXPECT_EQ(FieldPixel(at.left + 50 + 18 + 5, at.top + 100 + 18 + 5), PieceColour(6));
+    EXPECT_EQ(FieldPixel(at.left + 2, at.top + 2), kBackground);
 }
 
 TEST_F(MouseRulesTest, BothReturnAllCommandsReturnSinglePiecesInRecordOrder)
