@@ -91,6 +91,7 @@ void DragSprite::Hide(GameState& game)
     if (!shown_)
         return;
     const Rect r = LastRect();
+    dirty_ = UniteRects(dirty_, r);
     if (throughRegion_) {
         PlaceRegion(r.left, r.top);
         copyBlock(game.FieldPicture, r.left, r.top, width_, height_, game.DragUnder, r.left, r.top, RasterOp::Copy,
@@ -106,6 +107,7 @@ void DragSprite::Show(GameState& game, int x, int y, int sx, int sy)
     last_ = {x, y};
     lastScroll_ = {sx, sy};
     const Rect r = LastRect();
+    dirty_ = UniteRects(dirty_, r);
     shown_ = true;
     if (throughRegion_) {
         PlaceRegion(r.left, r.top);

@@ -5,7 +5,10 @@
 // A group that lies in the piece sheet as one region needs no drag
 // pictures: the sprite copies the sheet through that region, which puts
 // the same pixels into the field and touches only the group's own pixels.
+#include <utility>
+
 #include "game/engine/GameState.h"
+#include "game/play/DirtyRect.h"
 #include "game/play/GroupRegions.h"
 #include "game/play/PieceShapes.h"
 #include "platform/Geometry.h"
@@ -34,6 +37,8 @@ public:
     void Reset(GameState& game);
 
     bool shown() const { return shown_; }
+    // The part of FieldPicture shown or hidden since the last call.
+    Rect TakeDirty() { return std::exchange(dirty_, Rect{}); }
     // Drawn through the group's region rather than the drag pictures.
     bool throughRegion() const { return throughRegion_; }
     // The rectangle of FieldPicture the sprite covers when shown.
@@ -59,6 +64,7 @@ private:
     Point last_{};
     Point lastScroll_{};
     bool throughRegion_ = false;
+    Rect dirty_{};
     Region placed_;       // the group's pixels on the field, at placedAt_
     Point placedAt_{};    // corner of the sprite rectangle placed_ belongs to
     Point sheetCorner_{}; // sheet point under the sprite rectangle's corner

@@ -47,6 +47,9 @@ void FieldPainter::DrawFieldPiece(int k)
 {
     FieldPiece& r = game_.Field[k];
     shapes_.DrawFromSheet(game_, game_.FieldPicture, r.PieceNo, r.X, r.Y);
+    const long long b = game_.PieceBoxSize();
+    const auto cut = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -1, 1 << 20)); };
+    Touch({cut(r.X), cut(r.Y), cut(r.X + b), cut(r.Y + b)});
     r.Stamp = game_.NextStamp();
     r.Painted = 1;
 }
@@ -103,6 +106,7 @@ void FieldPainter::DrawGroup(int k, const Region* clip)
     if (area.empty())
         return;
     const Rect box = area.bounds();
+    Touch(box);
     copyBlock(game_.FieldPicture, box.left, box.top, box.width(), box.height(), game_.PieceSheet,
               box.left - offset.x, box.top - offset.y, RasterOp::Copy, &area);
 }

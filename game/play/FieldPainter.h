@@ -3,9 +3,11 @@
 // repair of the squares of marked records. Groups lying on one grid are
 // drawn and repaired through their regions, piece by piece otherwise; both
 // give the same pixels.
+#include <utility>
 #include <vector>
 
 #include "game/engine/GameState.h"
+#include "game/play/DirtyRect.h"
 #include "game/play/FieldBackground.h"
 #include "game/play/GroupRegions.h"
 #include "game/play/PieceShapes.h"
@@ -21,7 +23,11 @@ public:
     }
 
     // LoadFieldBackground over the whole field, or inside clip.
-    void LoadFieldBackground(const Region* clip = nullptr) { background_.Paint(game_.FieldPicture, clip); }
+    void LoadFieldBackground(const Region* clip = nullptr)
+    {
+        background_.Paint(game_.FieldPicture, clip);
+        Touch(clip ? clip->bounds() : Rect{0, 0, game_.FieldPicture.width(), game_.FieldPicture.height()});
+    }
 
     // DrawFieldPiece: record k on top of everything, with a new stamp.
     void DrawFieldPiece(int k);
@@ -34,7 +40,11 @@ public:
     // renumbering their stamps. Sets Visible and Painted as it goes.
     void RedrawField();
 
+    // The part of FieldPicture drawn since the last call (for a zoomed view).
+    Rect TakeDirty() { return std::exchange(dirty_, Rect{}); }
+
 private:
+    void Touch(const Rect& r) { dirty_ = UniteRects(dirty_, r); }
     // The repair area of the marked records.
     Region RepairArea(bool& anyMarked);
     // How records[from..] begin: with a whole group lying on one grid
@@ -51,6 +61,7 @@ private:
     PieceShapes& shapes_;
     GroupRegions& groups_;
     FieldBackground& background_;
+    Rect dirty_{};
     std::vector<Rect> squares_;
     std::vector<int> records_;
     // Per group scratch of RepairArea.

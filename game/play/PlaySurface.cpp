@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/play/DirtyRect.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/GroupJoiner.h"
 
@@ -35,9 +36,15 @@ void PlaySurface::CreatePictures()
 
 // ---- the field view -------------------------------------------------------
 
+Point PlaySurface::FieldViewSpan() const
+{
+    return {-zoom_.toField(-fieldView_.x), -zoom_.toField(-fieldView_.y)};
+}
+
 Point PlaySurface::FieldScrollMax() const
 {
-    return {std::max(0, GameState::FieldWidth - fieldView_.x), std::max(0, GameState::FieldHeight - fieldView_.y)};
+    const Point span = FieldViewSpan();
+    return {std::max(0, GameState::FieldWidth - span.x), std::max(0, GameState::FieldHeight - span.y)};
 }
 
 Point PlaySurface::ClampScroll(long long x, long long y) const
@@ -71,8 +78,50 @@ SurfaceResponse PlaySurface::SetFieldScroll(int x, int y)
 
 Rect PlaySurface::FieldViewRect() const
 {
-    return Rect::fromSize(fieldScroll_.x, fieldScroll_.y, fieldView_.x, fieldView_.y)
+    const Point span = FieldViewSpan();
+    return Rect::fromSize(fieldScroll_.x, fieldScroll_.y, span.x, span.y)
         .intersected({0, 0, GameState::FieldWidth, GameState::FieldHeight});
+}
+
+SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
+{
+    const Point at = keep.value_or(Point{fieldView_.x / 2, fieldView_.y / 2});
+    // The field point under at, in the old zoom, stays under at.
+    const long long fx = static_cast<long long>(fieldScroll_.x) + zoom_.toField(at.x);
+    const long long fy = static_cast<long long>(fieldScroll_.y) + zoom_.toField(at.y);
+    zoom_ = zoom;
+    fieldScroll_ = ClampScroll(fx - zoom_.toField(at.x), fy - zoom_.toField(at.y));
+    viewStale_ = true;
+    SurfaceResponse response;
+    response.fieldScroll = fieldScroll_;
+    response.showField = true;
+    return response;
+}
+
+const Picture& PlaySurface::ViewPicture()
+{
+    const Rect dirty = UniteRects(painter_.TakeDirty(), sprite_.TakeDirty());
+    if (viewPicture_.width() != fieldView_.x || viewPicture_.height() != fieldView_.y) {
+        viewPicture_ = Picture(fieldView_.x, fieldView_.y, 32);
+        viewStale_ = true;
+    }
+    if (zoom_ != viewZoom_ || fieldScroll_ != viewScroll_)
+        viewStale_ = true;
+    const Rect all{0, 0, fieldView_.x, fieldView_.y};
+    if (viewStale_) {
+        scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, all);
+    } else if (!dirty.empty()) {
+        // The view pixels that show any of the changed field pixels.
+        const Rect part{zoom_.toViewFloor(dirty.left - fieldScroll_.x) - 1,
+                        zoom_.toViewFloor(dirty.top - fieldScroll_.y) - 1,
+                        zoom_.toViewCeil(dirty.right - fieldScroll_.x) + 1,
+                        zoom_.toViewCeil(dirty.bottom - fieldScroll_.y) + 1};
+        scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, part.intersected(all));
+    }
+    viewStale_ = false;
+    viewZoom_ = zoom_;
+    viewScroll_ = fieldScroll_;
+    return viewPicture_;
 }
 
 // ---- the store strip ------------------------------------------------------
@@ -100,6 +149,24 @@ SurfaceResponse PlaySurface::SetStoreScroll(int position)
     return response;
 }
 
+SurfaceResponse PlaySurface::SetEdgePiecesOnly(bool on)
+{
+    strip_.SetEdgesOnly(on);
+    RedrawStore();
+    SurfaceResponse response;
+    response.showStore = true;
+    if (game_.Running) {
+        UpdateStatusCounts();
+        response.statusChanged = true;
+    }
+    return response;
+}
+
+void PlaySurface::UpdateStatusCounts()
+{
+    status_.UpdateCounts(game_, strip_.edgesOnly() ? std::optional<int>(strip_.ShownCount(game_)) : std::nullopt);
+}
+
 SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, int scroll)
 {
     if (CarryIsStale())
@@ -110,11 +177,12 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
     // A piece in the hand stays there: the strip takes nothing until it is
     // put down, so no record is left behind at a place it never had.
     if (game_.Running && carriedPiece_ == 0) {
-        if (const int position = StoreStrip::HitTest(game_, shapes_, x, y, storeScroll_)) {
+        if (const int position = strip_.HitTest(game_, shapes_, x, y, storeScroll_)) {
             const int b = game_.PieceBoxSize();
             const Point centre{fieldView_.x / 2, fieldView_.y / 2};
+            const Point at = ToField(centre.x, centre.y);
             const int pieceNo = game_.Store[position];
-            const int k = game_.AddFieldRecord(pieceNo, centre.x - b / 2, centre.y - b / 2);
+            const int k = game_.AddFieldRecord(pieceNo, at.x - b / 2, at.y - b / 2);
             if (k != 0) {
                 groups_.AddPiece(game_, shapes_, pieceNo);
                 response.pointer = centre;
@@ -226,6 +294,9 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, in
     SurfaceResponse response;
     if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag || !game_.Running)
         return response;
+    const Point f = ToField(x, y);
+    x = f.x;
+    y = f.y;
     const int k = HitTestField(x + sx, y + sy);
     if (k == 0)
         return response;
@@ -247,7 +318,8 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     SurfaceResponse response;
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
         // The field slides under the still pointer at twice the hand's speed.
-        const Point scroll = ClampScroll(sx + 2LL * (x - scrollAnchor_.x), sy + 2LL * (y - scrollAnchor_.y));
+        const Point scroll = ClampScroll(sx + 2LL * zoom_.toField(x - scrollAnchor_.x),
+                                         sy + 2LL * zoom_.toField(y - scrollAnchor_.y));
         fieldScroll_ = scroll;
         response.fieldScroll = scroll;
         response.showField = true;
@@ -255,8 +327,9 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     }
     if (carriedPiece_ == 0)
         return response;
+    const Point f = ToField(x, y);
     sprite_.Hide(game_);
-    sprite_.Show(game_, x, y, fieldScroll_.x, fieldScroll_.y);
+    sprite_.Show(game_, f.x, f.y, fieldScroll_.x, fieldScroll_.y);
     response.showField = true;
     return response;
 }
@@ -270,15 +343,16 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseUp(MouseButton button, int x, int 
     if (carriedPiece_ != 0 && movedSinceDown_)
         dropArmed_ = true;
     mouseMode_ = MouseMode::None;
+    const Point f = ToField(x, y);
     if (button == MouseButton::Right && !movedSinceDown_) {
-        if (const int k = HitTestField(x + sx, y + sy)) {
+        if (const int k = HitTestField(f.x + sx, f.y + sy)) {
             popupPiece_ = k;
             // The carried group stays in the hand; none of it can go back.
             response.popup = PopupRequest{{x, y}, IsSinglePiece(game_, k) && !CarriedRecords()[k]};
         }
     }
     if (button != MouseButton::Right && game_.Running && carriedPiece_ != 0 && dropArmed_)
-        response.merge(Drop(x, y, sx, sy));
+        response.merge(Drop(f.x, f.y, sx, sy));
     if (button == MouseButton::Left && carriedPiece_ != 0)
         dropArmed_ = true;
     return response;

@@ -11,8 +11,11 @@
 //   SetFieldViewSize and SetStoreViewSize whenever they change, and the
 //   scroll bars' positions with SetFieldScroll and SetStoreScroll whenever
 //   they change (each asks for a repaint in its response).
-// - Paint events: feldPaintBox copies FieldViewRect() of FieldPicture to
-//   (0, 0); teilePaintBox copies StoreStripPicture to (0, 0).
+// - Paint events: at 100 % feldPaintBox copies FieldViewRect() of
+//   FieldPicture to (0, 0), at any other zoom ViewPicture() to (0, 0);
+//   teilePaintBox copies StoreStripPicture to (0, 0).
+// - Zoom: SetZoom; the scroll positions stay field coordinates, mouse
+//   points stay paint box (view) coordinates.
 // - Mouse events: feldPaintBoxMouseDown/Move/Up and teilePaintBoxMouseDown
 //   with the point in paint box coordinates and the current scroll
 //   positions. The strip needs no move or release events.
@@ -37,6 +40,8 @@
 #include "game/play/StatusPanels.h"
 #include "game/play/StoreStrip.h"
 #include "game/play/SurfaceResponse.h"
+#include "game/play/Zoom.h"
+#include "game/play/FieldViewScaler.h"
 
 namespace tesselino {
 
@@ -68,14 +73,30 @@ public:
     SurfaceResponse SetFieldScroll(int x, int y);
     Point FieldScroll() const { return fieldScroll_; }
     Point FieldScrollMax() const;
-    // ShowField: the rectangle of FieldPicture to copy to the paint box at
-    // (0, 0); never larger than the field.
+    // ShowField: the rectangle of FieldPicture the view shows (at 100 %:
+    // to copy to the paint box at (0, 0)); never larger than the field.
     Rect FieldViewRect() const;
+
+    // The zoom of the field view. keep is a paint box point whose field
+    // point stays under it (default: the view's centre). The scroll
+    // positions in the response are the new ones; the ranges follow
+    // FieldScrollMax().
+    SurfaceResponse SetZoom(Zoom zoom, std::optional<Point> keep = std::nullopt);
+    Zoom zoom() const { return zoom_; }
+    // The view as it looks at a zoom other than 100 %: paint box size,
+    // brought up to date with every change of the field since the last call.
+    const Picture& ViewPicture();
+    // Field pixels the view spans at the current zoom.
+    Point FieldViewSpan() const;
 
     // The store strip: size of teilePaintBox and the strip scroll position.
     SurfaceResponse SetStoreViewSize(int width, int height);
     SurfaceResponse SetStoreScroll(int position);
     int StoreScroll() const { return storeScroll_; }
+    // "Nur Randteile im Lager": the strip shows only pieces with a straight
+    // side, and status panel 0 how many of the store's pieces it shows.
+    SurfaceResponse SetEdgePiecesOnly(bool on);
+    bool EdgePiecesOnly() const { return strip_.edgesOnly(); }
     int StoreScrollMax() const { return strip_.scrollMax(); }
 
     // Mouse events of the field, at paint box point (x, y) with the field
@@ -110,7 +131,7 @@ public:
     // The repaint operations, for the commands that need them directly.
     void RedrawField() { painter_.RedrawField(); }
     void RedrawStore();
-    void UpdateStatusCounts() { status_.UpdateCounts(game_); }
+    void UpdateStatusCounts();
     bool IsPuzzleComplete();
     void DrawStoreTile();
 
@@ -136,6 +157,8 @@ public:
 
 private:
     Point ClampScroll(long long x, long long y) const;
+    // Paint box point to its offset in field pixels from the view's corner.
+    Point ToField(int x, int y) const { return {zoom_.toField(x), zoom_.toField(y)}; }
     void TakeIntoHand(int record, int grabX, int grabY);
     SurfaceResponse Drop(int x, int y, int sx, int sy);
     std::vector<char> CarriedRecords() const;
@@ -161,6 +184,12 @@ private:
 
     Point fieldView_{};
     Point fieldScroll_{};
+    Zoom zoom_{};
+    FieldViewScaler scaler_;
+    Picture viewPicture_;
+    bool viewStale_ = true;
+    Zoom viewZoom_{};
+    Point viewScroll_{};
     Point storeView_{};
     int storeScroll_ = 0;
 

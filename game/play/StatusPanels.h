@@ -2,6 +2,7 @@
 // The texts of the four status bar panels: 0 store count, 1 field count,
 // 2 the finished note, 3 the clock.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/engine/GameState.h"
@@ -10,8 +11,9 @@ namespace tesselino {
 
 class StatusPanels {
 public:
-    // UpdateStatusCounts: panels 0 to 2 from the game.
-    void UpdateCounts(const GameState& game);
+    // UpdateStatusCounts: panels 0 to 2 from the game. With shownInStore
+    // set, the strip shows only that many of the store's pieces.
+    void UpdateCounts(const GameState& game, std::optional<int> shownInStore = std::nullopt);
     // Panels 0 to 2 emptied, as after the abort command.
     void ClearCounts();
     // The clock tick: panel 3.

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace tesselino {
 
@@ -50,5 +51,14 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 // A second press that comes quickly is still a press: pieces are picked up
 // and put down by clicks.
 void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void PaintBox::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (onWheel && onWheel(event->angleDelta().y(), event->modifiers(), at.x(), at.y()))
+        event->accept();
+    else
+        event->ignore();
+}
 
 }  // namespace tesselino

@@ -18,6 +18,8 @@ public:
     std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> onMouseUp;
+    // A turn of the wheel (in eighths of a degree) at (x, y); true when used.
+    std::function<bool(int delta, Qt::KeyboardModifiers, int x, int y)> onWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace tesselino

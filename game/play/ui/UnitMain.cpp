@@ -95,6 +95,9 @@ void TformMain::FormCreate()
     (void)ReadShapesFile(state_.Curves, ShapesFilePath());
     play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
     play_->CreatePictures();  // the store tile, and the background over the whole field
+    // A zoom that is no step shows the field at 100 %.
+    play_->SetZoom(ZoomFromPercent(ReadIntSetting("Zoom", 100)));
+    writeZoomStatus();
     ProgramRandom().reseedFromClock();
 
     Timer1_ = new QTimer(this);
@@ -185,6 +188,7 @@ void TformMain::FormClose()
         {"Hintergrundbild", backgroundPath()},
         {"Gitterfarbe1", std::to_string(gridColour1_)},
         {"Gitterfarbe2", std::to_string(gridColour2_)},
+        {"Zoom", std::to_string(play_->zoom().percent())},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
     std::string failed;

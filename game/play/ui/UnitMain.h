@@ -5,12 +5,15 @@
 // window forwards mouse events to the surface and copies its pictures to
 // the screen.
 #include <QMainWindow>
+#include <QPoint>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/engine/GameState.h"
+#include "game/play/Zoom.h"
 
 class QAction;
 class QFrame;
@@ -79,6 +82,14 @@ public:
     void Beenden1Click();
     void Motivfenster1Click();
     void AlleEinzelteilezurckinsLAger1Click();
+    void Vergroessern1Click();
+    void Verkleinern1Click();
+    void Originalgroesse1Click();
+    void GanzesSpielfeld1Click();
+    void NurRandteile1Click();
+    // The field view at zoom; keep is a point of feldPaintBox that stays
+    // over the same field point (default: the view's centre).
+    void setZoom(Zoom zoom, std::optional<QPoint> keep = std::nullopt);
     void PuzzleteilDesigner1Click();
     void Optionen1Click();
     void Hilfethemen1Click();
@@ -88,6 +99,7 @@ public:
 
     // The clock: panel 3, every 800 ms.
     void Timer1Timer();
+    // Panels 0 to 3, and 4: the zoom.
     QString statusText(int panel) const;
 
     // Named parts, for the commands of other windows and for tests.
@@ -127,6 +139,7 @@ private:
     void setStoreScrollSteps();
     void alignToolbarButtons();
     void writeStatusCounts();
+    void writeZoomStatus();
     void placeMotifWindow();
 
     UserDialogs& dialogs_;
@@ -145,6 +158,7 @@ private:
     QScrollBar* xscrollTeileY_ = nullptr;
     QScrollBar* xscrollTeileX_ = nullptr;
     std::array<QLabel*, 4> StatusPanels_{};
+    QLabel* zoomPanel_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     QTimer* Timer1_ = nullptr;
 };

@@ -195,6 +195,19 @@ void TformMain::buildMenus()
                          &TformMain::Motivfenster1Click, QKeySequence(Qt::Key_F5));
     motiv->setCheckable(true);
     ansicht->addSeparator();
+    QAction* zoomIn = add(ansicht, "Vergroessern1", QString::fromUtf8(kMenuZoomIn), &TformMain::Vergroessern1Click,
+                          QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    // Ctrl and the "=" key too, where "+" needs Shift.
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    add(ansicht, "Verkleinern1", QString::fromUtf8(kMenuZoomOut), &TformMain::Verkleinern1Click,
+        QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    add(ansicht, "Originalgroesse1", QString::fromUtf8(kMenuZoomActual), &TformMain::Originalgroesse1Click,
+        QKeySequence(Qt::CTRL | Qt::Key_0));
+    add(ansicht, "GanzesSpielfeld1", QString::fromUtf8(kMenuZoomFit), &TformMain::GanzesSpielfeld1Click);
+    ansicht->addSeparator();
+    add(ansicht, "NurRandteile1", QString::fromUtf8(kMenuEdgePiecesOnly), &TformMain::NurRandteile1Click)
+        ->setCheckable(true);
+    ansicht->addSeparator();
     add(ansicht, "AlleEinzelteilezurckinsLAger1", QStringLiteral("Alle Einzelteile zurück ins Lager"),
         &TformMain::AlleEinzelteilezurckinsLAger1Click);
 
@@ -226,10 +239,16 @@ void TformMain::buildStatusBar()
         StatusPanels_[i]->setFixedWidth(Widths[i]);
         statusBar()->addWidget(StatusPanels_[i]);
     }
+    zoomPanel_ = new QLabel(statusBar());
+    zoomPanel_->setObjectName(QStringLiteral("ZoomPanel"));
+    zoomPanel_->setFixedWidth(80);
+    statusBar()->addWidget(zoomPanel_);
 }
 
 QString TformMain::statusText(int panel) const
 {
+    if (panel == 4)
+        return zoomPanel_->text();
     return panel >= 0 && panel < 4 ? StatusPanels_[panel]->text() : QString();
 }
 

@@ -34,6 +34,11 @@ std::optional<MouseButton> PlayButton(Qt::MouseButton button)
 void TformMain::connectPlaySurface()
 {
     feldPaintBox_->onPaint = [this](QPainter& painter) {
+        if (!play_->zoom().identity()) {
+            // The surface keeps the scaled view; it fills the whole box.
+            painter.drawImage(QPoint(0, 0), pictureImage(play_->ViewPicture()));
+            return;
+        }
         const Rect view = play_->FieldViewRect();
         const QRect source(view.left, view.top, view.right - view.left, view.bottom - view.top);
         painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.FieldPicture)), source);
@@ -56,6 +61,12 @@ void TformMain::connectPlaySurface()
     feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
         if (const auto button = PlayButton(b))
             apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+    feldPaintBox_->onWheel = [this](int delta, Qt::KeyboardModifiers modifiers, int x, int y) {
+        if (!(modifiers & Qt::ControlModifier) || delta == 0)
+            return false;
+        setZoom(delta > 0 ? ZoomIn(play_->zoom()) : ZoomOut(play_->zoom()), QPoint(x, y));
+        return true;
     };
 
     teilePaintBox_->onPaint = [this](QPainter& painter) {
@@ -130,9 +141,11 @@ void TformMain::apply(const SurfaceResponse& response)
 
 void TformMain::setFieldScrollRanges()
 {
-    // A view larger than the field has nothing more to show: range 0.
-    xscrollTeileX_->setPageStep(std::max(1, feldPaintBox_->width() - 20));
-    xscrollTeileY_->setPageStep(std::max(1, feldPaintBox_->height() - 20));
+    // Positions are field pixels at every zoom. A view larger than the
+    // field has nothing more to show: range 0.
+    const Point span = play_->FieldViewSpan();
+    xscrollTeileX_->setPageStep(std::max(1, span.x - 20));
+    xscrollTeileY_->setPageStep(std::max(1, span.y - 20));
     const Point max = play_->FieldScrollMax();
     xscrollTeileX_->setMaximum(max.x);
     xscrollTeileY_->setMaximum(max.y);
@@ -143,6 +156,49 @@ void TformMain::setStoreScrollSteps()
     const int b = state_.PieceBoxSize();
     repositoryScrollbar_->setSingleStep(std::max(1, b / 2));
     repositoryScrollbar_->setPageStep(std::max(1, teilePaintBox_->width() - b));
+}
+
+void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
+{
+    const SurfaceResponse response =
+        play_->SetZoom(zoom, keep ? std::optional<Point>(Point{keep->x(), keep->y()}) : std::nullopt);
+    {
+        // Ranges and positions change together; the surface already has the positions.
+        const QSignalBlocker blockX(xscrollTeileX_);
+        const QSignalBlocker blockY(xscrollTeileY_);
+        setFieldScrollRanges();
+    }
+    apply(response);
+    writeZoomStatus();
+}
+
+void TformMain::writeZoomStatus()
+{
+    zoomPanel_->setText(QString::fromUtf8(kZoomPrefix) + QString::number(play_->zoom().percent()) +
+                        QString::fromUtf8(kZoomSuffix));
+}
+
+void TformMain::Vergroessern1Click() { setZoom(ZoomIn(play_->zoom())); }
+
+void TformMain::Verkleinern1Click() { setZoom(ZoomOut(play_->zoom())); }
+
+void TformMain::Originalgroesse1Click() { setZoom({1, 1}); }
+
+void TformMain::GanzesSpielfeld1Click()
+{
+    setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth,
+                      GameState::FieldHeight));
+    // The whole field fits: it is shown from its corner.
+    apply(play_->SetFieldScroll(0, 0));
+    const QSignalBlocker blockX(xscrollTeileX_);
+    const QSignalBlocker blockY(xscrollTeileY_);
+    xscrollTeileX_->setValue(0);
+    xscrollTeileY_->setValue(0);
+}
+
+void TformMain::NurRandteile1Click()
+{
+    apply(play_->SetEdgePiecesOnly(action(QStringLiteral("NurRandteile1"))->isChecked()));
 }
 
 void TformMain::DiesesTeilzurckinsLager1Click() { apply(play_->ReturnPopupPiece()); }

@@ -60,6 +60,50 @@ TEST_F(PaintingTest, TakingTheLastPieceLeavesAnEmptyStrip)
     EXPECT_EQ(game->StoreStripPicture.pixel(b() / 2, b() / 2), game->StoreTile.pixel(b() / 2, b() / 2));
 }
 
+TEST_F(PaintingTest, TheEdgeFilterShowsTakesAndCountsOnlyPiecesWithAStraightSide)
+{
+    // 4 x 3: pieces 6 and 7 are the inner ones; the strip holds 1..12.
+    StartGame(4, 3, 20);
+    for (int p : {6, 7})
+        game->Pieces[p].EdgeTop = game->Pieces[p].EdgeRight = game->Pieces[p].EdgeBottom =
+            game->Pieces[p].EdgeLeft = 1;
+    surface->SetStoreViewSize(3 * b(), b());
+    const SurfaceResponse on = surface->SetEdgePiecesOnly(true);
+    EXPECT_TRUE(on.showStore);
+    EXPECT_TRUE(on.statusChanged);
+    EXPECT_EQ(surface->StatusPanel(0), "10 von 12 Teilen im Lager");
+    EXPECT_EQ(surface->StoreScrollMax(), 10 * b() - 3 * b());
+    // Slots 6 and 7 hold pieces 8 and 9, also when scrolled to them.
+    surface->SetStoreScroll(5 * b());
+    const Picture& strip = game->StoreStripPicture;
+    EXPECT_EQ(strip.pixel(b() / 2, b() / 2), PieceColour(8));
+    EXPECT_EQ(strip.pixel(b() + b() / 2, b() / 2), PieceColour(9));
+    // A click on slot 6 takes piece 8 out of store position 8.
+    surface->teilePaintBoxMouseDown(MouseButton::Left, b() / 2, b() / 2, 5 * b());
+    ASSERT_EQ(game->FieldCount, 1);
+    EXPECT_EQ(+game->Field[1].PieceNo, 8);
+    EXPECT_EQ(game->StoreCount, 11);
+    EXPECT_EQ(game->Store[8], 9);
+    EXPECT_EQ(surface->StatusPanel(0), "9 von 11 Teilen im Lager");
+    Click(MouseButton::Left, 300, 300);
+    // An inner piece taken without the filter comes back hidden by it.
+    surface->SetEdgePiecesOnly(false);
+    EXPECT_EQ(surface->StatusPanel(0), "11 Teile im Lager");
+    Place(6, 100, 300);
+    surface->SetEdgePiecesOnly(true);
+    surface->ReturnSinglePiecesFromPopup();
+    EXPECT_EQ(game->StoreCount, 12);
+    EXPECT_EQ(surface->StatusPanel(0), "10 von 12 Teilen im Lager");
+    surface->SetStoreScroll(7 * b());
+    EXPECT_EQ(strip.pixel(b() / 2, b() / 2), PieceColour(11));
+    EXPECT_EQ(strip.pixel(2 * b() + b() / 2, b() / 2), PieceColour(8));  // returned at the end
+    // Off: every piece again, the inner ones in their places.
+    surface->SetEdgePiecesOnly(false);
+    surface->SetStoreScroll(5 * b());
+    EXPECT_EQ(strip.pixel(b() / 2, b() / 2), PieceColour(7));
+    EXPECT_EQ(surface->StoreScrollMax(), 12 * b() - 3 * b());
+}
+
 TEST_F(PaintingTest, AWholeRepairKeepsTheStackingAndMakesStampsConsecutive)
 {
     StartGame(3, 2, 20);

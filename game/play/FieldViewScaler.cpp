@@ -1,0 +1,178 @@
+#include "game/play/FieldViewScaler.h"
+
+#include <algorithm>
+
+namespace tesselino {
+
+namespace {
+
+void Store(std::uint8_t* p, int bytes, std::uint32_t b, std::uint32_t g, std::uint32_t r)
+{
+    p[0] = static_cast<std::uint8_t>(b);
+    p[1] = static_cast<std::uint8_t>(g);
+    p[2] = static_cast<std::uint8_t>(r);
+    if (bytes == 4)
+        p[3] = 0;
+}
+
+void StoreOutside(std::uint8_t* p, int bytes)
+{
+    Store(p, bytes, FieldViewScaler::kOutside & 0xFF, (FieldViewScaler::kOutside >> 8) & 0xFF,
+          (FieldViewScaler::kOutside >> 16) & 0xFF);
+}
+
+}  // namespace
+
+FieldViewScaler::Taps FieldViewScaler::TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize)
+{
+    Taps t;
+    if (zoom.num >= zoom.den) {
+        // Zoomed in or 1:1: the field pixel under the view pixel.
+        const long long f = static_cast<long long>(scroll) + zoom.toField(viewIndex);
+        if (f >= 0 && f < fieldSize) {
+            t.first = static_cast<int>(f);
+            t.count = 1;
+            t.total = 1;
+            t.weight[0] = 1;
+        }
+        return t;
+    }
+    // In units of 1/num field pixel, relative to the scroll position: the
+    // view pixel covers [a, a + den), field pixel i covers [i num, i num + num).
+    const long long a = static_cast<long long>(viewIndex) * zoom.den;
+    const long long b = a + zoom.den;
+    for (long long i = a / zoom.num; i * zoom.num < b; ++i) {
+        const long long f = scroll + i;
+        if (f < 0 || f >= fieldSize)
+            continue;
+        const long long w = std::min(b, (i + 1) * zoom.num) - std::max(a, i * zoom.num);
+        if (w <= 0)
+            continue;
+        if (t.count == 0)
+            t.first = static_cast<int>(f);
+        t.weight[t.count++] = static_cast<std::uint8_t>(w);
+        t.total += static_cast<int>(w);
+    }
+    return t;
+}
+
+void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Picture& view, Rect part)
+{
+    part = part.intersected({0, 0, view.width(), view.height()});
+    if (part.empty())
+        return;
+    const int fBytes = field.bytesPerPixel(), vBytes = view.bytesPerPixel();
+    columns_.resize(static_cast<std::size_t>(part.width()));
+    int lo = field.width(), hi = 0;
+    for (int x = part.left; x < part.right; ++x) {
+        Taps& t = columns_[static_cast<std::size_t>(x - part.left)];
+        t = TapsOf(zoom, scroll.x, x, field.width());
+        if (t.count) {
+            lo = std::min(lo, t.first);
+            hi = std::max(hi, t.first + t.count);
+        }
+    }
+    if (zoom.num >= zoom.den) {
+        for (int y = part.top; y < part.bottom; ++y) {
+            const Taps row = TapsOf(zoom, scroll.y, y, field.height());
+            std::uint8_t* out = view.row(y) + part.left * vBytes;
+            const std::uint8_t* in = row.count ? field.row(row.first) : nullptr;
+            for (const Taps& c : columns_) {
+                if (in && c.count) {
+                    const std::uint8_t* p = in + c.first * fBytes;
+                    Store(out, vBytes, p[0], p[1], p[2]);
+                } else {
+                    StoreOutside(out, vBytes);
+                }
+                out += vBytes;
+            }
+        }
+        return;
+    }
+    // Zoomed out: per view row, the weighted column sums of the field rows
+    // it covers, then the weighted sums of those along the row.
+    sums_.resize(static_cast<std::size_t>(std::max(hi - lo, 0)) * 3);
+    for (int y = part.top; y < part.bottom; ++y) {
+        const Taps row = TapsOf(zoom, scroll.y, y, field.height());
+        std::uint8_t* out = view.row(y) + part.left * vBytes;
+        if (row.count == 0 || hi <= lo) {
+            for (int x = part.left; x < part.right; ++x, out += vBytes)
+                StoreOutside(out, vBytes);
+            continue;
+        }
+        std::fill(sums_.begin(), sums_.end(), 0u);
+        for (int k = 0; k < row.count; ++k) {
+            const std::uint32_t w = row.weight[k];
+            const std::uint8_t* p = field.row(row.first + k) + lo * fBytes;
+            std::uint32_t* s = sums_.data();
+            for (int x = lo; x < hi; ++x, p += fBytes, s += 3) {
+                s[0] += w * p[0];
+                s[1] += w * p[1];
+                s[2] += w * p[2];
+            }
+        }
+        for (const Taps& c : columns_) {
+            if (c.count == 0) {
+                StoreOutside(out, vBytes);
+                out += vBytes;
+                continue;
+            }
+            std::uint32_t b = 0, g = 0, r = 0;
+            const std::uint32_t* s = sums_.data() + static_cast<std::size_t>(c.first - lo) * 3;
+            for (int j = 0; j < c.count; ++j, s += 3) {
+                b += c.weight[j] * s[0];
+                g += c.weight[j] * s[1];
+                r += c.weight[j] * s[2];
+            }
+            const std::uint32_t total = static_cast<std::uint32_t>(c.total * row.total);
+            Store(out, vBytes, (b + total / 2) / total, (g + total / 2) / total, (r + total / 2) / total);
+            out += vBytes;
+        }
+    }
+}
+
+void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Picture& view, Rect part)
+{
+    part = part.intersected({0, 0, view.width(), view.height()});
+    for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x) {
+            if (zoom.num >= zoom.den) {
+                const long long fx = static_cast<long long>(scroll.x) + zoom.toField(x);
+                const long long fy = static_cast<long long>(scroll.y) + zoom.toField(y);
+                const bool inside = fx >= 0 && fy >= 0 && fx < field.width() && fy < field.height();
+                view.setPixel(x, y, inside ? field.pixel(static_cast<int>(fx), static_cast<int>(fy))
+                                           : FieldViewScaler::kOutside);
+                continue;
+            }
+            // The view pixel's square in units of 1/num field pixel; every
+            // field pixel weighs by the area it shares with it.
+            std::uint64_t sum[3] = {}, total = 0;
+            const long long ax = static_cast<long long>(x) * zoom.den, ay = static_cast<long long>(y) * zoom.den;
+            for (long long j = ay / zoom.num - 1; j * zoom.num < ay + zoom.den; ++j) {
+                for (long long i = ax / zoom.num - 1; i * zoom.num < ax + zoom.den; ++i) {
+                    const long long fx = scroll.x + i, fy = scroll.y + j;
+                    if (fx < 0 || fy < 0 || fx >= field.width() || fy >= field.height())
+                        continue;
+                    const long long wx = std::min(ax + zoom.den, (i + 1) * zoom.num) - std::max(ax, i * zoom.num);
+                    const long long wy = std::min(ay + zoom.den, (j + 1) * zoom.num) - std::max(ay, j * zoom.num);
+                    if (wx <= 0 || wy <= 0)
+                        continue;
+                    const std::uint32_t c = field.pixel(static_cast<int>(fx), static_cast<int>(fy));
+                    const std::uint64_t w = static_cast<std::uint64_t>(wx * wy);
+                    sum[0] += w * (c & 0xFF);
+                    sum[1] += w * ((c >> 8) & 0xFF);
+                    sum[2] += w * ((c >> 16) & 0xFF);
+                    total += w;
+                }
+            }
+            if (total == 0) {
+                view.setPixel(x, y, FieldViewScaler::kOutside);
+                continue;
+            }
+            const auto avg = [&](int ch) { return static_cast<std::uint32_t>((sum[ch] + total / 2) / total); };
+            view.setPixel(x, y, avg(0) | avg(1) << 8 | avg(2) << 16);
+        }
+    }
+}
+
+}  // namespace tesselino

@@ -1,0 +1,40 @@
+#pragma once
+// The field as the view shows it at a zoom: view pixel (X, Y) shows the
+// field from (scroll + (X, Y) x den / num). Zoomed out, each view pixel is
+// the area average of the field pixels it covers (weighted by how much of
+// each it covers), so thin lines fade instead of vanishing or shimmering;
+// zoomed in, each view pixel repeats the field pixel under it, sharp. View
+// pixels beyond the field are kOutside.
+#include <cstdint>
+#include <vector>
+
+#include "game/play/Zoom.h"
+#include "platform/Picture.h"
+
+namespace tesselino {
+
+class FieldViewScaler {
+public:
+    static constexpr std::uint32_t kOutside = 0x404040;
+
+    // Paints the view pixels of part (view coordinates) into view.
+    void Paint(const Picture& field, Zoom zoom, Point scroll, Picture& view, Rect part);
+
+private:
+    // One view column's or row's field pixels: first, count, weights.
+    struct Taps {
+        int first = 0;
+        int count = 0;
+        int total = 0;
+        std::uint8_t weight[6] = {};
+    };
+    static Taps TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize);
+
+    std::vector<Taps> columns_;
+    std::vector<std::uint32_t> sums_;  // per field column: 3 channels
+};
+
+// The same pixels, computed one view pixel at a time.
+void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Picture& view, Rect part);
+
+}  // namespace tesselino

@@ -1,0 +1,44 @@
+#include "game/play/Zoom.h"
+
+#include <algorithm>
+
+namespace tesselino {
+
+namespace {
+
+int IndexOf(Zoom zoom)
+{
+    const auto it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+    return it == kZoomSteps.end() ? 5 : static_cast<int>(it - kZoomSteps.begin());
+}
+
+}  // namespace
+
+Zoom ZoomFromPercent(int percent)
+{
+    for (const Zoom& z : kZoomSteps)
+        if (z.percent() == percent)
+            return z;
+    return {1, 1};
+}
+
+Zoom ZoomIn(Zoom zoom)
+{
+    return kZoomSteps[static_cast<std::size_t>(std::min(IndexOf(zoom) + 1, static_cast<int>(kZoomSteps.size()) - 1))];
+}
+
+Zoom ZoomOut(Zoom zoom)
+{
+    return kZoomSteps[static_cast<std::size_t>(std::max(IndexOf(zoom) - 1, 0))];
+}
+
+Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight)
+{
+    Zoom best = kZoomSteps.front();
+    for (const Zoom& z : kZoomSteps)
+        if (z.toViewCeil(fieldWidth) <= viewWidth && z.toViewCeil(fieldHeight) <= viewHeight)
+            best = z;
+    return best;
+}
+
+}  // namespace tesselino

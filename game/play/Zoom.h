@@ -1,0 +1,43 @@
+#pragma once
+// The zoom of the field view: a ratio of small integers, one view pixel per
+// ratio of field pixels. The steps are those the view offers; every
+// conversion between view and field coordinates goes through here.
+#include <array>
+
+#include "platform/Geometry.h"
+
+namespace tesselino {
+
+struct Zoom {
+    int num = 1;  // view pixels ...
+    int den = 1;  // ... per this many field pixels
+
+    int percent() const { return (200 * num + den) / (2 * den); }
+    bool identity() const { return num == den; }
+
+    // Field pixels from view pixels, rounded down (also below zero).
+    int toField(int view) const { return FloorDiv(static_cast<long long>(view) * den, num); }
+    // View pixels needed to show field pixels, rounded up.
+    int toViewCeil(int field) const { return -FloorDiv(-static_cast<long long>(field) * num, den); }
+    int toViewFloor(int field) const { return FloorDiv(static_cast<long long>(field) * num, den); }
+
+    friend bool operator==(const Zoom&, const Zoom&) = default;
+
+    static int FloorDiv(long long a, long long b)
+    {
+        const long long q = a / b;
+        return static_cast<int>(q * b > a ? q - 1 : q);
+    }
+};
+
+inline constexpr std::array<Zoom, 8> kZoomSteps{{{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {3, 2}, {2, 1}}};
+
+// The step of a percentage (25, 33, 50, 67, 75, 100, 150, 200); 100 % for any other.
+Zoom ZoomFromPercent(int percent);
+// The next step in or out; the same at the end of the steps.
+Zoom ZoomIn(Zoom zoom);
+Zoom ZoomOut(Zoom zoom);
+// The largest step that shows the whole field in a view of that size (25 % at least).
+Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight);
+
+}  // namespace tesselino

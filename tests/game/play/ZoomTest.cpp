@@ -1,0 +1,216 @@
+// The field view at every zoom: one table of moves, given in field
+// coordinates and driven through paint box points, must leave the same game
+// at every zoom, and the view must always show the field as scaled afresh.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game/play/FieldViewScaler.h"
+#include "tests/game/play/RealPuzzle.h"
+#include "tests/game/play/SurfaceFixture.h"
+
+namespace tesselino {
+namespace {
+
+class ZoomTest : public testing::SurfaceFixture {
+protected:
+    static constexpr int kWidth = 960, kHeight = 720;
+
+    // Paint box point showing field point (fx, fy) at the current zoom and scroll.
+    Point View(int fx, int fy) const
+    {
+        const Zoom z = surface->zoom();
+        const Point sc = surface->FieldScroll();
+        return {z.toViewCeil(fx - sc.x), z.toViewCeil(fy - sc.y)};
+    }
+
+    void ExpectViewUpToDate()
+    {
+        if (surface->zoom().identity())
+            return;
+        // The whole view scaled afresh (the scaler itself is checked against
+        // the plain average below).
+        Picture expected(kWidth, kHeight, 32);
+        FieldViewScaler().Paint(game->FieldPicture, surface->zoom(), surface->FieldScroll(), expected,
+                                {0, 0, kWidth, kHeight});
+        EXPECT_TRUE(surface->ViewPicture() == expected);
+    }
+
+    struct Snapshot {
+        std::vector<FieldPiece> records;
+        std::vector<std::int32_t> store;
+        int stamp;
+        Picture field;
+        std::vector<std::string> popups;
+    };
+
+    enum Kind { Take, Drop, Pick, Scroll, Popup, Return };
+    struct Move {
+        Kind kind;
+        int a, b;  // piece, or field point, or view distance
+    };
+
+    Snapshot Play(Zoom zoom)
+    {
+        StartGame(4, 3, 20);  // b = 34, m = 7
+        surface->SetFieldViewSize(kWidth, kHeight);
+        surface->SetZoom(zoom, Point{0, 0});
+        EXPECT_EQ(surface->FieldScroll(), (Point{0, 0}));
+        // Field points the pointer goes to. Drops that do not snap use
+        // multiples of 12, which every zoom can point at exactly.
+        const Move moves[] = {
+            {Take, 1, 0},    {Drop, 144, 144},  // alone at (127, 127)
+            {Take, 2, 0},    {Drop, 168, 141},  // snaps right of 1
+            {Take, 6, 0},    {Drop, 166, 165},  // snaps below 2
+            {Take, 5, 0},    {Drop, 360, 240},  // alone at (343, 223)
+            {Pick, 144, 144}, {Drop, 363, 222},  // the group of 1 joins 5 above and left
+            {Scroll, 30, 24},
+            {Take, 3, 0},    {Drop, 402, 219},  // snaps right of 2
+            {Take, 12, 0},   {Drop, 456, 348},  // alone
+            {Popup, 456, 348}, {Return, 0, 0},   // back to the store
+            {Popup, 360, 220},                    // a joined piece: no return
+        };
+        Snapshot snap;
+        for (const Move& m : moves) {
+            const Point sc = surface->FieldScroll();
+            const Point v = View(m.a, m.b);
+            switch (m.kind) {
+            case Take: {
+                int position = 0;
+                for (int i = 1; i <= game->StoreCount; ++i)
+                    if (game->Store[i] == m.a)
+                        position = i;
+                TakeFromStore(position, 0);
+                EXPECT_EQ(surface->carriedPiece(), game->FieldCount);
+                break;
+            }
+            case Drop:
+                surface->feldPaintBoxMouseMove(v.x, v.y, sc.x, sc.y);
+                ExpectViewUpToDate();
+                surface->feldPaintBoxMouseDown(MouseButton::Left, v.x, v.y, sc.x, sc.y);
+                surface->feldPaintBoxMouseUp(MouseButton::Left, v.x, v.y, sc.x, sc.y);
+                EXPECT_EQ(surface->carriedPiece(), 0);
+                break;
+            case Pick:
+                surface->feldPaintBoxMouseDown(MouseButton::Left, v.x, v.y, sc.x, sc.y);
+                surface->feldPaintBoxMouseUp(MouseButton::Left, v.x, v.y, sc.x, sc.y);
+                EXPECT_NE(surface->carriedPiece(), 0);
+                break;
+            case Scroll: {
+                const Point from{kWidth / 2, kHeight / 2};
+                surface->feldPaintBoxMouseDown(MouseButton::Right, from.x, from.y, sc.x, sc.y);
+                const SurfaceResponse r =
+                    surface->feldPaintBoxMouseMove(from.x + m.a, from.y + m.b, sc.x, sc.y);
+                // Twice the hand's way, in field pixels, within the range.
+                const Point max = surface->FieldScrollMax();
+                const Point expected{std::min(max.x, 2 * zoom.toField(m.a)), std::min(max.y, 2 * zoom.toField(m.b))};
+                EXPECT_EQ(r.fieldScroll, expected);
+                EXPECT_EQ(r.pointer, from);
+                surface->SetFieldScroll(expected.x, expected.y);
+                surface->feldPaintBoxMouseUp(MouseButton::Right, from.x, from.y, expected.x, expected.y);
+                break;
+            }
+            case Popup: {
+                surface->feldPaintBoxMouseDown(MouseButton::Right, v.x, v.y, sc.x, sc.y);
+                const SurfaceResponse r = surface->feldPaintBoxMouseUp(MouseButton::Right, v.x, v.y, sc.x, sc.y);
+                EXPECT_TRUE(r.popup);
+                if (r.popup) {
+                    EXPECT_EQ(r.popup->at, v);
+                    snap.popups.push_back(std::to_string(game->Field[surface->popupPiece()].PieceNo) +
+                                          (r.popup->singlePieceEnabled ? " single" : " joined"));
+                }
+                break;
+            }
+            case Return:
+                surface->ReturnPopupPiece();
+                break;
+            }
+            ExpectViewUpToDate();
+        }
+        snap.records.assign(&game->Field[1], &game->Field[1] + game->FieldCount);
+        snap.store.assign(&game->Store[1], &game->Store[1] + game->StoreCount);
+        snap.stamp = game->StampCounter;
+        snap.field = game->FieldPicture;
+        return snap;
+    }
+};
+
+TEST_F(ZoomTest, EveryZoomPlaysTheSameGame)
+{
+    const Snapshot plain = Play({1, 1});
+    ASSERT_EQ(plain.records.size(), 5u);
+    EXPECT_EQ(plain.popups, (std::vector<std::string>{"12 single", "1 joined"}));
+    ASSERT_TRUE(surface->IsPuzzleComplete() == false);
+    for (const Zoom& zoom : kZoomSteps) {
+        SCOPED_TRACE(zoom.percent());
+        const Snapshot zoomed = Play(zoom);
+        ASSERT_EQ(zoomed.records.size(), plain.records.size());
+        EXPECT_EQ(std::memcmp(zoomed.records.data(), plain.records.data(), plain.records.size() * sizeof(FieldPiece)),
+                  0);
+        EXPECT_EQ(zoomed.store, plain.store);
+        EXPECT_EQ(zoomed.stamp, plain.stamp);
+        EXPECT_EQ(zoomed.popups, plain.popups);
+        EXPECT_TRUE(zoomed.field == plain.field);
+    }
+}
+
+TEST_F(ZoomTest, ZoomKeepsThePointUnderThePointerAndTheRangesFollow)
+{
+    StartGame(2, 2, 20);
+    surface->SetFieldViewSize(800, 600);
+    surface->SetFieldScroll(400, 300);
+    // Field (400 + 100, 300 + 60) lies under (100, 60); it stays there at 200 %.
+    const SurfaceResponse in = surface->SetZoom({2, 1}, Point{100, 60});
+    EXPECT_EQ(in.fieldScroll, (Point{450, 330}));
+    EXPECT_TRUE(in.showField);
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{2000 - 400, 1600 - 300}));
+    EXPECT_EQ(surface->FieldViewRect(), (Rect{450, 330, 850, 630}));
+    // Out to 25 %: the view spans more than the field, so the range is 0.
+    EXPECT_EQ(surface->SetZoom({1, 4}).fieldScroll, (Point{0, 0}));
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{0, 0}));
+    EXPECT_EQ(surface->FieldViewRect(), (Rect{0, 0, 2000, 1600}));
+    // The steps and the fit.
+    EXPECT_EQ(ZoomIn({1, 1}), (Zoom{3, 2}));
+    EXPECT_EQ(ZoomIn({2, 1}), (Zoom{2, 1}));
+    EXPECT_EQ(ZoomOut({1, 4}), (Zoom{1, 4}));
+    EXPECT_EQ(ZoomOut({1, 1}), (Zoom{3, 4}));
+    EXPECT_EQ(ZoomFromPercent(67), (Zoom{2, 3}));
+    EXPECT_EQ(ZoomFromPercent(42), (Zoom{1, 1}));
+    EXPECT_EQ(ZoomToFit(1000, 800, 2000, 1600), (Zoom{1, 2}));
+    EXPECT_EQ(ZoomToFit(999, 800, 2000, 1600), (Zoom{1, 3}));
+    EXPECT_EQ(ZoomToFit(100, 100, 2000, 1600), (Zoom{1, 4}));
+}
+
+TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
+{
+    Picture field(301, 203, 24);
+    testing::FillNoise(field, 9);
+    FieldViewScaler scaler;
+    const struct {
+        Point scroll;
+        Rect part;
+    } cases[] = {{{0, 0}, {0, 0, 240, 180}}, {{17, 5}, {3, 7, 101, 66}}, {{-9, -4}, {0, 0, 240, 180}},
+                 {{290, 199}, {0, 0, 40, 30}}};
+    for (const Zoom& zoom : kZoomSteps) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(zoom.percent()) + "% at " + std::to_string(c.scroll.x));
+            Picture fast(240, 180, 32), plain(240, 180, 32);
+            scaler.Paint(field, zoom, c.scroll, fast, c.part);
+            PaintFieldViewReference(field, zoom, c.scroll, plain, c.part);
+            EXPECT_TRUE(fast == plain);
+        }
+    }
+    // A one-pixel line survives 25 % as a quarter of its colour.
+    Picture lines(8, 8, 24);
+    lines.fill(0);
+    for (int y = 0; y < 8; ++y)
+        lines.setPixel(1, y, 0xFFFFFF);
+    Picture view(2, 2, 32);
+    scaler.Paint(lines, {1, 4}, {0, 0}, view, {0, 0, 2, 2});
+    EXPECT_EQ(view.pixel(0, 0), 0x404040u);
+    EXPECT_EQ(view.pixel(1, 1), 0u);
+}
+
+}  // namespace
+}  // namespace tesselino
