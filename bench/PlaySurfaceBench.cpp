@@ -224,6 +224,51 @@ void BM_SpriteMoveOfAGroupOf19000(benchmark::State& state)
         state.SkipWithError("not the big group");
 }
 
+// At 25 % the window shows the scaled view: a move is the sprite plus the
+// view pixels over the rectangles it touched.
+void BM_SpriteMoveOfAGroupOf100At25Percent(benchmark::State& state)
+{
+    LargeGame large;
+    large.Lay([](int column, int row) { return column < 10 && row < 10 ? 1 : 0; }, 0, 0);
+    large.surface->SetZoom({1, 4}, Point{0, 0});
+    const Point on = large.CellPoint(1);
+    large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x / 4, on.y / 4, 0, 0);
+    (void)large.surface->ViewPicture();
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 75 + (i++ % 2) * 7;
+        large.surface->feldPaintBoxMouseMove(x, 100, 0, 0);
+        benchmark::DoNotOptimize(large.surface->ViewPicture().data());
+    }
+    if (large.surface->sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
+        state.SkipWithError("not a 10 x 10 group");
+}
+
+// The whole view at 25 % (the field of 19,200 pieces fills it), as after scrolling.
+void BM_ViewRepaintAt25Percent(benchmark::State& state)
+{
+    LargeGame large;
+    large.Lay([](int, int) { return 0; }, 0, 0);
+    for (auto _ : state) {
+        // Setting the zoom makes the whole view stale, as scrolling does.
+        large.surface->SetZoom({1, 4});
+        benchmark::DoNotOptimize(large.surface->ViewPicture().data());
+    }
+}
+
+// A zoom step with the whole view painted at the new zoom.
+void BM_ZoomChangeWithViewRepaint(benchmark::State& state)
+{
+    LargeGame large;
+    large.Lay([](int, int) { return 0; }, 0, 0);
+    const Zoom steps[] = {{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {3, 2}, {2, 1}};
+    int i = 0;
+    for (auto _ : state) {
+        large.surface->SetZoom(steps[i++ % 7], Point{600, 400});
+        benchmark::DoNotOptimize(large.surface->ViewPicture().data());
+    }
+}
+
 void BM_WholeFieldRepair(benchmark::State& state)
 {
     LargeGame large;
@@ -248,6 +293,9 @@ BENCHMARK(BM_DropOnePieceOntoAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickUpAGroupOf19000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpriteMoveOfAGroupOf100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteMoveOfAGroupOf19000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpriteMoveOfAGroupOf100At25Percent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewRepaintAt25Percent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomChangeWithViewRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeFieldRepair)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreStripRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "game/play/ui/GameWindows.h"
 #include "game/play/ui/PaintBox.h"
+#include "game/play/PlaySurface.h"
 #include "game/play/ui/UnitMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace tesselino {
@@ -59,6 +61,11 @@ TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
         {"FertigesPuzzleexportieren1", "Fertiges Puzzle e&xportieren...", {}},
         {"Beenden1", "&Beenden", {}},
         {"Motivfenster1", "Motivfenster einblenden", QKeySequence(Qt::Key_F5)},
+        {"Vergroessern1", "Ver&größern", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"Verkleinern1", "Ver&kleinern", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"Originalgroesse1", "&Originalgröße", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"GanzesSpielfeld1", "&Ganzes Spielfeld zeigen", {}},
+        {"NurRandteile1", "Nur &Randteile im Lager", {}},
         {"AlleEinzelteilezurckinsLAger1", "Alle Einzelteile zurück ins Lager", {}},
         {"PuzzleteilDesigner1", "&Kanten-Designer", {}},
         {"Optionen1", "&Optionen...", {}},
@@ -209,6 +216,54 @@ TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndTheShapesFile)
     EXPECT_EQ(ReadSetting("Gitterfarbe2"), std::to_string(0x123456));
     EXPECT_TRUE(std::filesystem::exists(programFolder() + "puzzleteile.puz"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRemembered)
+{
+    {
+        GameWindows windows(&dialogs);
+        TformMain& main = windows.main();
+        main.show();
+        main.resize(900, 700);
+        QApplication::processEvents();
+        PaintBox* field = main.feldPaintBox();
+        const int w = field->width(), h = field->height();
+        EXPECT_EQ(main.statusText(4), "Zoom: 100 %");
+        main.xscrollTeileX()->setValue(300);
+        main.xscrollTeileY()->setValue(200);
+        // Ctrl and the wheel one notch forward at (100, 80): field point
+        // (400, 280) stays under it at 150 %.
+        QWheelEvent wheel(QPointF(100, 80), field->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &wheel);
+        EXPECT_EQ(main.play().zoom(), (Zoom{3, 2}));
+        EXPECT_EQ(main.xscrollTeileX()->value(), 400 - 66);
+        EXPECT_EQ(main.xscrollTeileY()->value(), 280 - 53);
+        EXPECT_EQ(main.play().FieldScroll(), (Point{400 - 66, 280 - 53}));
+        EXPECT_EQ(main.xscrollTeileX()->maximum(), 2000 - (w * 2 + 2) / 3);
+        EXPECT_EQ(main.xscrollTeileX()->pageStep(), (w * 2 + 2) / 3 - 20);
+        EXPECT_EQ(main.statusText(4), "Zoom: 150 %");
+        // Without Ctrl the wheel leaves the zoom alone.
+        QWheelEvent plain(QPointF(100, 80), field->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &plain);
+        EXPECT_EQ(main.play().zoom(), (Zoom{3, 2}));
+
+        main.action("GanzesSpielfeld1")->trigger();
+        EXPECT_EQ(main.play().zoom(), ZoomToFit(w, h, 2000, 1600));
+        EXPECT_EQ(main.xscrollTeileX()->value(), 0);
+        EXPECT_EQ(main.xscrollTeileY()->value(), 0);
+        EXPECT_EQ(main.play().FieldViewRect(), (Rect{0, 0, 2000, 1600}));
+        main.action("Originalgroesse1")->trigger();
+        main.action("Verkleinern1")->trigger();
+        EXPECT_EQ(main.statusText(4), "Zoom: 75 %");
+        testing::SaveScreenshot(main, "main-window-zoom-75");
+        ASSERT_TRUE(main.close());
+    }
+    EXPECT_EQ(ReadSetting("Zoom"), "75");
+    GameWindows again(&dialogs);
+    EXPECT_EQ(again.main().play().zoom(), (Zoom{3, 4}));
+    EXPECT_EQ(again.main().statusText(4), "Zoom: 75 %");
 }
 
 TEST_F(MainWindowTest, F5TogglesTheMotifWindowAndItsCloseBoxUnchecksTheMenu)
