@@ -1,11 +1,13 @@
 #include "game/engine/ShapesFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/ShapesHeader.h"
 #include "platform/FileBytes.h"
+#include "platform/Problem.h"
 #include "platform/ProgramFolder.h"
 
 namespace tesselino {
@@ -59,6 +61,43 @@ std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves)
     return bytes;
 }
 
+namespace {
+
+// The curves a shapes file holds: as many as its header announces, as far as
+// whole records reach, and no more than the table takes. A file cut short by
+// a failed copy or a full disk keeps what survived.
+Result<CurveTable> ReadableCurves(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() < sizeof(ShapesHeader))
+        return Fail("the shapes header is cut short: " + std::to_string(bytes.size()) + " of 52 bytes",
+                    Problem::Kind::InvalidInput);
+    ShapesHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const std::int32_t count = header.CurveCount;
+    if (count < 0)
+        return Fail("the shapes header announces " + std::to_string(count) + " curves",
+                    Problem::Kind::InvalidInput);
+    const std::size_t present = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
+    const std::size_t kept =
+        std::min({static_cast<std::size_t>(count), present, static_cast<std::size_t>(CurveTable::Capacity)});
+    CurveTable curves;
+    const std::uint8_t* record = bytes.data() + sizeof(ShapesHeader);
+    for (std::size_t c = 1; c <= kept; ++c, record += sizeof(CurveRecord)) {
+        CurveRecord curve;
+        std::memcpy(curve.P.data(), record, sizeof curve.P);  // the reserved bytes stay zero
+        for (const CurvePoint& pt : curve.P)
+            if (pt.x < -MaxCurveCoordinate || pt.x > MaxCurveCoordinate || pt.y < -MaxCurveCoordinate ||
+                pt.y > MaxCurveCoordinate)
+                return Fail("curve " + std::to_string(c) + " has the point (" + std::to_string(pt.x) + ", " +
+                                std::to_string(pt.y) + "), far outside the edge space",
+                            Problem::Kind::InvalidInput);
+        curves.Append(curve);
+    }
+    return curves;
+}
+
+}  // namespace
+
 std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file)
 {
     const auto fallBack = [&curves](const std::string& why) -> std::expected<void, std::string> {
@@ -74,17 +113,10 @@ std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::f
     if (in.bad())
         return fallBack("cannot read the shapes file \"" + file.string() + "\"");
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    auto parsed = ParseShapes(bytes);
-    if (!parsed)
-        return fallBack("shapes file \"" + file.string() + "\": " + parsed.error());
-    for (int c = 1; c <= parsed->Curves.CurveCount(); ++c)
-        for (const CurvePoint& pt : parsed->Curves[c].P)
-            if (pt.x < -MaxCurveCoordinate || pt.x > MaxCurveCoordinate || pt.y < -MaxCurveCoordinate ||
-                pt.y > MaxCurveCoordinate)
-                return fallBack("shapes file \"" + file.string() + "\": curve " + std::to_string(c) +
-                                " has the point (" + std::to_string(pt.x) + ", " + std::to_string(pt.y) +
-                                "), far outside the edge space");
-    curves = parsed->Curves;
+    auto read = ReadableCurves(bytes);
+    if (!read)
+        return fallBack("shapes file \"" + file.string() + "\": " + read.error().message);
+    curves = *read;
     return {};
 }
 

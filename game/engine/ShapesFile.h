@@ -32,10 +32,12 @@ std::expected<ParsedShapes, std::string> ParseShapes(std::span<const std::uint8_
 // Header and records of a table, as written to disk.
 std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 
-// Replaces the table with the shapes file's curves. A file that is missing or
-// broken (including a curve point beyond MaxCurveCoordinate) installs the
-// built-in pair instead, so a game can always be made; the
-// error then says why. The table is always usable afterwards.
+// Replaces the table with the shapes file's curves: as many as the header
+// announces and whole records follow, at most 255. A file that is missing or
+// broken (a header cut short, a negative count, a curve point beyond
+// MaxCurveCoordinate) installs the built-in pair instead, so a game can
+// always be made; the error then says why. The table is always usable
+// afterwards.
 std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
 // The same with the shapes file in the program's folder.
 std::expected<void, std::string> ReadShapesFile(CurveTable& curves);

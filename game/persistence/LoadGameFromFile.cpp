@@ -31,7 +31,8 @@ void EndRunningGame(GameState& game)
 
 }  // namespace
 
-LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path)
+LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
+                                const std::function<void()>& beforeChange)
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes) {
@@ -59,6 +60,8 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     } else {
         std::optional<RecoveredMotif> found = RecoverMotif(dialogs, motifPath, h.MotifChecksum);
         if (!found) {
+            if (beforeChange)
+                beforeChange();
             EndRunningGame(game);
             return {LoadOutcome::GameEnded, "the motif was not found", std::nullopt};
         }
@@ -81,6 +84,8 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
                        "Kurven-Datenbank Ihres Programms hinzugefügt.");
 
     // From here on the file is known to be sound: replace the running game.
+    if (beforeChange)
+        beforeChange();
     LoadGameResult result{LoadOutcome::Loaded, {}, std::nullopt};
     if (h.CommentIncluded && h.ShowCommentOnLoad)
         result.CommentToShow = HeaderText(h.Comment);

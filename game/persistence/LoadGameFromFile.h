@@ -2,6 +2,7 @@
 // Loading a saved game into the running program, and the two reads the load
 // dialog makes of a file it lists.
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,11 @@ struct LoadGameResult {
 // state holds the loaded game with PieceSheet rendered (progress shown),
 // Running set and the clock started from the saved play time; repainting
 // the play surface and the completion test are left to the caller.
-LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path);
+// beforeChange runs once the game state is about to change (the file was
+// accepted, or the search for the motif given up); a refused file leaves
+// the running game, with whatever the player holds, as it was.
+LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
+                                const std::function<void()>& beforeChange = {});
 
 // The header of a saved game file.
 std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path);

@@ -115,4 +115,9 @@ std::expected<void, std::string> WriteIntSetting(std::string_view name, int valu
     return WriteSetting(name, std::to_string(value));
 }
 
+std::string CannotWriteSettingMessage(std::string_view name)
+{
+    return "Fehler beim Setzen der Daten für '" + std::string(name) + "'";
+}
+
 }  // namespace tesselino

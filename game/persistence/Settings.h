@@ -20,6 +20,8 @@ inline constexpr std::string_view kSettingsKey = "Software\\Morvan-Software\\Puz
 std::string ReadSetting(std::string_view name);
 // The message names the value and why it could not be written.
 std::expected<void, std::string> WriteSetting(std::string_view name, std::string_view text);
+// What the player reads when a value could not be written.
+std::string CannotWriteSettingMessage(std::string_view name);
 
 // The text used when a setting is not set; paths lie in the program folder.
 // Empty for names the game does not know.

@@ -199,7 +199,9 @@ std::optional<NewGameChoice> TformNeuSpiel::Run(const NewGameSettings& settings)
     if (!Execute() || !motif_)
         return std::nullopt;
     NewGameChoice choice;
-    choice.Settings = {pathText().toStdString(), pieceSize(), effectDepth(), effectIntensity()};
+    // The game records the file its motif came from: a path typed into the
+    // field afterwards names a picture that was never loaded.
+    choice.Settings = {motifPath_, pieceSize(), effectDepth(), effectIntensity()};
     choice.Motif = *motif_;
     return choice;
 }
@@ -247,9 +249,11 @@ void TformNeuSpiel::loadMotifAndUpdate()
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
         motif_.reset();
+        motifPath_.clear();
         if (std::optional<Picture> loaded = LoadPicture(path); loaded && !loaded->empty()) {
             loaded->convertTo(32);
             motif_ = std::move(*loaded);
+            motifPath_ = path;
         }
         Picture preview(273, 161, 32);
         preview.fill(0xFFFFFF);

@@ -45,6 +45,7 @@ public:
     int effectDepth() const;
     int effectIntensity() const;
     const std::optional<Picture>& motif() const { return motif_; }
+    const std::string& motifPath() const { return motifPath_; }
     bool armed() const { return armed_; }
     QString labelText(const QString& name) const;
     const QImage& motifPreview() const { return motifPreview_; }
@@ -71,6 +72,7 @@ private:
     RandomGenerator& random_;
     std::unique_ptr<GameState> sample_;  // scratch state for the sample piece
     std::optional<Picture> motif_;
+    std::string motifPath_;  // the file motif_ was loaded from
     bool confirmed_ = false;
     bool armed_ = false;
     std::string pictureFolder_;

@@ -57,9 +57,8 @@ bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loa
 {
     if (!loadDialog.Execute())
         return false;
-    if (hooks.beforeReplace)
-        hooks.beforeReplace();
-    const LoadGameResult result = LoadGameFromFile(game, dialogs, loadDialog.SelectedGamePath());
+    const LoadGameResult result =
+        LoadGameFromFile(game, dialogs, loadDialog.SelectedGamePath(), hooks.beforeReplace);
     if (result.Outcome != LoadOutcome::Loaded) {
         if (result.Outcome == LoadOutcome::GameEnded && hooks.gameEnded)
             hooks.gameEnded();

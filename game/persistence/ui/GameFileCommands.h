@@ -20,8 +20,8 @@ std::string& RememberedComment();
 // file. Without a running game it does nothing. Returns the written path.
 std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options);
 
-// What the main window does around a load: end any carry before the tables
-// change, repaint field, strip and status once the loaded game is ready, and
+// What the main window does around a load: end any carry just before the
+// tables change (a refused file changes nothing, the carry goes on), repaint field, strip and status once the loaded game is ready, and
 // show that no game runs when the player gave up the search for the motif.
 struct LoadGameHooks {
     std::function<void()> beforeReplace;

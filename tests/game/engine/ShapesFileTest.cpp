@@ -124,6 +124,31 @@ TEST_F(ShapesFileTest, CountZeroLeavesAnEmptyTable)
     EXPECT_EQ(read.CurveCount(), 0);
 }
 
+TEST_F(ShapesFileTest, AFileWhoseRecordsEndEarlyOrOverflowKeepsTheCurvesItHolds)
+{
+    const std::vector<std::uint8_t> twenty = SerializeShapes(Custom(20));
+    std::vector<std::uint8_t> full = SerializeShapes(Custom(255));
+    full.resize(full.size() + 3 * 120, 0x11);  // 258 records behind a count of 258
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        int kept;
+    } cases[] = {
+        {"count 32, 20 records", WithCount(twenty, 32), 20},
+        {"last record cut short", std::vector<std::uint8_t>(twenty.begin(), twenty.end() - 1), 19},
+        {"huge count", WithCount(twenty, 0x7FFFFFFF), 20},
+        {"count 5, 20 records", WithCount(twenty, 5), 5},
+        {"258 records", WithCount(full, 258), 255},
+    };
+    for (const auto& c : cases) {
+        Put(c.bytes);
+        CurveTable read;
+        const auto result = ReadShapesFile(read, File());
+        ASSERT_TRUE(result) << c.name << ": " << result.error();
+        EXPECT_EQ(read, Custom(c.kept)) << c.name;
+    }
+}
+
 TEST_F(ShapesFileTest, BrokenFilesInstallTheBuiltInPair)
 {
     const std::vector<std::uint8_t> three = SerializeShapes(Custom(3));
@@ -134,9 +159,6 @@ TEST_F(ShapesFileTest, BrokenFilesInstallTheBuiltInPair)
     } cases[] = {
         {"empty", {}, "0 of 52 bytes"},
         {"half a header", std::vector<std::uint8_t>(three.begin(), three.begin() + 30), "30 of 52 bytes"},
-        {"records cut short", std::vector<std::uint8_t>(three.begin(), three.end() - 1), "after 2 of 3 curves"},
-        {"count above the table", WithCount(three, 256), "announces 256 curves"},
-        {"huge count", WithCount(three, 0x7FFFFFFF), "announces 2147483647 curves"},
         {"negative count", WithCount(three, -1), "announces -1 curves"},
     };
     CurveTable builtIn;
