@@ -172,6 +172,28 @@ void TFloat::leaveEvent(QEvent*)
     update();
 }
 
+// A modal window that opens over the button takes the mouse without a leave
+// event: the frame would stay until the pointer came back and left again.
+void TFloat::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (window() == window_)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window();
+    window_->installEventFilter(this);
+}
+
+bool TFloat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_ && event->type() == QEvent::WindowBlocked && rand_) {
+        rand_ = false;
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFloat::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;

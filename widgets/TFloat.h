@@ -65,12 +65,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitSize();
     int textHeight(const QString& text) const;
 
     QPointer<TTexturpanel> texturpanel_;
+    QPointer<QWidget> window_;  // watched for a modal window opening over it
     QImage bitmap_;
     QImage bitmapInactive_;
     bool rand_ = false;

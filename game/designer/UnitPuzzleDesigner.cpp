@@ -72,13 +72,15 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
     Label901_->setStil(TLabel90::Bottom);
     Label901_->move(0, 0);
     const int left = Label901_->width();
-    const int clientWidth = left + LeftPanelWidth + DrawingSize + 4;
-    setFixedSize(std::max(578, clientWidth), 490);
+    setFixedSize(ClientWidth, 490);
     Label901_->resize(left, 490);
 
     auto* mvPanel1 = new TmvPanel(this);
     mvPanel1->setObjectName(QStringLiteral("mvPanel1"));
     mvPanel1->setGeometry(left, 0, width() - left, 490);
+    // An ordinary face behind the left panel's controls, without a bevel.
+    mvPanel1->setBevelOuter(BevelCut::bvNone);
+    mvPanel1->setZeichnen(true);
 
     Texturpanel1 = new TTexturpanel(mvPanel1);
     Texturpanel1->setObjectName(QStringLiteral("Texturpanel1"));

@@ -30,6 +30,7 @@ class UserDialogs;
 class TformPuzzleDesigner : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int ClientWidth = 578;
     static constexpr int DrawingSize = 450;
     static constexpr int Offset = 100;  // curve point (x, y) is drawn at (x + 100, y + 100)
 

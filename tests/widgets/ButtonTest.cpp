@@ -257,6 +257,24 @@ TEST_F(ButtonTest, ToolbarButtonShowsInactivePictureUntilHovered)
     EXPECT_FALSE(button.rand());
 }
 
+TEST_F(ButtonTest, ToolbarButtonDropsItsFrameWhenAModalWindowOpensOverIt)
+{
+    QWidget bar;
+    bar.resize(160, 41);
+    TFloat* button = new TFloat(&bar);
+    button->setBitmap(solidPicture(32, 16, qRgb(0, 0, 255)));
+    bar.show();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(button, &enter);
+    ASSERT_TRUE(button->rand());
+
+    QDialog modal(&bar);
+    modal.open();  // window modal over the toolbar; no leave event reaches the button
+    QApplication::processEvents();
+    EXPECT_FALSE(button->rand());
+    modal.close();
+}
+
 TEST_F(ButtonTest, DisabledToolbarButtonIgnoresHoverAndClicks)
 {
     TFloat button;

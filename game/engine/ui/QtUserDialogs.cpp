@@ -1,6 +1,7 @@
 #include "game/engine/ui/QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -60,10 +61,18 @@ QMessageBox::ButtonRole RoleOf(DialogAnswer answer)
 
 QtUserDialogs::QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
+QWidget* QtUserDialogs::owner() const
+{
+    // A box asked for from inside a dialog belongs over that dialog.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_;
+}
+
 DialogAnswer QtUserDialogs::showMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                                         MessageButtons buttons, DialogAnswer defaultButton)
 {
-    QMessageBox box(parent_);
+    QMessageBox box(owner());
     box.setWindowTitle(QString::fromStdString(caption));
     box.setTextFormat(Qt::PlainText);  // paths and names are never markup
     box.setText(QString::fromStdString(text));
@@ -108,7 +117,7 @@ QStringList QtUserDialogs::nameFilters(const std::string& filter)
 
 std::optional<std::string> QtUserDialogs::runFileDialog(const FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(request.title));
+    QFileDialog dialog(owner(), QString::fromStdString(request.title));
     // Qt's own dialog, so that its texts come from the German translation.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -19,7 +19,8 @@ public:
 
     explicit QtUserDialogs(QWidget* parent = nullptr);
 
-    // The parent of every box; the main window once it exists.
+    // The parent of every box when no modal window is open; the main window
+    // once it exists. Boxes asked for while a modal window is open belong to it.
     void setParent(QWidget* parent) { parent_ = parent; }
     void setPictureChooser(PictureChooser chooser) { chooser_ = std::move(chooser); }
     void setProgressSink(ProgressSink sink) { progress_ = std::move(sink); }
@@ -35,6 +36,7 @@ public:
     static QStringList nameFilters(const std::string& filter);
 
 private:
+    QWidget* owner() const;
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_ = nullptr;

@@ -7,6 +7,7 @@
 #include "game/persistence/ui/DialogParts.h"
 #include "game/persistence/ui/ShowHelpTopic.h"
 #include "platform/ProgramFolder.h"
+#include "widgets/FittedText.h"
 #include "widgets/FolderList.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,6 +114,15 @@ TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
     clearDetails();
 }
 
+// Names and comments may be longer than their label, or one unbroken word:
+// they are wrapped anywhere and cut with "..."; the tip holds the whole text.
+void TformSpielLaden::showFitted(QLabel* label, const QString& text)
+{
+    const int lines = std::max(1, label->height() / QFontMetrics(label->font()).lineSpacing());
+    label->setText(FitText(text, label->font(), label->contentsRect().width(), lines));
+    label->setToolTip(text);
+}
+
 void TformSpielLaden::fillDrives()
 {
     DriveComboBox1->clear();
@@ -123,8 +134,10 @@ void TformSpielLaden::fillDrives()
 
 void TformSpielLaden::clearDetails()
 {
-    for (QLabel* l : {Label4, Label5, Label6, Label8, Label10})
+    for (QLabel* l : {Label4, Label5, Label6, Label8, Label10}) {
         l->clear();
+        l->setToolTip({});
+    }
     Label9->hide();
     Label10->hide();
     Image1->clear();
@@ -211,12 +224,12 @@ void TformSpielLaden::ListView1Click()
         return;
     }
     header_ = *header;
-    Label4->setText(QString::fromStdString(HeaderText(header_.PlayerName)));
+    showFitted(Label4, QString::fromStdString(HeaderText(header_.PlayerName)));
     Label5->setText(QString::number(header_.PieceCount));
     Label8->setText(header_.MotifIncluded ? QStringLiteral("Ja") : QStringLiteral("Nein"));
     Label6->setText(QString::fromStdString(FormatPlayTime(header_.ElapsedMs)));
     if (header_.CommentIncluded && !header_.ShowCommentOnLoad) {
-        Label10->setText(QString::fromStdString(HeaderText(header_.Comment)));
+        showFitted(Label10, QString::fromStdString(HeaderText(header_.Comment)));
         Label9->show();
         Label10->show();
     }

@@ -60,6 +60,7 @@ public:
 
 private:
     void clearDetails();
+    void showFitted(QLabel* label, const QString& text);
     void fillDrives();
     void fillFolders();
 

@@ -5,7 +5,9 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
+#include "game/engine/ui/CentreOnScreen.h"
 #include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
 #include "game/persistence/ui/GameFileCommands.h"
 #include "game/persistence/ui/UnitOptionen.h"
@@ -39,6 +41,7 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
     buildStatusBar();
     resize(653, 480);
     setMinimumSize(640, 480);
+    CentreOnScreen(this);
     FormCreate();
     connectPlaySurface();
 }
@@ -92,7 +95,8 @@ void TformMain::FormCreate()
         helpFormat = "chm";
     SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
     // A missing or broken shapes file leaves the built-in pair: games can still be made.
-    (void)ReadShapesFile(state_.Curves, ShapesFilePath());
+    shapesFromFile_ = ReadShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    curvesAtStart_ = std::make_unique<CurveTable>(state_.Curves);
     play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
     play_->CreatePictures();  // the store tile, and the background over the whole field
     // A zoom that is no step shows the field at 100 %.
@@ -146,6 +150,15 @@ void TformMain::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
+// The toolbar gets its width from the layout after the window's own resize
+// event, and at the first show only then: align the buttons when it arrives.
+bool TformMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Texturpanel1_ && event->type() == QEvent::Resize)
+        alignToolbarButtons();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TformMain::FormResize()
 {
     setFieldScrollRanges();
@@ -191,13 +204,19 @@ void TformMain::FormClose()
         {"Zoom", std::to_string(play_->zoom().percent())},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
-    std::string failed;
+    std::string failedSetting;
     for (const auto& [name, text] : values)
-        if (auto written = WriteSetting(name, text); !written)
-            failed += "\n" + written.error();
-    (void)WriteShapesFile(state_.Curves, ShapesFilePath());
-    if (!failed.empty())
-        dialogs_.error("Fehler", "Die Einstellungen konnten nicht gespeichert werden:" + failed);
+        if (!WriteSetting(name, text) && failedSetting.empty())
+            failedSetting = name;
+    // The built-in pair stands in for a file that could not be read; written
+    // over it, it would destroy curves a repair of the file could still bring back.
+    bool shapesWritten = true;
+    if (shapesFromFile_ || !(state_.Curves == *curvesAtStart_))
+        shapesWritten = WriteShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    if (!failedSetting.empty())
+        dialogs_.error("Fehler", CannotWriteSettingMessage(failedSetting));
+    if (!shapesWritten)
+        dialogs_.error("Fehler", CannotCreateFileMessage(ShapesFilePath().string()));
 }
 
 // ---- the clock -----------------------------------------------------------------
@@ -205,7 +224,7 @@ void TformMain::FormClose()
 void TformMain::Timer1Timer()
 {
     play_->ClockTick();
-    StatusPanels_[3]->setText(QString::fromStdString(play_->StatusPanel(3)));
+    setStatusText(3, QString::fromStdString(play_->StatusPanel(3)));
 }
 
 // ---- commands --------------------------------------------------------------------

@@ -120,6 +120,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -140,6 +141,8 @@ private:
     void alignToolbarButtons();
     void writeStatusCounts();
     void writeZoomStatus();
+    void fitStatusPanel(int panel, const QString& text);
+    void setStatusText(int panel, const QString& text);
     void placeMotifWindow();
 
     UserDialogs& dialogs_;
@@ -149,6 +152,8 @@ private:
     std::uint32_t gridColour1_ = 0xC0C0C0;
     std::uint32_t gridColour2_ = 0x808080;
     bool shownOnce_ = false;
+    bool shapesFromFile_ = false;               // the curve table was read from the shapes file
+    std::unique_ptr<CurveTable> curvesAtStart_;  // to tell whether the player changed it
 
     TLabel90* Label901_ = nullptr;
     TTexturpanel* Texturpanel1_ = nullptr;

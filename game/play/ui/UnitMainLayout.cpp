@@ -10,6 +10,7 @@
 #include "widgets/TmvPanel.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ void TformMain::buildLayout()
     Texturpanel1_->setRandFarbe(Qt::black);
     column->addWidget(Texturpanel1_);
     buildToolbar();
+    Texturpanel1_->installEventFilter(this);
 
     teilePaintBox_ = new PaintBox(mvPanel2);
     teilePaintBox_->setObjectName(QStringLiteral("teilePaintBox"));
@@ -233,16 +235,47 @@ void TformMain::buildMenus()
 void TformMain::buildStatusBar()
 {
     static constexpr int Widths[4] = {100, 100, 150, 100};
+    // The longest texts of a game of 20000 pieces and 99 hours.
+    const QString longest[4] = {
+        QStringLiteral("20000") + QString::fromUtf8(kStoreCountSuffix),
+        QStringLiteral("20000") + QString::fromUtf8(kFieldCountSuffix),
+        QString::fromUtf8(kFinishedText),
+        QString::fromUtf8(kClockPrefix) + QStringLiteral("99 Stunden 59 Minuten"),
+    };
     for (int i = 0; i < 4; ++i) {
-        StatusPanels_[i] = new QLabel(statusBar());
-        StatusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        StatusPanels_[i]->setFixedWidth(Widths[i]);
-        statusBar()->addWidget(StatusPanels_[i]);
+        QLabel* panel = new QLabel(statusBar());
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setLineWidth(1);
+        panel->setIndent(2);
+        StatusPanels_[i] = panel;
+        panel->setFixedWidth(Widths[i]);
+        fitStatusPanel(i, longest[i]);
+        statusBar()->addWidget(panel);
     }
     zoomPanel_ = new QLabel(statusBar());
     zoomPanel_->setObjectName(QStringLiteral("ZoomPanel"));
+    zoomPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    zoomPanel_->setIndent(2);
     zoomPanel_->setFixedWidth(80);
     statusBar()->addWidget(zoomPanel_);
+}
+
+// A panel grows to the width its text needs in the font it is drawn with,
+// never below its design width.
+void TformMain::fitStatusPanel(int panel, const QString& text)
+{
+    QLabel* label = StatusPanels_[panel];
+    const int frame = label->frameWidth() * 2 + label->indent() * 2 + 2;
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(text) + frame;
+    if (needed > label->width())
+        label->setFixedWidth(needed);
+}
+
+void TformMain::setStatusText(int panel, const QString& text)
+{
+    fitStatusPanel(panel, text);
+    StatusPanels_[panel]->setText(text);
 }
 
 QString TformMain::statusText(int panel) const

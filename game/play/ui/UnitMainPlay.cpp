@@ -5,6 +5,7 @@
 #include "game/play/SurfaceTexts.h"
 #include "game/play/ui/PaintBox.h"
 #include "game/play/ui/UnitMain.h"
+#include "game/play/ui/UnitMotivFenster.h"
 #include "widgets/PictureImage.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ void TformMain::showStore()
 void TformMain::writeStatusCounts()
 {
     for (int i = 0; i < 3; ++i)
-        StatusPanels_[i]->setText(QString::fromStdString(play_->StatusPanel(i)));
+        setStatusText(i, QString::fromStdString(play_->StatusPanel(i)));
 }
 
 void TformMain::apply(const SurfaceResponse& response)
@@ -127,8 +128,12 @@ void TformMain::apply(const SurfaceResponse& response)
     }
     if (response.showStore)
         showStore();
-    if (response.showField)
+    if (response.showField) {
         showField();
+        // A game that ended takes its motif off the motif window too.
+        if (!state_.Running && partners_.motivFenster)
+            partners_.motivFenster->update();
+    }
     if (response.statusChanged)
         writeStatusCounts();
     if (response.popup) {

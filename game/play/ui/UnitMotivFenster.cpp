@@ -25,8 +25,12 @@ TformMotivFenster::TformMotivFenster(const GameState& state, QWidget* owner)
     layout->addWidget(PaintBox1_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     PaintBox1_->onPaint = [this](QPainter& painter) {
+        // The paint box never erases: between games it is cleared here, or
+        // the screen would keep the last game's motif.
         if (state_.Running && !view_.empty())
             painter.drawImage(QPoint(0, 0), pictureImage(view_));
+        else
+            painter.fillRect(PaintBox1_->rect(), palette().color(QPalette::Window));
     };
 }
 

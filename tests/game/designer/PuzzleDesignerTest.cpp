@@ -2,6 +2,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include "game/designer/UnitPuzzleDesigner.h"
+#include "game/play/ui/PaintBox.h"
+#include "widgets/TFloat.h"
+#include "widgets/TTexturpanel.h"
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
@@ -11,6 +14,7 @@
 #include "game/play/ui/UnitMain.h"
 #include "platform/BitmapFile.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -70,6 +74,32 @@ TEST_F(PuzzleDesignerTest, DrawsTheCurrentCurveWithItsHandles)
     EXPECT_EQ(designer.picture().pixel(225, 350) & 0xFFFFFF, 0x808080u);
     designer.resize(designer.size());
     testing::SaveScreenshot(designer, QStringLiteral("edge-designer"));
+}
+
+TEST_F(PuzzleDesignerTest, ItsWindowShowsTheToolbarAlignedAndTheLeftPanelReadableFromTheFirstShowOn)
+{
+    designer.show();  // no resize, no event loop
+    const int toolbar = designer.Texturpanel1->width();
+    EXPECT_EQ(designer.Float2->x() + designer.Float2->width(), toolbar - 5);
+    EXPECT_EQ(designer.Float1->x() + designer.Float1->width(), designer.Float2->x() - 5);
+    EXPECT_EQ(designer.size(), QSize(578, 490));
+    EXPECT_LT(designer.PaintBox1->geometry().right(), designer.PaintBox1->parentWidget()->width());
+
+    // The panel behind "Aktuelles Teil" has the window's face, so the label can be read.
+    const QImage shot = designer.grab().toImage();
+    QLabel* label = designer.findChild<QLabel*>("Label1");
+    ASSERT_NE(label, nullptr);
+    QWidget* panel = label->parentWidget();
+    const QPoint aboveLabel = panel->mapTo(&designer, QPoint(3, 3));
+    EXPECT_EQ(shot.pixelColor(aboveLabel), panel->palette().color(QPalette::Window));
+    int dark = 0;
+    for (int y = 0; y < label->height(); ++y)
+        for (int x = 0; x < label->width(); ++x)
+            dark += qGray(shot.pixel(label->mapTo(&designer, QPoint(x, y)))) < 64;
+    EXPECT_GT(dark, 20) << "the label's text";
+    EXPECT_LT(dark, label->width() * label->height() / 3) << "a dark background";
+    testing::SaveScreenshot(designer, QStringLiteral("edge-designer-first-show"));
+    designer.hide();
 }
 
 TEST_F(PuzzleDesignerTest, DraggingRoundsToTheTenUnitGrid)

@@ -65,17 +65,23 @@ TEST_F(AboutAndToolbarTest, TheAboutBoxLinksToTheConfiguredAddressAndClosesWithE
     }
 }
 
-TEST_F(AboutAndToolbarTest, HelpAndExitStayAtTheRightEdgeOfTheToolbar)
+TEST_F(AboutAndToolbarTest, HelpAndExitStayAtTheRightEdgeOfTheToolbarFromTheFirstShowOn)
 {
     TformMain& main = windows.main();
-    main.show();
+    auto expectAligned = [&main](const char* when) {
+        TFloat* exit = main.toolbarButton("Float2");
+        TFloat* help = main.toolbarButton("Float5");
+        EXPECT_EQ(exit->x() + exit->width(), main.toolbar()->width() - 5) << when;
+        EXPECT_EQ(help->x() + help->width(), exit->x()) << when;
+        EXPECT_GT(help->x(), main.toolbarButton("Float6")->x()) << when;
+    };
+    main.show();  // no resize, no event loop: the state a player meets at start
+    expectAligned("right after show");
+    testing::SaveScreenshot(main, "main_window_at_start");
     for (QSize size : {QSize(640, 480), QSize(900, 600)}) {
         main.resize(size);
         QApplication::processEvents();
-        TFloat* exit = main.toolbarButton("Float2");
-        TFloat* help = main.toolbarButton("Float5");
-        EXPECT_EQ(exit->x() + exit->width(), main.toolbar()->width() - 5);
-        EXPECT_EQ(help->x() + help->width(), exit->x());
+        expectAligned("after a resize");
     }
     EXPECT_EQ(main.toolbarButton("Float1")->x(), 0);
     EXPECT_EQ(main.toolbarButton("Float6")->x(), 360);

@@ -6,15 +6,25 @@
 #include "game/play/ui/UnitMain.h"
 #include "support/ScriptedDialogs.h"
 
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/ShapesFile.h"
 #include "game/persistence/Settings.h"
+#include "game/play/SurfaceResponse.h"
+#include "support/FileContents.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
 
 namespace tesselino {
 namespace {
@@ -37,6 +47,19 @@ TEST_F(MainWindowTest, CreatesItsWindowsInTheStartOrderWithOnlyTheMainWindowShow
     }
     EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Neues Spiel...", "Motiv-Fenster", "Kanten-Designer",
                                      "Spiel laden...", "Speicher-Optionen", "Über Tesselino...", "Optionen"}));
+}
+
+TEST_F(MainWindowTest, OpensAt653By480CentredOnTheScreen)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    EXPECT_EQ(main.size(), QSize(653, 480));
+    const QPoint centre = main.screen()->availableGeometry().center();
+    const QPoint mine = main.frameGeometry().center();
+    // The frame is only known once shown: its width may shift the centre a little.
+    EXPECT_LE(std::abs(mine.x() - centre.x()), 4) << mine.x() << " " << centre.x();
+    EXPECT_LE(std::abs(mine.y() - centre.y()), 4) << mine.y() << " " << centre.y();
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
@@ -96,6 +119,46 @@ TEST_F(MainWindowTest, LaysOutTheFieldWithScrollRangesThatEndAtTheFieldEdge)
     EXPECT_EQ(main.repositoryScrollbar()->height(), 16);
     EXPECT_GE(main.minimumWidth(), 640);
     EXPECT_GE(main.minimumHeight(), 480);
+}
+
+TEST_F(MainWindowTest, StatusPanelsAreWideEnoughForTheirTextsAndFramedApart)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    GameState& state = main.state();
+    state.Running = true;
+    state.Finished = true;
+    state.StoreCount = 19200;
+    state.FieldCount = 19200;
+    state.FinalMs = 0x7FFFFFFF;  // 596 hours: longer than any panel was made for
+    main.play().UpdateStatusCounts();
+    SurfaceResponse status;
+    status.statusChanged = true;
+    main.apply(status);
+    main.Timer1Timer();
+    QApplication::processEvents();
+
+    const int designWidths[4] = {100, 100, 150, 100};
+    int right = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = main.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(i));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_FALSE(panel->text().isEmpty()) << i;
+        const int room = panel->contentsRect().width() - 2 * panel->indent();
+        EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()), room) << panel->text().toStdString();
+        EXPECT_GE(panel->width(), designWidths[i]) << i;
+        EXPECT_EQ(panel->frameShape(), QFrame::Panel) << i;
+        EXPECT_EQ(panel->frameShadow(), QFrame::Sunken) << i;
+        EXPECT_GE(panel->x(), right) << "panel " << i << " overlaps its left neighbour";
+        right = panel->x() + panel->width();
+    }
+    EXPECT_EQ(main.statusText(0), "19200 Teile im Lager");
+    EXPECT_EQ(main.statusText(3), "Zeit: 596 Stunden 31 Minuten");
+    main.resize(1000, 480);
+    QApplication::processEvents();
+    testing::SaveScreenshot(*main.statusBar(), "status_bar_19200");
+    state.Running = false;
 }
 
 TEST_F(MainWindowTest, AbortWithoutAGameSaysSoAndChangesNothing)
@@ -264,6 +327,81 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
     GameWindows again(&dialogs);
     EXPECT_EQ(again.main().play().zoom(), (Zoom{3, 4}));
     EXPECT_EQ(again.main().statusText(4), "Zoom: 75 %");
+}
+
+// A shapes file the game could not read whole must not lose its readable
+// curves at close, nor be replaced by the built-in pair the game fell back to.
+TEST_F(MainWindowTest, ClosingWritesBackOnlyACurveTableThatCameFromTheFileOrWasChanged)
+{
+    CurveTable twenty;
+    for (int c = 1; c <= 20; ++c) {
+        CurveRecord curve;
+        for (int i = 0; i < 14; ++i)
+            curve.P[i] = {10 * i, c};
+        twenty.Append(curve);
+    }
+    std::vector<std::uint8_t> cutShort = SerializeShapes(twenty);
+    const std::int32_t announced = 32;
+    std::memcpy(cutShort.data() + 16, &announced, 4);
+    const std::vector<std::uint8_t> halfHeader(cutShort.begin(), cutShort.begin() + 30);
+    CurveTable twentyOne = twenty;
+    CurveTable builtIn;
+    InstallBuiltInCurves(builtIn);
+    twentyOne.Append(builtIn[1]);
+    CurveTable builtInPlusOne = builtIn;
+    builtInPlusOne.Append(twenty[1]);
+
+    const std::string file = programFolder() + "puzzleteile.puz";
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::optional<CurveRecord> playerAdds;
+        std::vector<std::uint8_t> expected;
+    } cases[] = {
+        {"count 32 with 20 records", cutShort, std::nullopt, SerializeShapes(twenty)},
+        {"count 32 with 20 records, one added", cutShort, builtIn[1], SerializeShapes(twentyOne)},
+        {"half a header", halfHeader, std::nullopt, halfHeader},
+        {"half a header, one added", halfHeader, twenty[1], SerializeShapes(builtInPlusOne)},
+    };
+    for (const auto& c : cases) {
+        testing::WriteAll(file, c.bytes);
+        {
+            GameWindows windows(&dialogs);
+            TformMain& main = windows.main();
+            main.show();
+            if (c.playerAdds)
+                main.state().Curves.Append(*c.playerAdds);
+            ASSERT_TRUE(main.close()) << c.name;
+        }
+        EXPECT_EQ(testing::ReadAll(file), c.expected) << c.name;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, SettingsOrCurvesThatCannotBeWrittenAtCloseAreReported)
+{
+    // A shapes "file" that is a folder cannot be replaced; settings under a
+    // plain file cannot be stored, whoever runs the test.
+    const std::string shapes = programFolder() + "puzzleteile.puz";
+    std::filesystem::remove(shapes);
+    std::filesystem::create_directory(shapes);
+    const std::string blocker = programFolder() + "keine-registry";
+    testing::WriteAll(blocker, {1});
+    {
+        GameWindows windows(&dialogs);
+        TformMain& main = windows.main();
+        main.show();
+        main.state().Curves.Append(main.state().Curves[1]);  // changed: must be written
+        setenv("MORVAN_REGISTRY_ROOT", (blocker + "/registry").c_str(), 1);
+        EXPECT_TRUE(main.close());
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Fehler");
+    EXPECT_EQ(dialogs.messages[0].text, "Fehler beim Setzen der Daten für 'hilfesystem'");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.messages[1].caption, "Fehler");
+    EXPECT_EQ(dialogs.messages[1].text, "Datei " + shapes + " kann nicht erstellt werden");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Error);
 }
 
 TEST_F(MainWindowTest, F5TogglesTheMotifWindowAndItsCloseBoxUnchecksTheMenu)

@@ -1,15 +1,22 @@
 #include "WindowTestSupport.h"
 
 #include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
+#include "game/persistence/ui/ScriptedWindows.h"
+#include "game/persistence/ui/UnitSpielLaden.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/ui/GameWindows.h"
 #include "game/play/ui/PaintBox.h"
 #include "game/play/ui/UnitMain.h"
 #include "platform/BitmapFile.h"
+#include "support/FileContents.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/TMVButton.h"
 
+#include <QLineEdit>
+#include <QAction>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -32,13 +39,13 @@ void Send(QWidget* box, QEvent::Type type, Qt::MouseButton button, QPoint at)
 class NewGameTest : public testing::WindowTest {
 protected:
     // A motif of w x h in colour bands, written as a bitmap beside the program.
-    std::string writeMotif(int w, int h)
+    std::string writeMotif(int w, int h, const std::string& name = "motiv.bmp")
     {
         Picture motif(w, h, 24);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 motif.setPixel(x, y, (x * 255 / w) << 16 | (y * 255 / h) << 8 | 0x40);
-        const std::string path = programFolder() + "motiv.bmp";
+        const std::string path = programFolder() + name;
         EXPECT_TRUE(WriteBitmapFile(path, motif));
         return path;
     }
@@ -124,6 +131,34 @@ TEST_F(NewGameTest, ANewGameThroughTheDialogFillsTheStoreAndRemembersTheChoice)
     EXPECT_EQ(ReadSetting("lastGame_EffectDepth"), "4");
     main.Timer1Timer();
     EXPECT_EQ(main.statusText(3), "Zeit: < 1 Minute");
+}
+
+TEST_F(NewGameTest, AGameRecordsThePictureItCutNotAPathTypedAfterwardsAndLoadsBack)
+{
+    const std::string cut = writeMotif(130, 125);
+    const std::string typed = writeMotif(200, 150, "anders.bmp");
+    ASSERT_TRUE(WriteSetting("lastGame_Picture", cut));
+    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "50"));
+    TformMain& main = windows.main();
+    main.show();
+    newGame([&](TformNeuSpiel& dialog) {
+        // Typed without "...": the field changes, the loaded motif does not.
+        dialog.findChild<QLineEdit*>("Edit1")->setText(QString::fromStdString(typed));
+        dialog.MVButton1Click();
+    });
+    GameState& state = main.state();
+    ASSERT_TRUE(state.Running);
+    EXPECT_EQ(state.PieceCount, 4);
+    EXPECT_EQ(state.MotifPath, cut);
+    EXPECT_EQ(ReadSetting("lastGame_Picture"), cut);
+
+    const std::string saved = programFolder() + "spiel.ppl";
+    ASSERT_TRUE(SaveGameToFile(state, SaveOptions{}, saved));
+    dialogs.messages.clear();
+    const LoadGameResult loaded = LoadGameFromFile(state, dialogs, saved);
+    EXPECT_EQ(loaded.Outcome, LoadOutcome::Loaded) << loaded.Reason;
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
+    EXPECT_EQ(state.MotifPath, cut);
 }
 
 class PlayTest : public NewGameTest {
@@ -229,6 +264,32 @@ TEST_F(PlayTest, AbortAsksAndThenEmptiesFieldStoreAndStatus)
     EXPECT_TRUE(main.close());  // no game: no question
 }
 
+TEST_F(PlayTest, TheMotifWindowShowsTheMotifDuringAGameAndNothingAfterAnAbort)
+{
+    startSmallGame();
+    TformMain& main = windows.main();
+    QWidget* motif = windows.creationOrder()[3];
+    main.action("Motivfenster1")->trigger();
+    ASSERT_TRUE(motif->isVisible());
+    const QColor face = motif->palette().color(QPalette::Window);
+    auto facePixels = [&] {
+        const QImage shot = motif->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixelColor(x, y) == face;
+        return std::pair(count, shot.width() * shot.height());
+    };
+    EXPECT_LT(facePixels().first, facePixels().second / 2) << "the motif is shown";
+
+    dialogs.answer(DialogAnswer::Yes);
+    main.LaufendesSpielabbrechen1Click();
+    const auto [face_, all] = facePixels();
+    EXPECT_EQ(face_, all) << "only the window's face after the abort";
+    testing::SaveScreenshot(*motif, "motif_window_after_abort");
+    motif->close();
+}
+
 TEST_F(PlayTest, ANewGameAsksBeforeGivingUpTheRunningOne)
 {
     startSmallGame();
@@ -247,6 +308,38 @@ TEST_F(PlayTest, ANewGameAsksBeforeGivingUpTheRunningOne)
     newGame([](TformNeuSpiel& dialog) { dialog.MVButton3Click(); });
     EXPECT_FALSE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 0);
+}
+
+TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
+{
+    startSmallGame();
+    TformMain& main = windows.main();
+    const int b = main.state().PieceBoxSize();
+    Send(main.teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
+    Send(main.teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
+    const int held = main.play().carriedPiece();
+    ASSERT_NE(held, 0);
+
+    testing::WriteAll(programFolder() + "kaputt.ppl", {'m', 'v', 'p', 'u', 'z', 'g', 'a', 'm'});
+    auto* loadDialog = qobject_cast<TformSpielLaden*>(windows.creationOrder()[5]);
+    ASSERT_NE(loadDialog, nullptr);
+    testing::WhenShown(*loadDialog, [loadDialog] {
+        loadDialog->selectFile(QStringLiteral("kaputt.ppl"));
+        loadDialog->MVButton1->click();
+    });
+    main.Spielstandladen1Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kIncompatibleGameMessage);
+    EXPECT_EQ(main.play().carriedPiece(), held);
+    EXPECT_TRUE(main.state().Running);
+    EXPECT_EQ(main.state().FieldCount, 1);
+    EXPECT_EQ(main.state().StoreCount, 3);
+
+    // The piece still follows the hand and goes down where it is dropped.
+    Send(main.feldPaintBox(), QEvent::MouseMove, Qt::NoButton, QPoint(200, 150));
+    Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(200, 150));
+    EXPECT_EQ(main.play().carriedPiece(), 0);
+    EXPECT_EQ(main.statusText(1), "1 Teile im Spielfeld");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/engine/ui/QtUserDialogs.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -75,6 +76,22 @@ TEST_F(QtUserDialogsTest, AnInformationHasOnlyOkAndShowsLineBreaksAndMarkupAsTex
 
     OnNextMessageBox([](QMessageBox& box) { EXPECT_EQ(box.icon(), QMessageBox::Critical); }, "OK");
     dialogs.error("Fehler", "kaputt");
+}
+
+TEST_F(QtUserDialogsTest, ABoxAskedForFromInsideADialogBelongsToThatDialog)
+{
+    QWidget main;
+    dialogs.setParent(&main);
+    OnNextMessageBox([&main](QMessageBox& box) { EXPECT_EQ(box.parentWidget(), &main); }, "OK");
+    dialogs.inform("Hinweis", "ohne Dialog");
+
+    QDialog dialog(&main);
+    QTimer::singleShot(0, &dialog, [&] {
+        OnNextMessageBox([&dialog](QMessageBox& box) { EXPECT_EQ(box.parentWidget(), &dialog); }, "OK");
+        dialogs.inform("Hinweis", "Das gewählte Motiv ist zu groß!");
+        dialog.accept();
+    });
+    dialog.exec();
 }
 
 TEST_F(QtUserDialogsTest, ClosingABoxWithEscapeAnswersItsLastButton)

@@ -16,6 +16,7 @@
 #include "widgets/TMVButton.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -267,6 +268,35 @@ TEST_F(GameFileWindowsTest, LoadDialogListsTheFolderAnewAndShowsTheDetails)
     (void)WriteSetting("spielladenpath", path("gone"));
     WhenShown(loadDialog, [&] {
         EXPECT_EQ(loadDialog.folder().toStdString() + "/", programFolder());
+        loadDialog.MVButton2->click();
+    });
+    EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog));
+}
+
+TEST_F(GameFileWindowsTest, LongNamesAndUnbrokenCommentsFitTheirLabelsCutWithDots)
+{
+    startGame();
+    const QString name(32, QLatin1Char('W'));
+    const QString comment = QString(64, QLatin1Char('M'));
+    save("lang.ppl", [&] {
+        options.Edit2()->setText(name);
+        options.CheckBox1()->setChecked(true);
+        options.Edit1()->setText(comment);
+    });
+    WhenShown(loadDialog, [&] {
+        ASSERT_TRUE(loadDialog.selectFile(QStringLiteral("lang.ppl")));
+        for (QLabel* label : {loadDialog.Label4, loadDialog.Label10}) {
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            EXPECT_LE(lines.size() * metrics.lineSpacing(), label->height()) << label->objectName().toStdString();
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("..."))) << label->text().toStdString();
+        }
+        EXPECT_EQ(loadDialog.Label4->toolTip(), name);
+        EXPECT_EQ(loadDialog.Label10->toolTip(), comment);
+        EXPECT_GT(loadDialog.Label10->text().count(QLatin1Char('M')), 20) << "wrapped, not only cut";
+        testing::SaveScreenshot(loadDialog, QStringLiteral("load-dialog-long-texts"));
         loadDialog.MVButton2->click();
     });
     EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog));
