@@ -62,4 +62,50 @@ TEST_F(AssetsTest, ToolbarPicturesComeInPairsOnWhite)
     }
 }
 
+// Read at a glance on the stone: most of each picture's pixels lie far from
+// the stone's average colour, hovered or not.
+TEST_F(AssetsTest, ToolbarPicturesStandOutOnTheStoneInBothStates)
+{
+    const QImage stone(asset("stein3.bmp"));
+    ASSERT_FALSE(stone.isNull());
+    long long r = 0, g = 0, b = 0;
+    for (int y = 0; y < stone.height(); ++y)
+        for (int x = 0; x < stone.width(); ++x) {
+            const QRgb c = stone.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c);
+        }
+    const int n = stone.width() * stone.height();
+    const QColor average(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+    auto farFromStone = [&average](QRgb c) {
+        const int dr = qRed(c) - average.red(), dg = qGreen(c) - average.green(), db = qBlue(c) - average.blue();
+        return dr * dr + dg * dg + db * db >= 80 * 80;
+    };
+
+    for (const char* button :
+         {"neuesspiel", "spielladen", "spielspeichern", "kantendesigner", "optionen", "hilfe", "beenden"}) {
+        QImage states[2];
+        for (int state = 0; state < 2; ++state) {
+            const QString name =
+                QStringLiteral("float_%1%2.bmp").arg(QLatin1String(button), QLatin1String(state ? "_inaktiv" : ""));
+            states[state] = QImage(asset(name.toLatin1().constData()));
+            int drawn = 0;
+            int apart = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const QRgb c = states[state].pixel(x, y);
+                    if (c == qRgb(255, 255, 255))
+                        continue;
+                    ++drawn;
+                    apart += farFromStone(c);
+                }
+            EXPECT_GE(apart * 10, drawn * 6) << name.toStdString() << ": " << apart << " of " << drawn;
+        }
+        int changed = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x)
+                changed += states[0].pixel(x, y) != states[1].pixel(x, y);
+        EXPECT_GT(changed, 40) << button << ": hovering must show";
+    }
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "WidgetTest.h"
 
-#include <QEnterEvent>
 
 using namespace tesselino;
 using namespace tesselino::test;
@@ -40,7 +39,7 @@ TEST_F(ToolbarLookTest, ButtonsFitTheToolbar)
                               {"Spiel speichern", "spielspeichern", 160}, {"Kanten-Designer", "kantendesigner", 264},
                               {"Optionen", "optionen", 360},             {"Hilfe", "hilfe", 510},
                               {"Beenden", "beenden", 560}};
-    TFloat* hovered = nullptr;
+    QList<TFloat*> all;
     for (const Button& b : buttons) {
         auto* button = new TFloat(bar);
         button->setCaptionFont(kitFont(8));
@@ -50,11 +49,12 @@ TEST_F(ToolbarLookTest, ButtonsFitTheToolbar)
         button->move(b.left, 1);
         EXPECT_LE(button->height(), 40) << b.caption;
         EXPECT_EQ(button->width(), std::max(32, QFontMetrics(kitFont(8)).horizontalAdvance(b.caption)) + 12);
-        hovered = hovered ? hovered : button;
+        all << button;
     }
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(hovered, &enter);
     saveScreenshot(window, QStringLiteral("Toolbar"));
+    for (TFloat* button : all)
+        button->setRand(true);  // every picture in its hovered state, to compare
+    saveScreenshot(window, QStringLiteral("Toolbar-hovered"));
 }
 
 }  // namespace

@@ -106,6 +106,14 @@ QImage edgeDesigner()
     edge.cubicTo(7, 4, 17, 4, 15, 8);
     edge.cubicTo(14, 10, 13, 13, 15, 13);
     edge.lineTo(22, 13);
+    // The piece below the edge, light so that the dark edge reads on the stone.
+    QPainterPath body = edge;
+    body.lineTo(22, 15);
+    body.lineTo(2, 15);
+    body.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 226, 190));
+    p.drawPath(body);
     p.setPen(QPen(QColor(30, 30, 30), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(edge);
@@ -136,12 +144,12 @@ QImage options()
         gear << c + QPointF(std::cos(a), std::sin(a)) * r;
     }
     p.setPen(QColor(40, 50, 70));
-    p.setBrush(QColor(120, 140, 170));
+    p.setBrush(QColor(200, 212, 232));
     p.drawPolygon(gear);
-    p.setBrush(QColor(230, 234, 240));
+    p.setBrush(QColor(40, 50, 70));
     p.drawEllipse(c, 2.2, 2.2);
     // Sliders.
-    p.setPen(QColor(70, 70, 70));
+    p.setPen(QColor(30, 30, 30));
     p.drawLine(21, 4, 30, 4);
     p.drawLine(21, 8, 30, 8);
     p.drawLine(21, 12, 30, 12);
@@ -186,18 +194,52 @@ QImage quit()
     return image;
 }
 
-// Grey, a little lighter, never pure white except where white was.
+bool isWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
+
+// A dark rim around every shape: mid-tone colours stay readable on the
+// grey-brown stone of the toolbar.
+const QColor kRim(28, 22, 16);
+
+QImage rimmed(const QImage& drawn)
+{
+    QImage image = drawn.copy();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isWhite(drawn.pixel(x, y)))
+                continue;
+            bool touches = false;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n(x + d.x(), y + d.y());
+                touches |= drawn.rect().contains(n) && !isWhite(drawn.pixel(n));
+            }
+            if (touches)
+                image.setPixel(x, y, kRim.rgb());
+        }
+    return image;
+}
+
+// The picture away from the mouse: pale and nearly grey, a trace of its
+// colour left, inside the same dark rim, so it still reads on the stone.
 QImage greyed(const QImage& active)
 {
     QImage image = active.copy();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            if ((c & 0xFFFFFF) == 0xFFFFFF)
+            if (isWhite(c))
                 continue;
+            if (c == kRim.rgb()) {
+                image.setPixel(x, y, qRgb(58, 52, 46));
+                continue;
+            }
             const int luma = (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
-            const int g = std::min(236, 70 + luma * 3 / 4);
-            image.setPixel(x, y, qRgb(g, g, g));
+            if (luma < 70) {  // lines and outlines stay dark
+                image.setPixel(x, y, qRgb(58, 52, 46));
+                continue;
+            }
+            const int g = 184 + luma / 5;
+            auto mix = [g](int channel) { return std::min(246, (g * 4 + channel) / 5); };
+            image.setPixel(x, y, qRgb(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c))));
         }
     return image;
 }
@@ -213,7 +255,7 @@ QList<ToolbarIcon> toolbarIcons()
     };
     QList<ToolbarIcon> icons;
     for (const auto& [name, draw] : drawings) {
-        const QImage active = draw();
+        const QImage active = rimmed(draw());
         icons.append({QString::fromLatin1(name), active, greyed(active)});
     }
     return icons;
