@@ -81,32 +81,56 @@ QString TformWarten::progressText() const { return Panel2_->text(); }
 void TformWarten::ShowProgress(const QString& text, double fraction)
 {
     Panel2_->setText(text);
+    // A progress bar repaints itself at once when its value changes; here
+    // the window decides when to paint.
+    ProgressBar1_->setUpdatesEnabled(false);
     ProgressBar1_->setValue(static_cast<int>(std::nearbyint(fraction * 100.0)));
+    ProgressBar1_->setUpdatesEnabled(true);
 
     const std::uint32_t now = ticks_();
     // Signed difference, so a clock that jumps back never stalls the frames.
-    if (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastFrameTick_) > 50) {
-        NextFrame();
+    if (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastFrameTick_) > FrameInterval) {
+        advanceFrame();  // on screen with the window's next paint
         lastFrameTick_ = now;
     }
 
     if (text.isEmpty()) {
+        if (paintPending_ && isVisible())
+            paintAt(now);  // the last state, e.g. all pieces done
         close();
         return;
     }
+    paintPending_ = true;
     if (!isVisible()) {
         CentreOnScreen(this);
         show();
+        paintAt(now);
+        return;
     }
+    // Frames closer together than a screen refresh would never be seen.
+    const std::int64_t sincePaint = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastPaintTick_);
+    if (sincePaint >= PaintInterval || sincePaint < 0)
+        paintAt(now);
+}
+
+void TformWarten::paintAt(std::uint32_t now)
+{
     PaintNow(this);
+    lastPaintTick_ = now;
+    paintPending_ = false;
 }
 
 void TformWarten::NextFrame()
 {
-    frame_ = frame_ % FrameCount + 1;
-    showFrame();
+    advanceFrame();
     if (isVisible())
         Image2_->repaint();
+}
+
+void TformWarten::advanceFrame()
+{
+    frame_ = frame_ % FrameCount + 1;
+    showFrame();
 }
 
 void TformWarten::showFrame()

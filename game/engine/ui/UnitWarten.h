@@ -1,7 +1,10 @@
 #pragma once
 // The progress window: a text, a bar and a little animation, shown while a
-// game is cut. The work runs in the window thread, so every report repaints
-// the window directly instead of waiting for the event loop.
+// game is cut. The work runs in the window thread, so reports repaint the
+// window directly instead of waiting for the event loop: the first at once,
+// then at most one every PaintInterval milliseconds (no screen shows more),
+// and the last state before the window closes. Text and bar always take
+// every report's values.
 #include <QImage>
 #include <QWidget>
 
@@ -21,6 +24,8 @@ public:
     static constexpr int FrameCount = 20;
     static constexpr int FrameWidth = 80;
     static constexpr int FrameHeight = 60;
+    static constexpr int FrameInterval = 50;  // the animation advances after more than this
+    static constexpr int PaintInterval = 16;
 
     explicit TformWarten(TickSource ticks = {}, QWidget* parent = nullptr);
 
@@ -32,16 +37,22 @@ public:
     void NextFrame();
 
     int frame() const { return frame_; }
+    // Whether the window shows a state it has not painted yet.
+    bool paintPending() const { return paintPending_; }
     int progressPosition() const;
     QString progressText() const;
 
 private:
+    void advanceFrame();
     void showFrame();
+    void paintAt(std::uint32_t now);
 
     TickSource ticks_;
     QImage strip_;
     int frame_ = 1;
     std::uint32_t lastFrameTick_ = 0;
+    std::uint32_t lastPaintTick_ = 0;
+    bool paintPending_ = false;
     QLabel* Image2_ = nullptr;
     QLabel* Panel2_ = nullptr;
     QProgressBar* ProgressBar1_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/engine/ui/UnitWarten.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,60 @@ TEST_F(ProgressWindowTest, ShowsTextAndRoundedBarAndClosesOnAnEmptyText)
     EXPECT_EQ(window.progressPosition(), 2);
 
     window.ShowProgress("", 1.0);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Counts the paint events the window itself receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ProgressWindowTest, RepaintsTheFirstStateThenAtMostEvery16MillisecondsAndTheLastBeforeClosing)
+{
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    struct Report {
+        int after;  // milliseconds since the previous report
+        const char* text;
+        double fraction;
+        bool painted;
+    };
+    const Report reports[] = {
+        {0, "Vorbereitungen...", 0.2, true},  // the first state shows at once
+        {1, "Vorbereitungen...", 0.5, false},
+        {5, "Vorbereitungen...", 0.7, false},
+        {10, "Erzeuge Teil 10 von 30", 1.0 / 3, true},  // 16 ms after the last paint
+        {15, "Erzeuge Teil 20 von 30", 2.0 / 3, false},
+        {1, "Erzeuge Teil 30 von 30", 1.0, true},
+        {3, "", 0, false},  // nothing left to paint: closes at once
+    };
+    for (const Report& r : reports) {
+        now += r.after;
+        const int before = counter.paints;
+        window.ShowProgress(r.text, r.fraction);
+        EXPECT_EQ(counter.paints > before, r.painted) << r.text << " after " << r.after << " ms";
+        // A report that is not painted yet still holds its values.
+        EXPECT_EQ(window.progressText(), r.text);
+        EXPECT_EQ(window.progressPosition(), std::lround(r.fraction * 100));
+    }
+    EXPECT_FALSE(window.isVisible());
+
+    // Closing paints the last state when it was not painted yet.
+    window.ShowProgress("Erzeuge Teil 10 von 20", 0.5);
+    now += 2;
+    window.ShowProgress("Erzeuge Teil 20 von 20", 1.0);
+    EXPECT_TRUE(window.paintPending());
+    const int before = counter.paints;
+    window.ShowProgress("", 0);
+    EXPECT_GT(counter.paints, before);
     EXPECT_FALSE(window.isVisible());
 }
 
