@@ -115,9 +115,9 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
 
 void TformWarten::paintAt(std::uint32_t now)
 {
-    PaintNow(this);
+    // A window not on screen yet is tried again one interval later.
+    paintPending_ = !PaintNow(this);
     lastPaintTick_ = now;
-    paintPending_ = false;
 }
 
 void TformWarten::NextFrame()

@@ -1,10 +1,10 @@
 #pragma once
 // The progress window: a text, a bar and a little animation, shown while a
 // game is cut. The work runs in the window thread, so reports repaint the
-// window directly instead of waiting for the event loop: the first at once,
-// then at most one every PaintInterval milliseconds (no screen shows more),
-// and the last state before the window closes. Text and bar always take
-// every report's values.
+// window directly instead of waiting for the event loop: the first as soon
+// as the window is on screen, then at most one every PaintInterval
+// milliseconds (no screen shows more), and the last state before the window
+// closes. Text and bar always take every report's values.
 #include <QImage>
 #include <QWidget>
 
