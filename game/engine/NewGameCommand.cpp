@@ -69,20 +69,24 @@ Picture CutMotifToWholeCells(const Picture& motif, int segmentSize)
 {
     if (segmentSize <= 0)
         return Picture(0, 0, 24);
-    // Only a motif of another format needs a converted copy first.
-    Picture converted;
-    const Picture* source = &motif;
-    if (motif.bitsPerPixel() != 24) {
-        converted = motif;
-        converted.convertTo(24);
-        source = &converted;
-    }
-    const int width = source->width() / segmentSize * segmentSize;
-    const int height = source->height() / segmentSize * segmentSize;
+    const int width = motif.width() / segmentSize * segmentSize;
+    const int height = motif.height() / segmentSize * segmentSize;
     Picture cut(width, height, 24);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(cut.row(y), source->row(y), rowBytes);
+    const int inBytes = motif.bytesPerPixel();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = motif.row(y);
+        std::uint8_t* out = cut.row(y);
+        if (inBytes == 3) {
+            std::memcpy(out, in, static_cast<std::size_t>(width) * 3);
+            continue;
+        }
+        // Only the cells are converted: the dialog's motif has 32 bits.
+        for (int x = 0; x < width; ++x, in += inBytes, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    }
     return cut;
 }
 

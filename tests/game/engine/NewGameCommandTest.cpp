@@ -106,6 +106,23 @@ TEST_F(NewGame, TheMotifIsCutToWholeCells)
     EXPECT_EQ(game.FieldCount, 0);
 }
 
+TEST(CutMotifToWholeCells, KeepsTheColoursOfTheWholeCellsFrom24And32BitMotifs)
+{
+    for (int bits : {24, 32}) {
+        Picture motif(8, 5, bits);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 8; ++x)
+                motif.setPixel(x, y, static_cast<std::uint32_t>(x * 0x1F0000 + y * 0x3300 + (x ^ y) * 17));
+        const Picture cut = CutMotifToWholeCells(motif, 3);
+        ASSERT_EQ(cut.width(), 6) << bits;
+        ASSERT_EQ(cut.height(), 3) << bits;
+        EXPECT_EQ(cut.bitsPerPixel(), 24);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(cut.pixel(x, y), motif.pixel(x, y)) << bits << " bits at " << x << "," << y;
+    }
+}
+
 TEST_F(NewGame, StartingAGameSetsTheStateAndReportsProgress)
 {
     game.Finished = true;
