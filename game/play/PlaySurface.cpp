@@ -553,7 +553,7 @@ SurfaceResponse PlaySurface::AbortGame()
     return response;
 }
 
-SurfaceResponse PlaySurface::GameReplaced()
+SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
 {
     // The old game's records are gone: forget the carry without drawing it.
     carriedPiece_ = 0;
@@ -563,12 +563,15 @@ SurfaceResponse PlaySurface::GameReplaced()
     shapes_.Forget();
     groups_.Rebuild(game_, shapes_);
     ClearMark(game_, &FieldPiece::RedrawMark);
-    RedrawField();
+    SurfaceResponse response;
+    if (!fieldShownEmpty || game_.FieldCount != 0) {
+        RedrawField();
+        response.showField = true;
+    }
     RedrawStore();
     UpdateStatusCounts();
-    SurfaceResponse response;
     response.storeHeight = game_.PieceBoxSize();
-    response.showStore = response.showField = response.statusChanged = true;
+    response.showStore = response.statusChanged = true;
     return response;
 }
 

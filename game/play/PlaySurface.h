@@ -23,7 +23,7 @@
 //   ReturnSinglePiecesFromPopup, ReturnSinglePiecesFromMenu.
 // - The abort command, once the player confirmed: AbortGame().
 // - A new game or a load: call EndCarry() before the tables change, then
-//   GameReplaced() (new game) or GameLoaded() (load) once the tables and
+//   GameReplaced(true) (new game) or GameLoaded() (load) once the tables and
 //   PieceSheet are ready.
 // - The 800 ms timer: ClockTick(), then write panel 3 from StatusPanel(3).
 // Carry out every response in the order its members are declared.
@@ -122,8 +122,10 @@ public:
     void EndCarry();
     // A new game or a load filled the tables: forgets the old game's shapes
     // and carry, repaints field and strip, refreshes the status texts and
-    // asks for the strip height.
-    SurfaceResponse GameReplaced();
+    // asks for the strip height. A new game empties and shows the field
+    // before its pieces are cut; fieldShownEmpty then spares redrawing the
+    // whole field a second time.
+    SurfaceResponse GameReplaced(bool fieldShownEmpty = false);
     // GameReplaced for a loaded game, which counts as finished (its clock
     // frozen at the saved play time) when its pieces already form one group.
     SurfaceResponse GameLoaded();

@@ -255,7 +255,7 @@ void TformMain::NeuesSpiel1Click()
         writeStatusCounts();
         return;
     }
-    apply(play_->GameReplaced());
+    apply(play_->GameReplaced(true));
     setFieldScrollRanges();
     setStoreScrollSteps();
 }

@@ -265,6 +265,23 @@ TEST_F(MouseRulesTest, ANewGameWhileCarryingForgetsTheOldCarry)
     EXPECT_EQ(surface->StatusPanel(0), std::string("6") + kStoreCountSuffix);
 }
 
+TEST_F(MouseRulesTest, AFieldShownEmptyIsNotRedrawnButAFieldWithRecordsIs)
+{
+    StartGame(3, 2, 20);
+    Place(1, 100, 100);
+    game->FieldCount = 0;  // the new game command emptied the field and showed it
+    game->FieldPicture.setPixel(300, 300, 0x123456);  // stands for what that showed
+    SurfaceResponse r = surface->GameReplaced(true);
+    EXPECT_FALSE(r.showField);
+    EXPECT_EQ(FieldPixel(300, 300), 0x123456u);
+
+    game->FieldCount = 1;  // records on the field are always drawn
+    r = surface->GameReplaced(true);
+    EXPECT_TRUE(r.showField);
+    EXPECT_EQ(FieldPixel(300, 300), kBackground);
+    EXPECT_EQ(CellPixel(100, 100), PieceColour(1));
+}
+
 TEST_F(MouseRulesTest, GameReplacedWithoutEndCarryDropsTheStaleCarry)
 {
     StartGame(3, 2, 20);
