@@ -1,0 +1,331 @@
+// New games and loads through the real main window on the offscreen
+// platform, against the engine doing the same work alone in this process.
+// The window's time runs from the dialog's OK to the end of the store
+// strip's first paint that shows the pieces; the ratio printed is window
+// over engine (medians, wall and this thread's processor time).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/LoadPicture.h"
+#include "game/engine/NewGameCommand.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/UserDialogs.h"
+#include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
+#include "game/persistence/Settings.h"
+#include "game/persistence/ui/UnitSpielLaden.h"
+#include "game/play/PlaySurface.h"
+#include "game/play/ui/GameWindows.h"
+#include "game/play/ui/GermanLocale.h"
+#include "game/play/ui/PaintBox.h"
+#include "game/play/ui/UnitMain.h"
+#include "platform/BitmapFile.h"
+#include "platform/ProgramFolder.h"
+
+using namespace tesselino;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Spent {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : wall_(Clock::now()), cpu_(ThreadCpuMs()) {}
+    Spent elapsed() const
+    {
+        return {std::chrono::duration<double, std::milli>(Clock::now() - wall_).count(), ThreadCpuMs() - cpu_};
+    }
+
+private:
+    Clock::time_point wall_;
+    double cpu_;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class Silent : public UserDialogs {
+public:
+    DialogAnswer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons,
+                             DialogAnswer) override
+    {
+        return DialogAnswer::No;
+    }
+    std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return {}; }
+    void showProgress(const std::string&, double) override {}
+};
+
+// A photo-like motif: smooth colour changes with fine noise.
+Picture BenchMotif(int width, int height)
+{
+    Picture motif(width, height, 24);
+    RandomGenerator noise(1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t r = (x * 255 / width + noise.random(16)) & 0xFF;
+            const std::uint32_t g = (y * 255 / height + noise.random(16)) & 0xFF;
+            const std::uint32_t b = ((x + y) * 3) & 0xFF;
+            motif.setPixel(x, y, r << 16 | g << 8 | b);
+        }
+    return motif;
+}
+
+// A program folder of its own (the built data files, a motif, saved games)
+// and a settings store of its own, for the life of the program.
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        root_ = fs::temp_directory_path() / ("tesselino-window-bench-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "program");
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(TESSELINO_BIN_DIR, error)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".jpg" || ext == ".bmp" || ext == ".puz"))
+                fs::copy_file(entry.path(), root_ / "program" / entry.path().filename(), error);
+        }
+        SetProgramFolder((root_ / "program").string());
+        setenv("MORVAN_REGISTRY_ROOT", (root_ / "registry").c_str(), 1);
+        motifPath_ = ProgramFolder() + "bench-motiv.bmp";
+        (void)WriteBitmapFile(motifPath_, BenchMotif(1600, 1200));
+    }
+    ~BenchFolder()
+    {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
+    const std::string& motifPath() const { return motifPath_; }
+
+private:
+    fs::path root_;
+    std::string motifPath_;
+};
+
+BenchFolder& Folder()
+{
+    static BenchFolder folder;
+    return folder;
+}
+
+GameWindows& Windows()
+{
+    static GameWindows* windows = [] {
+        auto* w = new GameWindows();
+        w->main().show();
+        return w;
+    }();
+    return *windows;
+}
+
+// Runs `command`, which opens a modal dialog of type Dialog; `confirm` is
+// called once the dialog is ready and must press its OK. Returns the time
+// from that press to the end of the store strip's first paint that shows
+// a running game's pieces.
+template <class Dialog>
+std::optional<Spent> TimeThroughWindow(const std::function<void()>& command,
+                                       const std::function<bool(Dialog&)>& ready,
+                                       const std::function<void(Dialog&)>& confirm)
+{
+    TformMain& main = Windows().main();
+    PaintBox& strip = *main.teilePaintBox();
+    const std::function<void(QPainter&)> paint = strip.onPaint;
+    std::optional<Stopwatch> watch;
+    std::optional<Spent> spent;
+    strip.onPaint = [&](QPainter& painter) {
+        paint(painter);
+        if (watch && !spent && main.state().Running && main.state().StoreCount > 0)
+            spent = watch->elapsed();
+    };
+    std::function<void()> poll = [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !ready(*dialog)) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        watch.emplace();
+        confirm(*dialog);
+    };
+    QTimer::singleShot(0, poll);
+    command();
+    strip.onPaint = paint;
+    return spent;
+}
+
+// The running game is given up without the question the command would ask.
+void EndGame()
+{
+    TformMain& main = Windows().main();
+    if (main.state().Running)
+        main.apply(main.play().AbortGame());
+}
+
+std::optional<Spent> WindowNewGame(int segmentSize)
+{
+    EndGame();
+    (void)WriteSetting("lastGame_Picture", Folder().motifPath());
+    (void)WriteIntSetting("lastGame_SegmentSize", segmentSize);
+    (void)WriteIntSetting("lastGame_EffectDepth", 2);
+    (void)WriteIntSetting("lastGame_EffectIntensity", 2);
+    TformMain& main = Windows().main();
+    return TimeThroughWindow<TformNeuSpiel>(
+        [&] { main.NeuesSpiel1Click(); },
+        [](TformNeuSpiel& dialog) { return dialog.armed() && dialog.motif().has_value(); },
+        [](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+}
+
+Spent EngineNewGame(GameState& game, const Picture& motif, int segmentSize)
+{
+    NewGameChoice choice;
+    choice.Settings = {Folder().motifPath(), segmentSize, 2, 2};
+    choice.Motif = motif;
+    RandomGenerator random(7);
+    Silent silent;
+    const Stopwatch watch;
+    StartNewGame(game, choice, random, silent);
+    return watch.elapsed();
+}
+
+void Report(benchmark::State& state, const std::string& engineName, const std::vector<Spent>& engine,
+            const std::vector<Spent>& window)
+{
+    auto medianOf = [](const std::vector<Spent>& runs, double Spent::*part) {
+        std::vector<double> values;
+        for (const Spent& s : runs)
+            values.push_back(s.*part);
+        return Median(values);
+    };
+    const double engineWall = medianOf(engine, &Spent::Wall);
+    const double windowWall = medianOf(window, &Spent::Wall);
+    const double engineCpu = medianOf(engine, &Spent::Cpu);
+    const double windowCpu = medianOf(window, &Spent::Cpu);
+    state.counters[engineName + "_ms"] = engineWall;
+    state.counters["window_ms"] = windowWall;
+    state.counters[engineName + "_cpu_ms"] = engineCpu;
+    state.counters["window_cpu_ms"] = windowCpu;
+    state.counters["ratio"] = windowWall / std::max(engineWall, 1e-9);
+    state.counters["cpu_ratio"] = windowCpu / std::max(engineCpu, 1e-9);
+}
+
+// Arg: piece size on the 1600 x 1200 motif (40: 1,200 pieces, 20: 4,800,
+// 16: 7,500, 10: 19,200). Engine and window runs alternate, so a change in
+// the machine's load touches both alike.
+void BM_WindowNewGame(benchmark::State& state)
+{
+    const int s = static_cast<int>(state.range(0));
+    const std::optional<Picture> motif = LoadPicture(Folder().motifPath());
+    GameState engineGame;
+    InstallBuiltInCurves(engineGame.Curves);
+    std::vector<Spent> engine, window;
+    for (auto _ : state) {
+        engine.push_back(EngineNewGame(engineGame, *motif, s));
+        const std::optional<Spent> spent = WindowNewGame(s);
+        if (!spent) {
+            state.SkipWithError("the window made no game");
+            return;
+        }
+        window.push_back(*spent);
+        state.SetIterationTime(spent->Wall / 1e3);
+    }
+    state.counters["pieces"] = engineGame.PieceCount;
+    Report(state, "engine", engine, window);
+}
+BENCHMARK(BM_WindowNewGame)->Arg(40)->Arg(20)->Arg(16)->Arg(10)->Iterations(5)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The largest game (19,200 pieces, motif and preview in the file) loaded
+// through the load dialog, against the load without windows.
+void BM_WindowLoadLargest(benchmark::State& state)
+{
+    const std::string path = ProgramFolder() + "bench-gross.ppl";
+    {
+        GameState game;
+        InstallBuiltInCurves(game.Curves);
+        EngineNewGame(game, *LoadPicture(Folder().motifPath()), 10);
+        SaveOptions options;
+        options.PreviewIncluded = options.MotifIncluded = true;
+        if (!SaveGameToFile(game, options, path)) {
+            state.SkipWithError("the game could not be saved");
+            return;
+        }
+    }
+    TformMain& main = Windows().main();
+    GameState toolGame;
+    std::vector<Spent> tool, window;
+    for (auto _ : state) {
+        toolGame.Curves = main.state().Curves;
+        Silent silent;
+        const Stopwatch watch;
+        if (LoadGameFromFile(toolGame, silent, path).Outcome != LoadOutcome::Loaded) {
+            state.SkipWithError("the game could not be loaded");
+            return;
+        }
+        tool.push_back(watch.elapsed());
+
+        EndGame();
+        const std::optional<Spent> spent = TimeThroughWindow<TformSpielLaden>(
+            [&] { main.Spielstandladen1Click(); },
+            [](TformSpielLaden& dialog) { return dialog.selectFile(QStringLiteral("bench-gross.ppl")); },
+            [](TformSpielLaden& dialog) { dialog.MVButton1Click(); });
+        if (!spent) {
+            state.SkipWithError("the window loaded no game");
+            return;
+        }
+        window.push_back(*spent);
+        state.SetIterationTime(spent->Wall / 1e3);
+    }
+    Report(state, "tool", tool, window);
+}
+BENCHMARK(BM_WindowLoadLargest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallGermanLocale(application);
+    Folder();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
