@@ -64,6 +64,7 @@ TformWarten::TformWarten(TickSource ticks, QWidget* parent)
     ProgressBar1_->setFixedHeight(16);
     column->addWidget(ProgressBar1_);
 
+    position_ = ProgressBar1_->value();
     lastFrameTick_ = ticks_();
     showFrame();
 }
@@ -74,19 +75,13 @@ void TformWarten::setAnimationStrip(const QImage& strip)
     showFrame();
 }
 
-int TformWarten::progressPosition() const { return ProgressBar1_->value(); }
+int TformWarten::progressPosition() const { return position_; }
 
-QString TformWarten::progressText() const { return Panel2_->text(); }
+QString TformWarten::progressText() const { return text_; }
 
 void TformWarten::ShowProgress(const QString& text, double fraction)
 {
-    Panel2_->setText(text);
-    // A progress bar repaints itself at once when its value changes; here
-    // the window decides when to paint.
-    ProgressBar1_->setUpdatesEnabled(false);
-    ProgressBar1_->setValue(static_cast<int>(std::nearbyint(fraction * 100.0)));
-    ProgressBar1_->setUpdatesEnabled(true);
-
+    const int position = static_cast<int>(std::nearbyint(fraction * 100.0));
     const std::uint32_t now = ticks_();
     // Signed difference, so a clock that jumps back never stalls the frames.
     if (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastFrameTick_) > FrameInterval) {
@@ -97,9 +92,16 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
     if (text.isEmpty()) {
         if (paintPending_ && isVisible())
             paintAt(now);  // the last state, e.g. all pieces done
+        text_ = text;
+        position_ = position;
+        applyValues();
         close();
         return;
     }
+    // The controls take the values when the window paints: setting them
+    // for every report would cost more than the work between reports.
+    text_ = text;
+    position_ = position;
     paintPending_ = true;
     if (!isVisible()) {
         CentreOnScreen(this);
@@ -113,8 +115,19 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
         paintAt(now);
 }
 
+void TformWarten::applyValues()
+{
+    Panel2_->setText(text_);
+    // A progress bar repaints itself at once when its value changes; here
+    // the window decides when to paint.
+    ProgressBar1_->setUpdatesEnabled(false);
+    ProgressBar1_->setValue(position_);
+    ProgressBar1_->setUpdatesEnabled(true);
+}
+
 void TformWarten::paintAt(std::uint32_t now)
 {
+    applyValues();
     // A window not on screen yet is tried again one interval later.
     paintPending_ = !PaintNow(this);
     lastPaintTick_ = now;

@@ -4,7 +4,8 @@
 // window directly instead of waiting for the event loop: the first as soon
 // as the window is on screen, then at most one every PaintInterval
 // milliseconds (no screen shows more), and the last state before the window
-// closes. Text and bar always take every report's values.
+// closes. The window keeps every report's text and fraction; its controls
+// take them when it paints.
 #include <QImage>
 #include <QWidget>
 
@@ -45,6 +46,7 @@ public:
 private:
     void advanceFrame();
     void showFrame();
+    void applyValues();
     void paintAt(std::uint32_t now);
 
     TickSource ticks_;
@@ -52,6 +54,8 @@ private:
     int frame_ = 1;
     std::uint32_t lastFrameTick_ = 0;
     std::uint32_t lastPaintTick_ = 0;
+    QString text_;  // the last report's values, on the controls from the next paint
+    int position_ = 0;
     bool paintPending_ = false;
     QLabel* Image2_ = nullptr;
     QLabel* Panel2_ = nullptr;
