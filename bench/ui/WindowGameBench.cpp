@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,7 +25,9 @@
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"
+#include "game/engine/ui/QtUserDialogs.h"
 #include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/engine/ui/UnitWarten.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
@@ -143,11 +146,48 @@ BenchFolder& Folder()
     return folder;
 }
 
+// Counts the paints the progress window receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// With TESSELINO_SCREENSHOTS set, the progress window is saved there after
+// some of the paints of the largest game (which costs time: look, do not time).
+void WatchProgress(GameWindows& windows)
+{
+    const char* folder = std::getenv("TESSELINO_SCREENSHOTS");
+    auto* dialogs = dynamic_cast<QtUserDialogs*>(&windows.main().dialogs());
+    if (!folder || !*folder || !dialogs)
+        return;
+    fs::create_directories(folder);
+    auto* counter = new PaintCounter;
+    windows.warten().installEventFilter(counter);
+    dialogs->setProgressSink([&windows, counter, dir = std::string(folder), saved = 0,
+                              seen = 0](const std::string& text, double fraction) mutable {
+        TformWarten& warten = windows.warten();
+        warten.ShowProgress(QString::fromStdString(text), fraction);
+        const bool painted = counter->paints != seen;
+        seen = counter->paints;
+        if (painted && !text.empty() && windows.main().state().PieceCount == 19200 && counter->paints % 4 == 0 &&
+            saved < 6)
+            warten.grab().save(QString::fromStdString(dir + "/progress_" + std::to_string(++saved) + ".png"));
+    });
+}
+
 GameWindows& Windows()
 {
     static GameWindows* windows = [] {
         auto* w = new GameWindows();
         w->main().show();
+        WatchProgress(*w);
         return w;
     }();
     return *windows;
