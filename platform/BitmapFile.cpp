@@ -23,7 +23,11 @@ T ReadStruct(Bytes bytes, std::size_t offset)
     return value;
 }
 
-std::string Failure(const std::string& what) { return "bitmap: " + what; }
+std::unexpected<Problem> Failure(const std::string& what,
+                                 Problem::Kind kind = Problem::Kind::InvalidInput)
+{
+    return Fail("bitmap: " + what, kind);
+}
 
 // One colour channel described by a bit mask over the pixel word.
 struct Channel {
@@ -43,7 +47,7 @@ struct Channel {
     }
 };
 
-std::expected<Channel, std::string> MakeChannel(std::uint32_t mask, const char* name)
+Result<Channel> MakeChannel(std::uint32_t mask, const char* name)
 {
     Channel c;
     c.mask = mask;
@@ -52,7 +56,7 @@ std::expected<Channel, std::string> MakeChannel(std::uint32_t mask, const char* 
     c.shift = std::countr_zero(mask);
     c.bits = std::popcount(mask);
     if (std::countr_one(mask >> c.shift) != c.bits)
-        return std::unexpected(Failure(std::string(name) + " colour mask is not one run of bits"));
+        return Failure(std::string(name) + " colour mask is not one run of bits");
     return c;
 }
 
@@ -65,6 +69,7 @@ struct Layout {
     std::size_t pixelOffset = 0;
     std::array<std::uint32_t, 3> masks{};  // red, green, blue
     std::vector<std::uint32_t> palette;    // 0x00RRGGBB
+    bool runLength = false;                // RLE8 or RLE4 by bitCount
 };
 
 bool IsStandard32(const Layout& l)
@@ -72,37 +77,37 @@ bool IsStandard32(const Layout& l)
     return l.masks[0] == 0x00FF0000 && l.masks[1] == 0x0000FF00 && l.masks[2] == 0x000000FF;
 }
 
-std::expected<Layout, std::string> ReadLayout(Bytes bytes)
+Result<Layout> ReadLayout(Bytes bytes)
 {
     const std::size_t size = bytes.size();
     if (size < sizeof(BitmapFileHeader))
-        return std::unexpected(Failure("file ends inside its file header"));
+        return Failure("file ends inside its file header");
     const auto file = ReadStruct<BitmapFileHeader>(bytes, 0);
     if (file.type != kBitmapType)
-        return std::unexpected(Failure("not a bitmap file (no \"BM\" signature)"));
+        return Failure("not a bitmap file (no \"BM\" signature)");
     if (size < sizeof(BitmapFileHeader) + 4)
-        return std::unexpected(Failure("file ends before its info header"));
+        return Failure("file ends before its info header");
     const auto headerSize = ReadStruct<std::uint32_t>(bytes, sizeof(BitmapFileHeader));
     if (headerSize == 12)
-        return std::unexpected(Failure("bitmaps with the old 12-byte header are not supported"));
+        return Failure("bitmaps with the old 12-byte header are not supported");
     if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
         headerSize != 124)
-        return std::unexpected(Failure("unknown info header size " + std::to_string(headerSize)));
+        return Failure("unknown info header size " + std::to_string(headerSize));
     const std::size_t headerEnd = sizeof(BitmapFileHeader) + headerSize;
     if (size < headerEnd)
-        return std::unexpected(Failure("file ends inside its info header"));
+        return Failure("file ends inside its info header");
     const auto info = ReadStruct<BitmapInfoHeader>(bytes, sizeof(BitmapFileHeader));
 
     Layout l;
     if (info.width < 0)
-        return std::unexpected(Failure("negative width " + std::to_string(info.width)));
+        return Failure("negative width " + std::to_string(info.width));
     if (info.height == std::numeric_limits<std::int32_t>::min())
-        return std::unexpected(Failure("invalid height " + std::to_string(info.height)));
+        return Failure("invalid height " + std::to_string(info.height));
     l.topDown = info.height < 0;
     const std::int64_t width = info.width;
     const std::int64_t height = l.topDown ? -std::int64_t{info.height} : info.height;
-    if (const std::string problem = CheckPictureSize(width, height); !problem.empty())
-        return std::unexpected(Failure(problem));
+    if (auto checked = CheckPictureSize(width, height); !checked)
+        return Failure(checked.error().message, checked.error().kind);
     l.width = static_cast<int>(width);
     l.height = static_cast<int>(height);
 
@@ -111,7 +116,7 @@ std::expected<Layout, std::string> ReadLayout(Bytes bytes)
     case 1: case 4: case 8: case 16: case 24: case 32:
         break;
     default:
-        return std::unexpected(Failure(std::to_string(l.bitCount) + " bits per pixel are not supported"));
+        return Failure(std::to_string(l.bitCount) + " bits per pixel are not supported");
     }
 
     std::size_t paletteStart = headerEnd;
@@ -124,13 +129,12 @@ std::expected<Layout, std::string> ReadLayout(Bytes bytes)
         break;
     case kBitmapBitFields:
         if (l.bitCount != 16 && l.bitCount != 32)
-            return std::unexpected(
-                Failure("colour masks with " + std::to_string(l.bitCount) + " bits per pixel"));
+            return Failure("colour masks with " + std::to_string(l.bitCount) + " bits per pixel");
         if (headerSize == 40) {
             // The masks follow the 40-byte header.
             paletteStart += sizeof(BitmapColourMasks);
             if (size < paletteStart)
-                return std::unexpected(Failure("file ends inside its colour masks"));
+                return Failure("file ends inside its colour masks");
         }
         {
             const auto m = ReadStruct<BitmapColourMasks>(bytes, sizeof(BitmapFileHeader) + 40);
@@ -139,44 +143,52 @@ std::expected<Layout, std::string> ReadLayout(Bytes bytes)
         break;
     case kBitmapRle8:
     case kBitmapRle4:
-        return std::unexpected(Failure("run-length compressed bitmaps are not supported"));
+        if (l.bitCount != (info.compression == kBitmapRle8 ? 8 : 4))
+            return Failure("run-length compression " + std::to_string(info.compression) + " with " +
+                           std::to_string(l.bitCount) + " bits per pixel");
+        if (l.topDown)
+            return Failure("run-length compressed bitmaps cannot run top-down");
+        l.runLength = true;
+        break;
     default:
-        return std::unexpected(Failure("compression " + std::to_string(info.compression) +
-                                       " is not supported"));
+        return Failure("compression " + std::to_string(info.compression) +
+                                       " is not supported");
     }
 
     l.pixelOffset = file.pixelOffset;
     if (l.pixelOffset < paletteStart)
-        return std::unexpected(Failure("pixel data offset " + std::to_string(l.pixelOffset) +
-                                       " points into the headers"));
+        return Failure("pixel data offset " + std::to_string(l.pixelOffset) +
+                                       " points into the headers");
     if (l.pixelOffset > size)
-        return std::unexpected(Failure("pixel data offset " + std::to_string(l.pixelOffset) +
+        return Failure("pixel data offset " + std::to_string(l.pixelOffset) +
                                        " lies beyond the end of the file (" + std::to_string(size) +
-                                       " bytes)"));
+                                       " bytes)");
 
     if (l.bitCount <= 8) {
         const std::uint32_t maxEntries = 1u << l.bitCount;
         if (info.coloursUsed > maxEntries)
-            return std::unexpected(Failure("palette of " + std::to_string(info.coloursUsed) +
+            return Failure("palette of " + std::to_string(info.coloursUsed) +
                                            " colours is too large for " +
-                                           std::to_string(l.bitCount) + " bits per pixel"));
+                                           std::to_string(l.bitCount) + " bits per pixel");
         std::size_t entries = info.coloursUsed != 0 ? info.coloursUsed : maxEntries;
         // Some writers leave out unused entries without saying so; the pixel
         // data offset then tells how many there really are.
         entries = std::min(entries, (l.pixelOffset - paletteStart) / 4);
         if (entries == 0)
-            return std::unexpected(Failure("no room for a palette before the pixel data"));
+            return Failure("no room for a palette before the pixel data");
         l.palette.resize(entries);
         for (std::size_t i = 0; i < entries; ++i)
             l.palette[i] = ReadStruct<std::uint32_t>(bytes, paletteStart + 4 * i) & 0x00FFFFFF;
     }
 
+    if (l.runLength)
+        return l;  // the runs are checked as they are decoded
     l.stride = (static_cast<std::size_t>(l.width) * l.bitCount + 31) / 32 * 4;
     const std::size_t needed = l.stride * static_cast<std::size_t>(l.height);
     if (size - l.pixelOffset < needed)
-        return std::unexpected(Failure("file ends inside its pixel data (" + std::to_string(needed) +
+        return Failure("file ends inside its pixel data (" + std::to_string(needed) +
                                        " bytes needed, " + std::to_string(size - l.pixelOffset) +
-                                       " present)"));
+                                       " present)");
     return l;
 }
 
@@ -216,14 +228,76 @@ void DecodeMaskedRow(const Layout& l, const std::array<Channel, 3>& c, const std
     }
 }
 
+// Run-length data: pairs of (count, index) runs, and escapes after a zero:
+// 0 ends the row, 1 ends the picture, 2 moves right and up by the next two
+// bytes, 3 and more give that many literal indexes (padded to whole 16-bit
+// words). Rows go bottom-up; pixels no run reaches keep palette entry 0.
+// Every run and move is checked against the row and the picture.
+Result<void> DecodeRunLength(const Layout& l, Bytes data, Picture& picture)
+{
+    const bool four = l.bitCount == 4;
+    auto colour = [&](unsigned index) { return index < l.palette.size() ? l.palette[index] : 0u; };
+    const std::uint32_t background = colour(0);
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x)
+            SetBgr(picture.row(y) + 3 * x, background);
+    std::int64_t x = 0, y = 0;  // y counts from the bottom row
+    std::size_t at = 0;
+    auto put = [&](unsigned index) { SetBgr(picture.row(l.height - 1 - int(y)) + 3 * x++, colour(index)); };
+    auto position = [&] { return " at pixel " + std::to_string(x) + ", row " + std::to_string(y); };
+    while (at + 2 <= data.size()) {
+        const unsigned count = data[at], value = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            if (y >= l.height || x + count > l.width)
+                return Failure("run of " + std::to_string(count) + " pixels" + position() +
+                               " passes the edge of the picture");
+            for (unsigned i = 0; i < count; ++i)
+                put(four ? (i % 2 ? value & 0x0F : value >> 4) : value);
+            continue;
+        }
+        if (value == 0) {
+            x = 0, ++y;
+        } else if (value == 1) {
+            return {};
+        } else if (value == 2) {
+            if (at + 2 > data.size())
+                return Failure("run-length data ends inside a move");
+            x += data[at], y += data[at + 1];
+            at += 2;
+            if (x > l.width || y > l.height || (y == l.height && x > 0))
+                return Failure("move" + position() + " leaves the picture");
+        } else {
+            const std::size_t bytes = four ? (value + 1) / 2 : value;
+            const std::size_t padded = (bytes + 1) / 2 * 2;
+            if (at + bytes > data.size())
+                return Failure("run-length data ends inside " + std::to_string(value) +
+                               " literal pixels");
+            if (y >= l.height || x + value > l.width)
+                return Failure(std::to_string(value) + " literal pixels" + position() +
+                               " pass the edge of the picture");
+            for (unsigned i = 0; i < value; ++i)
+                put(four ? (i % 2 ? data[at + i / 2] & 0x0F : data[at + i / 2] >> 4) : data[at + i]);
+            at += std::min(padded, data.size() - at);
+        }
+    }
+    return {};  // no end mark: what came is kept
+}
+
 }  // namespace
 
-std::expected<Picture, std::string> ReadBitmap(Bytes bytes)
+Result<Picture> ReadBitmap(Bytes bytes)
 {
     auto layout = ReadLayout(bytes);
     if (!layout)
-        return std::unexpected(layout.error());
+        return Fail(layout.error());
     const Layout& l = *layout;
+    if (l.runLength) {
+        Picture picture(l.width, l.height, 24);
+        if (auto decoded = DecodeRunLength(l, bytes.subspan(l.pixelOffset), picture); !decoded)
+            return Fail(decoded.error());
+        return picture;
+    }
 
     std::array<Channel, 3> channels;
     if (l.bitCount == 16 || l.bitCount == 32) {
@@ -231,7 +305,7 @@ std::expected<Picture, std::string> ReadBitmap(Bytes bytes)
         for (int i = 0; i < 3; ++i) {
             auto c = MakeChannel(l.masks[i], names[i]);
             if (!c)
-                return std::unexpected(c.error());
+                return Fail(c.error());
             channels[i] = *c;
         }
     }
@@ -258,14 +332,16 @@ std::expected<Picture, std::string> ReadBitmap(Bytes bytes)
     return picture;
 }
 
-std::expected<Picture, std::string> ReadBitmapFile(const std::string& path)
+Result<Picture> ReadBitmapFile(const std::string& path)
 {
     // Nothing we accept can be larger than the biggest picture at 32 bits
     // plus headers and a palette; refuse bigger files before reading them.
     constexpr std::size_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::size_t{1} << 20);
     auto bytes = ReadFileBytes(path, kMaxFileBytes);
     if (!bytes)
-        return std::unexpected(Failure(bytes.error()));
+        return Fail("bitmap: " + bytes.error(),
+                    bytes.error().find("too large") != std::string::npos ? Problem::Kind::TooLarge
+                                                                        : Problem::Kind::Failed);
     return ReadBitmap(*bytes);
 }
 

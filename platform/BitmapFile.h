@@ -2,10 +2,10 @@
 // Windows bitmap files (.BMP).
 //
 // Reading accepts 1, 4 and 8 bits per pixel with a palette, 16, 24 and 32
-// bits, rows bottom-up or top-down, uncompressed or with colour masks
-// (bit fields) at 16 and 32 bits, and info headers of 40, 52, 56, 108 and 124
-// bytes. Run-length compression, embedded JPEG/PNG and the old 12-byte header
-// are refused with a message. Every size in the file is checked against the
+// bits, rows bottom-up or top-down, uncompressed, run-length compressed
+// (RLE8, RLE4) or with colour masks (bit fields) at 16 and 32 bits, and info
+// headers of 40, 52, 56, 108 and 124 bytes. Embedded JPEG/PNG and the old
+// 12-byte header are refused with a message. Every size in the file is checked against the
 // bytes present and against PictureLimits before anything is allocated.
 //
 // The result has 32 bits per pixel for a 32-bit file (the fourth byte is
@@ -15,6 +15,7 @@
 // uncompressed rows bottom-up at 24 or 32 bits per pixel; the resolution
 // fields are 0, the size fields are filled in.
 #include "platform/Picture.h"
+#include "platform/Problem.h"
 
 #include <cstdint>
 #include <expected>
@@ -24,8 +25,8 @@
 
 namespace tesselino {
 
-std::expected<Picture, std::string> ReadBitmap(std::span<const std::uint8_t> bytes);
-std::expected<Picture, std::string> ReadBitmapFile(const std::string& path);
+Result<Picture> ReadBitmap(std::span<const std::uint8_t> bytes);
+Result<Picture> ReadBitmapFile(const std::string& path);
 
 // bitsPerPixel 32 writes 32-bit pixels; any other value writes 24-bit pixels.
 std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel = 24);

@@ -1,7 +1,8 @@
 #include "platform/JpegFile.h"
 
 #include "platform/FileBytes.h"
-#include "platform/PictureLimits.h"
+#include "platform/ExifOrientation.h"
+#include "platform/PictureAssembler.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -26,6 +27,8 @@ struct ErrorManager {
 
 constexpr int kMaxScans = 500;
 constexpr long kMaxWorkingMemory = 512L << 20;
+// Beyond this a progressive file would push us past our memory budget.
+constexpr std::int64_t kMaxCoefficientBytes = std::int64_t{160} << 20;
 
 [[noreturn]] void ErrorExit(j_common_ptr info)
 {
@@ -74,10 +77,48 @@ void CmykToBgr(const std::uint8_t* in, std::uint8_t* out, int width, bool invert
 }
 
 struct DecodeState {
-    Picture picture;
+    PictureAssembler* assembler = nullptr;
+    std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> cmykRow;
-    std::string problem;  // a refusal of ours, as opposed to libjpeg's message
+    Problem problem;  // a refusal of ours, as opposed to libjpeg's message
 };
+
+// The orientation tag of the first Exif block, 1 without one.
+int OrientationOf(const jpeg_decompress_struct& info)
+{
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length > 6 && std::memcmp(m->data, "Exif\0", 6) == 0)
+            return ExifOrientation({m->data, m->data_length});
+    return 1;
+}
+
+// The largest DCT scaling (1/8, 1/4, 1/2) whose output still covers the
+// target, so the box filter only does the last step.
+int DctDenominator(const jpeg_decompress_struct& info, PictureSize target)
+{
+    for (int d : {8, 4, 2}) {
+        const auto w = (std::int64_t(info.image_width) + d - 1) / d;
+        const auto h = (std::int64_t(info.image_height) + d - 1) / d;
+        if (w >= target.width && h >= target.height)
+            return d;
+    }
+    return 1;
+}
+
+// A progressive file is held as coefficients (two bytes each) for the whole
+// picture before the first row comes out.
+std::int64_t CoefficientBytes(const jpeg_decompress_struct& info)
+{
+    int maxH = 1, maxV = 1;
+    for (int c = 0; c < info.num_components; ++c) {
+        maxH = std::max(maxH, info.comp_info[c].h_samp_factor);
+        maxV = std::max(maxV, info.comp_info[c].v_samp_factor);
+    }
+    std::int64_t units = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        units += std::int64_t(info.comp_info[c].h_samp_factor) * info.comp_info[c].v_samp_factor;
+    return std::int64_t(info.image_width) * info.image_height * 2 * units / (maxH * maxV);
+}
 
 bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> bytes,
             DecodeState& state)
@@ -92,10 +133,22 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
     info.progress = &progress;
     info.mem->max_memory_to_use = kMaxWorkingMemory;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&info, TRUE);
 
-    state.problem = CheckPictureSize(info.image_width, info.image_height);
-    if (!state.problem.empty()) {
+    PictureAssembler& out = *state.assembler;
+    if (auto begun = out.begin(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
+                               OrientationOf(info), true);
+        !begun) {
+        state.problem = begun.error();
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (info.progressive_mode && CoefficientBytes(info) > kMaxCoefficientBytes) {
+        state.problem = {"progressive JPEG of " + std::to_string(info.image_width) + " x " +
+                             std::to_string(info.image_height) + " needs too much memory",
+                         Problem::Kind::TooLarge};
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -112,24 +165,35 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
         cmyk = true;
         break;
     default:
-        state.problem = "unsupported colour space with " + std::to_string(info.num_components) +
-                        " components";
+        state.problem = {"unsupported colour space with " + std::to_string(info.num_components) +
+                             " components",
+                         Problem::Kind::Unsupported};
         jpeg_destroy_decompress(&info);
         return false;
     }
+    if (info.jpeg_color_space != JCS_GRAYSCALE && !cmyk) {
+        JOCTET* icc = nullptr;
+        unsigned int iccLength = 0;
+        if (jpeg_read_icc_profile(&info, &icc, &iccLength)) {
+            out.setProfile({icc, iccLength});
+            std::free(icc);
+        }
+    }
+    info.scale_num = 1;
+    info.scale_denom = static_cast<unsigned>(DctDenominator(info, out.storedTarget()));
     jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);
-    const int height = static_cast<int>(info.output_height);
-    state.picture = Picture(width, height, 24);
+    out.decodeAt(width, static_cast<int>(info.output_height));
+    state.row.resize(static_cast<std::size_t>(width) * 3);
     if (cmyk)
         state.cmykRow.resize(static_cast<std::size_t>(width) * 4);
     while (info.output_scanline < info.output_height) {
-        const int y = static_cast<int>(info.output_scanline);
-        JSAMPROW row = cmyk ? state.cmykRow.data() : state.picture.row(y);
+        JSAMPROW row = cmyk ? state.cmykRow.data() : state.row.data();
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
             break;  // no more data even after libjpeg's padding; keep what we have
         if (cmyk)
-            CmykToBgr(row, state.picture.row(y), width, info.saw_Adobe_marker);
+            CmykToBgr(row, state.row.data(), width, info.saw_Adobe_marker);
+        out.addRow(state.row.data());
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -168,27 +232,23 @@ bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& pic
 
 }  // namespace
 
-std::expected<Picture, std::string> DecodeJpeg(std::span<const std::uint8_t> bytes)
+Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit fit)
 {
     if (bytes.empty())
-        return std::unexpected(std::string("JPEG: the file is empty"));
+        return Fail("JPEG: the file is empty", Problem::Kind::InvalidInput);
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     InstallErrorManager(errors);
     info.err = &errors.base;
+    PictureAssembler assembler(fit);
     DecodeState state;
-    if (!Decode(info, errors, bytes, state))
-        return std::unexpected("JPEG: " + (state.problem.empty() ? std::string(errors.message)
-                                                                  : state.problem));
-    return std::move(state.picture);
-}
-
-std::expected<Picture, std::string> ReadJpegFile(const std::string& path)
-{
-    auto bytes = ReadFileBytes(path, std::size_t{256} << 20);
-    if (!bytes)
-        return std::unexpected("JPEG: " + bytes.error());
-    return DecodeJpeg(*bytes);
+    state.assembler = &assembler;
+    if (!Decode(info, errors, bytes, state)) {
+        if (!state.problem.message.empty())
+            return Fail({"JPEG: " + state.problem.message, state.problem.kind});
+        return Fail("JPEG: " + std::string(errors.message), Problem::Kind::InvalidInput);
+    }
+    return assembler.finish();
 }
 
 std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& picture, int quality)

@@ -1,10 +1,13 @@
 #pragma once
-// JPEG pictures through libjpeg. Decoding gives a 24-bit picture from
-// greyscale, colour (YCbCr or RGB) and CMYK/YCCK files; errors come back as
-// messages, never as an exit. The image size is checked against
-// PictureLimits before pixel memory is allocated, and files with an
+// JPEG pictures through libjpeg. Decoding takes greyscale, colour (YCbCr or
+// RGB) and CMYK/YCCK files, applies the Exif orientation and an embedded ICC
+// profile, and streams the rows into the scaler: a picture far larger than
+// the box is first shrunk by libjpeg's DCT scaling (1/2, 1/4, 1/8) and never
+// held whole. Errors come back as problems, never as an exit. Files with an
 // unreasonable number of progressive scans are refused.
+#include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
+#include "platform/Problem.h"
 
 #include <cstdint>
 #include <expected>
@@ -14,8 +17,7 @@
 
 namespace tesselino {
 
-std::expected<Picture, std::string> DecodeJpeg(std::span<const std::uint8_t> bytes);
-std::expected<Picture, std::string> ReadJpegFile(const std::string& path);
+Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit fit = {});
 
 // Baseline JPEG of a 24- or 32-bit picture; quality 1..100.
 std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& picture,

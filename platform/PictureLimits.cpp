@@ -1,17 +1,36 @@
 #include "platform/PictureLimits.h"
 
+#include <string>
+
 namespace tesselino {
 
-std::string CheckPictureSize(std::int64_t width, std::int64_t height)
+namespace {
+
+std::string SizeText(std::int64_t width, std::int64_t height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+}  // namespace
+
+Result<void> CheckPictureSides(std::int64_t width, std::int64_t height)
 {
     if (width < 0 || height < 0)
-        return "negative picture size " + std::to_string(width) + " x " + std::to_string(height);
+        return Fail("negative picture size " + SizeText(width, height), Problem::Kind::InvalidInput);
     if (width > kMaxPictureSide || height > kMaxPictureSide)
-        return "picture size " + std::to_string(width) + " x " + std::to_string(height) +
-               " exceeds " + std::to_string(kMaxPictureSide) + " pixels per side";
+        return Fail("picture size " + SizeText(width, height) + " exceeds " +
+                        std::to_string(kMaxPictureSide) + " pixels per side",
+                    Problem::Kind::TooLarge);
+    return {};
+}
+
+Result<void> CheckPictureSize(std::int64_t width, std::int64_t height)
+{
+    if (auto sides = CheckPictureSides(width, height); !sides)
+        return sides;
     if (width * height > kMaxPicturePixels)
-        return "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels is too large";
+        return Fail("picture of " + SizeText(width, height) + " pixels is too large",
+                    Problem::Kind::TooLarge);
     return {};
 }
 

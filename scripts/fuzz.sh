@@ -34,6 +34,27 @@ TARGETS="$*"
 [ -n "$TARGETS" ] || TARGETS=$(cd "$OUT/bin" && ls fuzz_* | sort)
 rm -rf "$OUT/seeds"
 "$OUT/bin/fuzz-seeds" "$OUT/seeds"
+# Picture seeds of every kind a camera or a paint program writes, made by
+# ImageMagick: palette, 16-bit, interlaced and transparent PNG, lossy and
+# lossless WebP, HEIC and AVIF, run-length bitmaps, a rotated JPEG.
+if command -v convert >/dev/null 2>&1; then
+  s="$OUT/seeds"
+  mkdir -p "$s/fuzz_png" "$s/fuzz_webp" "$s/fuzz_heif" "$s/fuzz_bitmap" "$s/fuzz_jpeg"
+  src="-size 24x16 gradient:red-blue"
+  convert $src -colors 16 "PNG8:$s/fuzz_png/palette.png"
+  convert $src -depth 16 "PNG48:$s/fuzz_png/deep.png"
+  convert $src -interlace PNG "$s/fuzz_png/interlaced.png"
+  convert $src -alpha set -channel A -evaluate set 50% "PNG32:$s/fuzz_png/alpha.png"
+  convert $src -colorspace Gray "$s/fuzz_png/grey.png"
+  convert $src -quality 60 "$s/fuzz_webp/lossy.webp"
+  convert $src -define webp:lossless=true "$s/fuzz_webp/lossless.webp"
+  convert $src -alpha set -channel A -evaluate set 50% "$s/fuzz_webp/alpha.webp"
+  convert $src -quality 50 "$s/fuzz_heif/small.heic" 2>/dev/null || true
+  convert $src -quality 50 "$s/fuzz_heif/small.avif" 2>/dev/null || true
+  convert $src -colors 200 -compress RLE "BMP3:$s/fuzz_bitmap/rle8.bmp"
+  convert $src -colors 12 -depth 4 -compress RLE "BMP3:$s/fuzz_bitmap/rle4.bmp"
+  convert $src -orient RightTop "$s/fuzz_jpeg/rotated.jpg"
+fi
 mkdir -p "$OUT/logs"
 SYMBOLIZER=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
 [ -z "$SYMBOLIZER" ] || export ASAN_SYMBOLIZER_PATH="$SYMBOLIZER"

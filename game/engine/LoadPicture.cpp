@@ -1,6 +1,7 @@
 #include "game/engine/LoadPicture.h"
 
 #include "platform/BitmapFile.h"
+#include "platform/FileBytes.h"
 #include "platform/JpegFile.h"
 
 #include <algorithm>
@@ -44,14 +45,17 @@ std::optional<Picture> LoadPicture(const std::string& path, std::string* error)
     if (::stat(path.c_str(), &info) != 0)
         return Fail(error, "\"" + path + "\" does not exist");
     if (ext == ".JPG") {
-        auto picture = ReadJpegFile(path);
+        auto bytes = ReadFileBytes(path, std::size_t{256} << 20);
+        if (!bytes)
+            return Fail(error, bytes.error());
+        auto picture = DecodeJpeg(*bytes);
         if (!picture)
-            return Fail(error, picture.error());
-        return std::move(*picture);
+            return Fail(error, picture.error().message);
+        return std::move(picture->picture);
     }
     auto picture = ReadBitmapFile(path);
     if (!picture) {
-        Fail(error, picture.error());
+        Fail(error, picture.error().message);
         return Picture();
     }
     return std::move(*picture);

@@ -55,7 +55,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
         // The embedded motif must be a readable bitmap.
         auto picture = ReadBitmap(file->Motif);
         if (!picture)
-            return Refuse(dialogs, "embedded motif: " + picture.error());
+            return Refuse(dialogs, "embedded motif: " + picture.error().message);
         motif = std::move(*picture);
     } else {
         std::optional<RecoveredMotif> found = RecoverMotif(dialogs, motifPath, h.MotifChecksum);

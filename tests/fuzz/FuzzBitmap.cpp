@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     auto picture = ReadBitmap({data, size});
     if (!picture) {
-        FUZZ_CHECK(!picture.error().empty());
+        FUZZ_CHECK(!picture.error().message.empty());
         return 0;
     }
     FUZZ_CHECK(picture->bitsPerPixel() == 24 || picture->bitsPerPixel() == 32);

@@ -1,23 +1,21 @@
-// JPEG decoding through libjpeg: any bytes give a picture or a message (never
-// an exit), and a picture decoded can be encoded and decoded again at its size.
+// JPEG decoding through libjpeg: any bytes give a picture inside the box or a
+// message (never an exit), and a picture decoded at its own size can be
+// encoded and decoded again at that size.
 #include "platform/JpegFile.h"
-#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/PictureChecks.h"
 
 using namespace tesselino;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    CheckPictureResult(DecodeJpeg({data, size}, kFuzzFit));
     auto picture = DecodeJpeg({data, size});
-    if (!picture) {
-        FUZZ_CHECK(!picture.error().empty());
+    if (!picture)
         return 0;
-    }
-    FUZZ_CHECK(picture->bitsPerPixel() == 24);
-    if (picture->empty())
-        return 0;
-    auto encoded = EncodeJpeg(*picture, 75);
+    auto encoded = EncodeJpeg(picture->picture, 75);
     FUZZ_CHECK(encoded.has_value());
     auto again = DecodeJpeg(*encoded);
-    FUZZ_CHECK(again && again->width() == picture->width() && again->height() == picture->height());
+    FUZZ_CHECK(again && again->picture.width() == picture->picture.width() &&
+               again->picture.height() == picture->picture.height());
     return 0;
 }

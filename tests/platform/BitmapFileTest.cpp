@@ -138,7 +138,7 @@ TEST(BitmapFile, ReadsEveryPixelFormatAndRowOrder)
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
         const auto picture = ReadBitmap(Build(f.spec));
-        ASSERT_TRUE(picture.has_value()) << picture.error();
+        ASSERT_TRUE(picture.has_value()) << picture.error().message;
         EXPECT_EQ(picture->width(), f.spec.width);
         EXPECT_EQ(picture->height(), std::abs(f.spec.height));
         EXPECT_EQ(picture->bitsPerPixel(), f.expectedBits);
@@ -208,7 +208,7 @@ TEST(BitmapFile, DamagedFilesGiveErrorsThatNameTheProblem)
         SCOPED_TRACE(c.name);
         const auto result = ReadBitmap(c.bytes);
         ASSERT_FALSE(result.has_value());
-        EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
+        EXPECT_NE(result.error().message.find(c.message), std::string::npos) << result.error().message;
     }
 }
 
@@ -261,7 +261,7 @@ TEST(BitmapFile, BothWritersRoundTripFromEitherPictureFormat)
                 EXPECT_EQ(fileSize, file.size());
                 EXPECT_EQ(imageSize, file.size() - 54);
                 auto back = ReadBitmap(file);
-                ASSERT_TRUE(back.has_value()) << back.error();
+                ASSERT_TRUE(back.has_value()) << back.error().message;
                 EXPECT_EQ(back->bitsPerPixel(), fileBits);
                 EXPECT_EQ(PixelsOf(*back), PixelsOf(source));
             }
@@ -278,13 +278,66 @@ TEST(BitmapFile, FileWriteReplacesTheTargetAndFailuresAreReported)
     const Picture source = Pattern(3, 2, 24);
     ASSERT_TRUE(WriteBitmapFile(path, source).has_value());
     auto back = ReadBitmapFile(path);
-    ASSERT_TRUE(back.has_value()) << back.error();
+    ASSERT_TRUE(back.has_value()) << back.error().message;
     EXPECT_EQ(PixelsOf(*back), PixelsOf(source));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
     EXPECT_FALSE(WriteBitmapFile((folder / "missing" / "x.bmp").string(), source).has_value());
     const auto missing = ReadBitmapFile((folder / "none.bmp").string());
     ASSERT_FALSE(missing.has_value());
-    EXPECT_NE(missing.error().find("none.bmp"), std::string::npos);
+    EXPECT_NE(missing.error().message.find("none.bmp"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+TEST(BitmapFile, RunLengthPicturesDecodeRunsLiteralsMovesAndRowEnds)
+{
+    const std::vector<std::uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    const std::uint32_t k = 0, r = 0xFF0000, g = 0x00FF00, b = 0x0000FF;
+    const Fixture fixtures[] = {
+        {"RLE8",
+         {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .palette = palette,
+          .rows = {{3, 1, 0, 0, 0, 4, 2, 3, 2, 3, 0, 0, 0, 2, 2, 0, 2, 3, 0, 1}}},
+         24,
+         {k, k, b, b, g, b, g, b, r, r, r, k}},
+        {"RLE4",
+         {.width = 3, .height = 2, .bitCount = 4, .compression = 2, .palette = palette,
+          .rows = {{3, 0x12, 0, 0, 0, 3, 0x21, 0x30, 0, 1}}},
+         24,
+         {g, r, b, r, g, r}},
+        // No end mark: what came is kept, the rest is palette entry 0.
+        {"RLE8 cut short", {.width = 2, .height = 2, .bitCount = 8, .compression = 1,
+                            .palette = palette, .rows = {{2, 3}}},
+         24, {k, k, b, b}},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        const auto picture = ReadBitmap(Build(f.spec));
+        ASSERT_TRUE(picture.has_value()) << picture.error().message;
+        EXPECT_EQ(PixelsOf(*picture), f.expected);
+    }
+}
+
+TEST(BitmapFile, RunLengthRunsThatLeaveThePictureAreRefused)
+{
+    const std::vector<std::uint32_t> palette = {0, 0xFFFFFF};
+    auto rle8 = [&](Bytes data, std::int32_t height = 2) {
+        return Build({.width = 4, .height = height, .bitCount = 8, .compression = 1,
+                      .palette = palette, .rows = {data}});
+    };
+    const std::pair<const char*, Bytes> cases[] = {
+        {"run past the row end", rle8({5, 1})},
+        {"second run past the row end", rle8({3, 1, 2, 1})},
+        {"literal past the row end", rle8({0, 5, 1, 1, 1, 1, 1, 0})},
+        {"run above the top row", rle8({0, 0, 0, 0, 1, 1})},
+        {"move past the right edge", rle8({0, 2, 5, 0})},
+        {"move above the picture", rle8({0, 2, 0, 3})},
+        {"ends inside a literal", rle8({0, 4, 1})},
+        {"top-down", rle8({1, 1}, -2)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const auto result = ReadBitmap(bytes);
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error().kind, Problem::Kind::InvalidInput);
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/JpegFile.h"
 
+#include "platform/BoxScaler.h"
+#include "platform/FileBytes.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,25 +88,25 @@ TEST(JpegFile, EncodedPicturesDecodeCloseToTheOriginal)
         const auto jpeg = EncodeJpeg(source, 95);
         ASSERT_TRUE(jpeg.has_value()) << jpeg.error();
         auto back = DecodeJpeg(*jpeg);
-        ASSERT_TRUE(back.has_value()) << back.error();
-        EXPECT_EQ(back->width(), 37);
-        EXPECT_EQ(back->height(), 21);
-        EXPECT_EQ(back->bitsPerPixel(), 24);
-        EXPECT_LE(MaxChannelDifference(source, *back), 12);
+        ASSERT_TRUE(back.has_value()) << back.error().message;
+        EXPECT_EQ(back->picture.width(), 37);
+        EXPECT_EQ(back->picture.height(), 21);
+        EXPECT_EQ(back->picture.bitsPerPixel(), 24);
+        EXPECT_LE(MaxChannelDifference(source, back->picture), 12);
     }
 }
 
 TEST(JpegFile, GreyAndCmykBecomeColourPictures)
 {
     auto grey = DecodeJpeg(EncodeRaw(8, 8, JCS_GRAYSCALE, 1, {0x80}));
-    ASSERT_TRUE(grey.has_value()) << grey.error();
-    EXPECT_NEAR(grey->pixel(3, 3) & 0xFF, 0x80, 2);
-    EXPECT_EQ(grey->pixel(3, 3) & 0xFF, (grey->pixel(3, 3) >> 16) & 0xFF);
+    ASSERT_TRUE(grey.has_value()) << grey.error().message;
+    EXPECT_NEAR(grey->picture.pixel(3, 3) & 0xFF, 0x80, 2);
+    EXPECT_EQ(grey->picture.pixel(3, 3) & 0xFF, (grey->picture.pixel(3, 3) >> 16) & 0xFF);
 
     // libjpeg marks CMYK files the Adobe way: 255 means no ink.
     auto red = DecodeJpeg(EncodeRaw(8, 8, JCS_CMYK, 4, {255, 0, 0, 255}));
-    ASSERT_TRUE(red.has_value()) << red.error();
-    const std::uint32_t p = red->pixel(4, 4);
+    ASSERT_TRUE(red.has_value()) << red.error().message;
+    const std::uint32_t p = red->picture.pixel(4, 4);
     EXPECT_GE((p >> 16) & 0xFF, 250u);
     EXPECT_LE((p >> 8) & 0xFF, 5u);
     EXPECT_LE(p & 0xFF, 5u);
@@ -139,19 +142,24 @@ TEST(JpegFile, GarbageAndDamagedHeadersGiveErrors)
         SCOPED_TRACE(name);
         const auto result = DecodeJpeg(bytes);
         ASSERT_FALSE(result.has_value());
-        EXPECT_EQ(result.error().rfind("JPEG: ", 0), 0u);
-        EXPECT_GT(result.error().size(), 6u);
+        EXPECT_EQ(result.error().message.rfind("JPEG: ", 0), 0u);
+        EXPECT_GT(result.error().message.size(), 6u);
     }
-    EXPECT_NE(DecodeJpeg(withSize(40000, 16)).error().find("30000"), std::string::npos);
+    // Too large even when it would be shrunk to fit.
+    const auto wide = DecodeJpeg(withSize(40000, 16), {1600, 1200});
+    ASSERT_FALSE(wide.has_value());
+    EXPECT_EQ(wide.error().kind, Problem::Kind::TooLarge);
+    EXPECT_NE(wide.error().message.find("30000"), std::string::npos);
+    EXPECT_EQ(DecodeJpeg(withSize(20000, 20000)).error().kind, Problem::Kind::TooLarge);
 }
 
 TEST(JpegFile, AFileCutInItsPixelDataStillGivesThePicture)
 {
     const Bytes good = EncodeJpeg(Smooth(64, 64, 24)).value();
     auto cut = DecodeJpeg(std::span(good.data(), good.size() * 2 / 3));
-    ASSERT_TRUE(cut.has_value()) << cut.error();
-    EXPECT_EQ(cut->width(), 64);
-    EXPECT_EQ(cut->height(), 64);
+    ASSERT_TRUE(cut.has_value()) << cut.error().message;
+    EXPECT_EQ(cut->picture.width(), 64);
+    EXPECT_EQ(cut->picture.height(), 64);
 }
 
 TEST(JpegFile, NoCorruptionCrashes)
@@ -167,16 +175,28 @@ TEST(JpegFile, NoCorruptionCrashes)
     }
 }
 
-TEST(JpegFile, FilesRoundTripAndMissingFilesAreReported)
+TEST(JpegFile, FilesRoundTripAndEmptyPicturesAreRefused)
 {
     tesselino::testing::TempFolder folder;
     const std::string path = folder / "katze.jpg";
     ASSERT_TRUE(WriteJpegFile(path, Smooth(10, 10, 32)).has_value());
-    auto back = ReadJpegFile(path);
-    ASSERT_TRUE(back.has_value()) << back.error();
-    EXPECT_EQ(back->width(), 10);
-    const auto missing = ReadJpegFile(folder / "fehlt.jpg");
-    ASSERT_FALSE(missing.has_value());
-    EXPECT_NE(missing.error().find("fehlt.jpg"), std::string::npos);
+    auto back = DecodeJpeg(ReadFileBytes(path).value());
+    ASSERT_TRUE(back.has_value()) << back.error().message;
+    EXPECT_EQ(back->picture.width(), 10);
     EXPECT_FALSE(EncodeJpeg(Picture()).has_value());
+}
+
+TEST(JpegFile, ABigPictureIsDecodedSmallerAndShrunkToTheBox)
+{
+    // 4000 x 100 takes libjpeg's halving twice (1000 x 25 would be too small
+    // for 1600 wide), then the box filter does the rest.
+    const auto jpeg = EncodeJpeg(Smooth(4000, 100, 24), 95).value();
+    const auto fitted = DecodeJpeg(jpeg, {1600, 1200});
+    ASSERT_TRUE(fitted.has_value()) << fitted.error().message;
+    EXPECT_EQ(fitted->picture.width(), 1600);
+    EXPECT_EQ(fitted->picture.height(), 40);
+    EXPECT_EQ(fitted->original, (PictureSize{4000, 100}));
+    EXPECT_TRUE(fitted->scaled());
+    EXPECT_LE(MaxChannelDifference(BoxScaleReference(Smooth(4000, 100, 24), 1600, 40), fitted->picture),
+              8);
 }

@@ -47,7 +47,7 @@ std::expected<std::optional<std::pair<int, int>>, std::string> MotifSize(const S
     if (game.Header.MotifIncluded) {
         auto motif = ReadBitmap(game.Motif);
         if (!motif)
-            return std::unexpected("embedded motif: " + motif.error());
+            return std::unexpected("embedded motif: " + motif.error().message);
         return std::pair{motif->width(), motif->height()};
     }
     const std::string path = HeaderText(game.Header.MotifPath);

@@ -1,0 +1,145 @@
+#include "platform/BoxScaler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tesselino {
+
+namespace {
+
+// sum / area rounded to the nearest integer, a half to even. The quotient
+// comes from a multiplication by the reciprocal and is then corrected with
+// the exact remainder, so it is exact for every sum we can meet (< 2^53).
+inline std::uint8_t RoundedAverage(std::uint64_t sum, std::uint64_t area, double inverseArea)
+{
+    auto q = static_cast<std::int64_t>(static_cast<double>(sum) * inverseArea);
+    auto r = static_cast<std::int64_t>(sum) - q * static_cast<std::int64_t>(area);
+    const auto a = static_cast<std::int64_t>(area);
+    while (r < 0)
+        --q, r += a;
+    while (r >= a)
+        ++q, r -= a;
+    if (2 * r > a || (2 * r == a && (q & 1)))
+        ++q;
+    return static_cast<std::uint8_t>(q);
+}
+
+}  // namespace
+
+BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight)
+    : sourceWidth_(std::max(sourceWidth, 1)),
+      sourceHeight_(std::max(sourceHeight, 1)),
+      targetWidth_(std::clamp(targetWidth, 1, sourceWidth_)),
+      targetHeight_(std::clamp(targetHeight, 1, sourceHeight_)),
+      area_(std::uint64_t(sourceWidth_) * std::uint64_t(sourceHeight_)),
+      inverseArea_(1.0 / static_cast<double>(area_)),
+      column_(sourceWidth_),
+      columnWeight_(sourceWidth_),
+      rowSums_(std::size_t(targetWidth_ + 1) * 3),
+      current_(std::size_t(targetWidth_) * 3),
+      next_(std::size_t(targetWidth_) * 3),
+      target_(targetWidth_, targetHeight_, 24)
+{
+    const std::int64_t tw = targetWidth_, sw = sourceWidth_;
+    for (std::int64_t i = 0; i < sw; ++i) {
+        const std::int64_t start = i * tw;
+        const std::int64_t x = start / sw;
+        const std::int64_t boundary = (x + 1) * sw;
+        column_[i] = static_cast<std::int32_t>(x);
+        columnWeight_[i] = static_cast<std::uint32_t>(std::min(tw, boundary - start));
+    }
+}
+
+void BoxScaler::addRow(const std::uint8_t* bgr)
+{
+    if (rowsAdded_ >= sourceHeight_)
+        return;
+    // Horizontal: spread every source pixel over the one or two target
+    // columns it covers. The extra column at the end takes the zero weights
+    // of the last source pixel.
+    std::fill(rowSums_.begin(), rowSums_.end(), 0u);
+    const std::uint32_t tw = static_cast<std::uint32_t>(targetWidth_);
+    for (int i = 0; i < sourceWidth_; ++i, bgr += 3) {
+        std::uint32_t* a = rowSums_.data() + 3 * column_[i];
+        const std::uint32_t w = columnWeight_[i], rest = tw - w;
+        a[0] += bgr[0] * w, a[1] += bgr[1] * w, a[2] += bgr[2] * w;
+        a[3] += bgr[0] * rest, a[4] += bgr[1] * rest, a[5] += bgr[2] * rest;
+    }
+    // Vertical: the same for rows, into the current target row and the next.
+    const std::int64_t th = targetHeight_, sh = sourceHeight_;
+    const std::int64_t start = std::int64_t(rowsAdded_) * th;
+    const std::int64_t end = start + th;
+    const std::int64_t boundary = std::int64_t(nextTargetRow_ + 1) * sh;
+    const std::uint64_t w = static_cast<std::uint64_t>(std::min(end, boundary) - start);
+    const std::uint64_t rest = static_cast<std::uint64_t>(th) - w;
+    const std::size_t n = current_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        current_[k] += rowSums_[k] * w;
+    if (rest)
+        for (std::size_t k = 0; k < n; ++k)
+            next_[k] += rowSums_[k] * rest;
+    ++rowsAdded_;
+    if (end >= boundary)
+        emitRow();
+}
+
+void BoxScaler::emitRow()
+{
+    if (nextTargetRow_ < targetHeight_) {
+        std::uint8_t* out = target_.row(nextTargetRow_);
+        for (std::size_t k = 0; k < current_.size(); ++k)
+            out[k] = RoundedAverage(current_[k], area_, inverseArea_);
+    }
+    ++nextTargetRow_;
+    current_.swap(next_);
+    std::fill(next_.begin(), next_.end(), 0u);
+}
+
+Picture BoxScaler::finish()
+{
+    if (rowsAdded_ < sourceHeight_) {
+        const std::vector<std::uint8_t> white(std::size_t(sourceWidth_) * 3, 255);
+        while (rowsAdded_ < sourceHeight_)
+            addRow(white.data());
+    }
+    return std::move(target_);
+}
+
+Picture BoxScaleReference(const Picture& source, int targetWidth, int targetHeight)
+{
+    const std::int64_t sw = std::max(source.width(), 1), sh = std::max(source.height(), 1);
+    const std::int64_t tw = std::clamp<std::int64_t>(targetWidth, 1, sw);
+    const std::int64_t th = std::clamp<std::int64_t>(targetHeight, 1, sh);
+    const std::int64_t area = sw * sh;
+    auto overlap = [](std::int64_t a0, std::int64_t a1, std::int64_t b0, std::int64_t b1) {
+        return std::max<std::int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+    };
+    Picture target(static_cast<int>(tw), static_cast<int>(th), 24);
+    const int bpp = source.bytesPerPixel();
+    for (std::int64_t y = 0; y < th; ++y) {
+        for (std::int64_t x = 0; x < tw; ++x) {
+            std::int64_t sum[3] = {0, 0, 0};
+            for (std::int64_t j = y * sh / th; j * th < (y + 1) * sh; ++j) {
+                const std::int64_t wy = overlap(j * th, (j + 1) * th, y * sh, (y + 1) * sh);
+                for (std::int64_t i = x * sw / tw; i * tw < (x + 1) * sw; ++i) {
+                    const std::int64_t weight =
+                        wy * overlap(i * tw, (i + 1) * tw, x * sw, (x + 1) * sw);
+                    const std::uint8_t* p = source.row(static_cast<int>(j)) + i * bpp;
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += weight * p[c];
+                }
+            }
+            std::uint8_t* out = target.row(static_cast<int>(y)) + 3 * x;
+            for (int c = 0; c < 3; ++c) {
+                std::int64_t q = sum[c] / area;
+                const std::int64_t r = sum[c] % area;
+                if (2 * r > area || (2 * r == area && (q & 1)))
+                    ++q;
+                out[c] = static_cast<std::uint8_t>(q);
+            }
+        }
+    }
+    return target;
+}
+
+}  // namespace tesselino

@@ -1,0 +1,110 @@
+#include "platform/PictureAssembler.h"
+
+#include "platform/ExifOrientation.h"
+#include "platform/OrientPicture.h"
+#include "platform/PictureLimits.h"
+
+#include <cstring>
+#include <utility>
+
+namespace tesselino {
+
+Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orientation,
+                                     bool streamed)
+{
+    if (storedWidth <= 0 || storedHeight <= 0)
+        return Fail("picture has no pixels (" + std::to_string(storedWidth) + " x " +
+                        std::to_string(storedHeight) + ")",
+                    Problem::Kind::InvalidInput);
+    const bool shrinks = fit_.limited();
+    auto checked = streamed && shrinks ? CheckPictureSides(storedWidth, storedHeight)
+                                       : CheckPictureSize(storedWidth, storedHeight);
+    if (!checked)
+        return checked;
+    stored_ = {storedWidth, storedHeight};
+    orientation_ = orientation;
+    const bool swap = OrientationSwapsSides(orientation);
+    storedTarget_ = stored_;
+    if (shrinks) {
+        const PictureSize box = swap ? PictureSize{fit_.maxHeight, fit_.maxWidth}
+                                     : PictureSize{fit_.maxWidth, fit_.maxHeight};
+        storedTarget_ = FitInside(stored_, box);
+    }
+    decodeAt(storedWidth, storedHeight);
+    return {};
+}
+
+void PictureAssembler::decodeAt(int width, int height)
+{
+    scaler_.reset();
+    direct_ = Picture();
+    directRows_ = 0;
+    if (PictureSize{width, height} == storedTarget_)
+        direct_ = Picture(width, height, 24);
+    else
+        scaler_.emplace(width, height, storedTarget_.width, storedTarget_.height);
+}
+
+void PictureAssembler::addRow(const std::uint8_t* bgr)
+{
+    if (scaler_) {
+        scaler_->addRow(bgr);
+    } else if (directRows_ < direct_.height()) {
+        std::memcpy(direct_.row(directRows_++), bgr, std::size_t(direct_.width()) * 3);
+    }
+}
+
+void PictureAssembler::addPicture(const Picture& picture)
+{
+    if (picture.bitsPerPixel() == 24) {
+        for (int y = 0; y < picture.height(); ++y)
+            addRow(picture.row(y));
+        return;
+    }
+    std::vector<std::uint8_t> row(std::size_t(picture.width()) * 3);
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint8_t* in = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x)
+            std::memcpy(&row[3 * x], in + 4 * x, 3);
+        addRow(row.data());
+    }
+}
+
+LoadedPicture PictureAssembler::finish()
+{
+    Picture picture;
+    if (scaler_) {
+        picture = scaler_->finish();
+    } else {
+        // A reader that stopped early leaves white rows, as the scaler does.
+        for (int y = directRows_; y < direct_.height(); ++y)
+            std::memset(direct_.row(y), 255, std::size_t(direct_.width()) * 3);
+        picture = std::move(direct_);
+    }
+    if (profile_.active())
+        for (int y = 0; y < picture.height(); ++y)
+            profile_.convertRow(picture.row(y), picture.width());
+    const bool swap = OrientationSwapsSides(orientation_);
+    LoadedPicture out;
+    out.picture = OrientPicture(std::move(picture), orientation_);
+    out.original = swap ? PictureSize{stored_.height, stored_.width} : stored_;
+    return out;
+}
+
+void CompositeOverWhite(const std::uint8_t* pixels, std::uint8_t* bgr, int width, bool bgraOrder)
+{
+    const int r = bgraOrder ? 2 : 0, b = bgraOrder ? 0 : 2;
+    for (int x = 0; x < width; ++x, pixels += 4, bgr += 3) {
+        const unsigned a = pixels[3];
+        if (a == 255) {
+            bgr[0] = pixels[b], bgr[1] = pixels[1], bgr[2] = pixels[r];
+            continue;
+        }
+        const unsigned white = 255 * (255 - a);
+        bgr[0] = static_cast<std::uint8_t>((pixels[b] * a + white + 127) / 255);
+        bgr[1] = static_cast<std::uint8_t>((pixels[1] * a + white + 127) / 255);
+        bgr[2] = static_cast<std::uint8_t>((pixels[r] * a + white + 127) / 255);
+    }
+}
+
+}  // namespace tesselino

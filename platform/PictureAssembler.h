@@ -1,0 +1,56 @@
+#pragma once
+// The common end of every picture reader. A reader announces the stored size
+// and orientation, hands over decoded rows top to bottom (shrunk on the fly to
+// fit the box), and gets back the finished picture: colour-converted from
+// its ICC profile and turned upright.
+#include "platform/BoxScaler.h"
+#include "platform/ColourProfile.h"
+#include "platform/LoadedPicture.h"
+#include "platform/Problem.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace tesselino {
+
+class PictureAssembler {
+public:
+    explicit PictureAssembler(PictureFit fit) : fit_(fit) {}
+
+    // Checks the stored size against the limits (TooLarge) and fixes the
+    // target size. streamed: the reader hands over rows without holding the
+    // whole picture, so only the side limit applies.
+    Result<void> begin(int storedWidth, int storedHeight, int orientation, bool streamed);
+
+    // The target size in stored orientation, known after begin.
+    PictureSize storedTarget() const { return storedTarget_; }
+    // The reader decodes at a reduced size itself (JPEG's DCT scaling); rows
+    // then come at this size. Call before the first row.
+    void decodeAt(int width, int height);
+
+    void setProfile(std::span<const std::uint8_t> icc) { profile_ = ColourProfile::FromIcc(icc); }
+
+    // One decoded row, blue, green, red, of the width given to begin (or to
+    // decodeAt).
+    void addRow(const std::uint8_t* bgr);
+    // A whole picture at once (24 or 32 bits), row by row.
+    void addPicture(const Picture& picture);
+
+    LoadedPicture finish();
+
+private:
+    PictureFit fit_;
+    PictureSize stored_;
+    PictureSize storedTarget_;
+    int orientation_ = 1;
+    ColourProfile profile_;
+    std::optional<BoxScaler> scaler_;
+    Picture direct_;  // when nothing is shrunk, rows are copied straight here
+    int directRows_ = 0;
+};
+
+// Alpha-blends RGBA (or BGRA) pixels over white into blue, green, red.
+void CompositeOverWhite(const std::uint8_t* pixels, std::uint8_t* bgr, int width, bool bgraOrder);
+
+}  // namespace tesselino

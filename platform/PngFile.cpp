@@ -1,0 +1,99 @@
+#include "platform/PngFile.h"
+
+#include "platform/ExifOrientation.h"
+#include "platform/PictureAssembler.h"
+#include "platform/PictureLimits.h"
+
+#include <memory>
+#include <vector>
+
+#include <spng.h>
+
+namespace tesselino {
+
+namespace {
+
+struct ContextDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
+
+// Ancillary chunks (profiles, text) have no business being huge.
+constexpr std::size_t kMaxChunkBytes = std::size_t{16} << 20;
+constexpr std::size_t kMaxChunkCache = std::size_t{64} << 20;
+
+Problem SpngProblem(int error)
+{
+    const auto kind = error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH ||
+                              error == SPNG_EUSER_HEIGHT
+                          ? Problem::Kind::TooLarge
+                          : Problem::Kind::InvalidInput;
+    return {std::string("PNG: ") + spng_strerror(error), kind};
+}
+
+}  // namespace
+
+Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit fit)
+{
+    Context ctx(spng_ctx_new(0));
+    if (!ctx)
+        return Fail("PNG: out of memory");
+    spng_set_image_limits(ctx.get(), kMaxPictureSide, kMaxPictureSide);
+    spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, kMaxChunkCache);
+    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size()))
+        return Fail(SpngProblem(e));
+    spng_ihdr ihdr{};
+    if (int e = spng_get_ihdr(ctx.get(), &ihdr))
+        return Fail(SpngProblem(e));
+
+    const int width = static_cast<int>(ihdr.width), height = static_cast<int>(ihdr.height);
+    const bool interlaced = ihdr.interlace_method != SPNG_INTERLACE_NONE;
+    PictureAssembler out(fit);
+    // Without a box the whole picture is kept, so the pixel limit applies now,
+    // before libspng allocates anything.
+    if (auto size = interlaced || !fit.limited() ? CheckPictureSize(width, height)
+                                                 : CheckPictureSides(width, height);
+        !size)
+        return Fail({"PNG: " + size.error().message, size.error().kind});
+
+    const int flags = SPNG_DECODE_TRNS | (interlaced ? 0 : SPNG_DECODE_PROGRESSIVE);
+    std::vector<std::uint8_t> whole;
+    if (interlaced)
+        whole.resize(std::size_t(width) * height * 4);
+    if (int e = spng_decode_image(ctx.get(), interlaced ? whole.data() : nullptr, whole.size(),
+                                  SPNG_FMT_RGBA8, flags))
+        return Fail(SpngProblem(e));
+
+    int orientation = 1;
+    spng_exif exif{};
+    if (spng_get_exif(ctx.get(), &exif) == 0)
+        orientation = ExifOrientation({reinterpret_cast<const std::uint8_t*>(exif.data), exif.length});
+    if (auto begun = out.begin(width, height, orientation, !interlaced); !begun)
+        return Fail({"PNG: " + begun.error().message, begun.error().kind});
+    spng_iccp iccp{};
+    if (ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE &&
+        ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA && spng_get_iccp(ctx.get(), &iccp) == 0)
+        out.setProfile({reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
+
+    std::vector<std::uint8_t> bgr(std::size_t(width) * 3);
+    if (interlaced) {
+        for (int y = 0; y < height; ++y) {
+            CompositeOverWhite(whole.data() + std::size_t(y) * width * 4, bgr.data(), width, false);
+            out.addRow(bgr.data());
+        }
+        return out.finish();
+    }
+    std::vector<std::uint8_t> rgba(std::size_t(width) * 4);
+    for (;;) {
+        const int e = spng_decode_row(ctx.get(), rgba.data(), rgba.size());
+        if (e != 0 && e != SPNG_EOI)
+            return Fail(SpngProblem(e));
+        CompositeOverWhite(rgba.data(), bgr.data(), width, false);
+        out.addRow(bgr.data());
+        if (e == SPNG_EOI)
+            break;
+    }
+    return out.finish();
+}
+
+}  // namespace tesselino

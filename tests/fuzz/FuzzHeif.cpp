@@ -1,0 +1,11 @@
+// HEIF and AVIF through libheif: any bytes give a picture inside the box or a message.
+#include "platform/HeifFile.h"
+#include "tests/fuzz/PictureChecks.h"
+
+using namespace tesselino;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckPictureResult(DecodeHeif({data, size}, kFuzzFit));
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "platform/BoxScaler.h"
+#include "platform/PictureSize.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tesselino;
+
+namespace {
+
+Picture Noise(int width, int height, std::mt19937& random)
+{
+    Picture p(width, height, 24);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width * 3; ++x)
+            p.row(y)[x] = static_cast<std::uint8_t>(random());
+    return p;
+}
+
+Picture Streamed(const Picture& source, int width, int height)
+{
+    BoxScaler scaler(source.width(), source.height(), width, height);
+    for (int y = 0; y < source.height(); ++y)
+        scaler.addRow(source.row(y));
+    return scaler.finish();
+}
+
+}  // namespace
+
+TEST(BoxScaler, StreamedScalingEqualsTheReferenceOnRandomPictures)
+{
+    std::mt19937 random(1234);
+    for (int i = 0; i < 60; ++i) {
+        const int w = 1 + random() % 90, h = 1 + random() % 90;
+        const int tw = 1 + random() % w, th = 1 + random() % h;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " -> " + std::to_string(tw) + "x" +
+                     std::to_string(th));
+        const Picture source = Noise(w, h, random);
+        EXPECT_EQ(Streamed(source, tw, th), BoxScaleReference(source, tw, th));
+    }
+    // A large area, where the sums need 64 bits and the rounding is tested hardest.
+    const Picture wide = Noise(3001, 7, random);
+    EXPECT_EQ(Streamed(wide, 1600, 3), BoxScaleReference(wide, 1600, 3));
+}
+
+TEST(BoxScaler, AveragesExactlyAndRoundsHalvesToEven)
+{
+    // 2 x 1 -> 1 x 1: (1 + 2) / 2 = 1.5 -> 2, (2 + 3) / 2 = 2.5 -> 2, (0 + 255) / 2 -> 128.
+    Picture source(2, 1, 24);
+    const std::uint8_t row[] = {1, 2, 0, 2, 3, 255};
+    std::copy(row, row + 6, source.row(0));
+    const Picture one = Streamed(source, 1, 1);
+    EXPECT_EQ(one.row(0)[0], 2);
+    EXPECT_EQ(one.row(0)[1], 2);
+    EXPECT_EQ(one.row(0)[2], 128);
+    // 3 -> 2: the middle pixel counts half to each side.
+    Picture three(3, 1, 24);
+    const std::uint8_t row3[] = {0, 0, 0, 90, 90, 90, 200, 200, 200};
+    std::copy(row3, row3 + 9, three.row(0));
+    const Picture two = Streamed(three, 2, 1);
+    EXPECT_EQ(two.row(0)[0], 30);   // (2 * 0 + 90) / 3
+    EXPECT_EQ(two.row(0)[3], 163);  // (90 + 2 * 200) / 3 = 163.3
+}
+
+TEST(BoxScaler, MissingRowsCountAsWhiteAndTheSameSizeIsACopy)
+{
+    std::mt19937 random(9);
+    const Picture source = Noise(13, 11, random);
+    EXPECT_EQ(Streamed(source, 13, 11), source);
+    BoxScaler scaler(4, 4, 2, 2);
+    const std::uint8_t black[12] = {};
+    scaler.addRow(black);
+    scaler.addRow(black);
+    const Picture half = scaler.finish();
+    EXPECT_EQ(half.pixel(0, 0), 0u);
+    EXPECT_EQ(half.pixel(1, 1), 0xFFFFFFu);
+}
+
+TEST(FitInside, KeepsTheAspectInsideTheBoxAndNeverEnlarges)
+{
+    const struct {
+        PictureSize picture, expected;
+    } cases[] = {
+        {{4032, 3024}, {1600, 1200}},
+        {{3024, 4032}, {900, 1200}},
+        {{16320, 12240}, {1600, 1200}},
+        {{4000, 100}, {1600, 40}},
+        {{100, 30000}, {4, 1200}},
+        {{30000, 1}, {1600, 1}},
+        {{1600, 1200}, {1600, 1200}},
+        {{800, 600}, {800, 600}},
+        {{1601, 100}, {1600, 100}},  // 99.94 -> 100
+        {{3200, 1201}, {1600, 600}},  // 600.5 -> 600, a half to even
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitInside(c.picture, {1600, 1200}), c.expected)
+            << c.picture.width << "x" << c.picture.height;
+}
