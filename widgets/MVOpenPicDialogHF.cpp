@@ -1,6 +1,7 @@
 #include "widgets/MVOpenPicDialogHF.h"
 
 #include "game/engine/LoadPicture.h"
+#include "game/engine/PictureTexts.h"
 #include "platform/RasterOps.h"
 #include "widgets/FolderList.h"
 #include "widgets/KitFont.h"
@@ -28,19 +29,17 @@ namespace {
 
 constexpr int kMargin = 10;
 
-std::expected<Picture, std::string> loadPicture(const std::string& path)
-{
-    std::string error;
-    std::optional<Picture> picture = LoadPicture(path, &error);
-    if (!picture)
-        return std::unexpected(error.empty() ? "cannot read " + path : error);
-    return std::move(*picture);
-}
+Result<LoadedPicture> loadPicture(const std::string& path) { return LoadPicture(path); }
 
+// The names of every kind of picture the game reads.
 bool isPictureName(const QString& name)
 {
-    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    static const char* const extensions[] = {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".webp",
+                                             ".heic", ".heif", ".hif", ".avif", ".bmp", ".dib"};
+    for (const char* ext : extensions)
+        if (name.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -211,12 +210,16 @@ bool THilfsForm2::showPreview(const QString& path)
     if (!isPictureName(path))
         return false;
     const auto picture = loader_(path.toStdString());
-    if (!picture || picture->empty())
+    if (!picture) {
+        // The picture stays, the label says why this file cannot be taken.
+        Label2->setText(QFileInfo(path).fileName() + QLatin1Char('\n') +
+                        QString::fromStdString(PictureProblemText(picture.error())));
         return false;
-    const Picture preview = previewOf(*picture);
+    }
+    const Picture preview = previewOf(picture->picture);
     Image1->setPixmap(QPixmap::fromImage(pictureImage(preview)));
-    Label2->setText(QFileInfo(path).fileName() + QLatin1Char('\n') + QString::number(picture->width()) +
-                    QStringLiteral(" x ") + QString::number(picture->height()));
+    Label2->setText(QFileInfo(path).fileName() + QLatin1Char('\n') + QString::number(picture->original.width) +
+                    QStringLiteral(" x ") + QString::number(picture->original.height));
     return true;
 }
 

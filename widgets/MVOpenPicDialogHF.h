@@ -1,7 +1,9 @@
 #pragma once
 // The window of the picture open dialog: volume, folder and file lists on the
 // left, a preview of the selected picture with its size on the right.
+#include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
+#include "platform/Problem.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,7 +26,7 @@ class THilfsForm2 : public QDialog {
 
 public:
     // Reads a picture file for the preview.
-    using PictureLoader = std::function<std::expected<Picture, std::string>(const std::string& path)>;
+    using PictureLoader = std::function<Result<LoadedPicture>(const std::string& path)>;
 
     static constexpr int kPreviewSize = 201;
 

@@ -1,64 +1,103 @@
 #include "game/engine/LoadPicture.h"
 
 #include "platform/BitmapFile.h"
-#include "platform/FileBytes.h"
+#include "platform/HeifFile.h"
 #include "platform/JpegFile.h"
+#include "platform/MappedFile.h"
+#include "platform/PictureAssembler.h"
+#include "platform/PngFile.h"
+#include "platform/WebpFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <sys/stat.h>
+#include <cstring>
+#include <span>
 
 namespace tesselino {
 
 namespace {
 
-// The extension of the file name, upper case, with its dot; empty when none.
-std::string UpperExtension(const std::string& path)
+using Bytes = std::span<const std::uint8_t>;
+
+enum class Format { None, Jpeg, Png, Webp, Heif, Bitmap };
+
+// A picture file larger than this is no picture we could show.
+constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 30;
+
+bool StartsWith(Bytes bytes, const char* magic, std::size_t length, std::size_t offset = 0)
+{
+    return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
+}
+
+Format FormatByContent(Bytes bytes)
+{
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3))
+        return Format::Jpeg;
+    if (StartsWith(bytes, "\x89PNG\r\n\x1A\n", 8))
+        return Format::Png;
+    if (StartsWith(bytes, "RIFF", 4) && StartsWith(bytes, "WEBP", 4, 8))
+        return Format::Webp;
+    if (LooksLikeHeif(bytes))
+        return Format::Heif;
+    if (StartsWith(bytes, "BM", 2))
+        return Format::Bitmap;
+    return Format::None;
+}
+
+Format FormatByName(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = path.substr(dot);
+        return Format::None;
+    std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return ext;
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif")
+        return Format::Jpeg;
+    if (ext == "png")
+        return Format::Png;
+    if (ext == "webp")
+        return Format::Webp;
+    if (ext == "heic" || ext == "heif" || ext == "hif" || ext == "avif")
+        return Format::Heif;
+    if (ext == "bmp" || ext == "dib")
+        return Format::Bitmap;
+    return Format::None;
 }
 
-std::optional<Picture> Fail(std::string* error, std::string message)
+Result<LoadedPicture> DecodeBitmapPicture(Bytes bytes, PictureFit fit)
 {
-    if (error)
-        *error = std::move(message);
-    return std::nullopt;
+    auto bitmap = ReadBitmap(bytes);
+    if (!bitmap)
+        return Fail(bitmap.error());
+    PictureAssembler out(fit);
+    if (auto begun = out.begin(bitmap->width(), bitmap->height(), 1, false); !begun)
+        return Fail({"bitmap: " + begun.error().message, begun.error().kind});
+    out.addPicture(*bitmap);
+    return out.finish();
 }
 
 }  // namespace
 
-std::optional<Picture> LoadPicture(const std::string& path, std::string* error)
+Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit)
 {
-    if (error)
-        error->clear();
-    const std::string ext = UpperExtension(path);
-    if (ext != ".BMP" && ext != ".JPG")
-        return Fail(error, "\"" + path + "\" is neither a .BMP nor a .JPG file");
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return Fail(error, "\"" + path + "\" does not exist");
-    if (ext == ".JPG") {
-        auto bytes = ReadFileBytes(path, std::size_t{256} << 20);
-        if (!bytes)
-            return Fail(error, bytes.error());
-        auto picture = DecodeJpeg(*bytes);
-        if (!picture)
-            return Fail(error, picture.error().message);
-        return std::move(picture->picture);
+    auto file = MappedFile::Open(path, kMaxFileBytes);
+    if (!file)
+        return Fail(file.error());
+    const Bytes bytes = file->bytes();
+    Format format = FormatByContent(bytes);
+    if (format == Format::None)
+        format = FormatByName(path);
+    switch (format) {
+    case Format::Jpeg: return DecodeJpeg(bytes, fit);
+    case Format::Png: return DecodePng(bytes, fit);
+    case Format::Webp: return DecodeWebp(bytes, fit);
+    case Format::Heif: return DecodeHeif(bytes, fit);
+    case Format::Bitmap: return DecodeBitmapPicture(bytes, fit);
+    case Format::None: break;
     }
-    auto picture = ReadBitmapFile(path);
-    if (!picture) {
-        Fail(error, picture.error().message);
-        return Picture();
-    }
-    return std::move(*picture);
+    return Fail("\"" + path + "\" is no picture of a known kind", Problem::Kind::Unsupported);
 }
 
 }  // namespace tesselino

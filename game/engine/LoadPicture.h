@@ -1,18 +1,25 @@
 #pragma once
-// Reads a motif or background picture, choosing the reader by the file name's
-// extension without regard to case: ".BMP" reads a Windows bitmap, ".JPG"
-// decodes a JPEG; any other extension (".JPEG" too) gives none.
+// Reads a motif or background picture: JPEG, PNG, WebP, HEIC/HEIF, AVIF or
+// Windows bitmap. The reader is chosen by the file's first bytes, and only
+// when they say nothing by the name's extension (without regard to case).
 //
-// A missing file gives none. A damaged ".JPG" gives none; a damaged ".BMP"
-// gives an empty 0 x 0 picture. Nothing is shown to the user: when error is
-// given it receives the reason, for a caller that wants to show it.
-#include "platform/Picture.h"
+// The picture comes upright (Exif orientation, HEIF transforms), in sRGB
+// (embedded ICC profile converted) and at 24 bits, shrunk with its aspect
+// kept to fit inside the box, which for a motif is 1600 x 1200. The result
+// also tells the picture's own size.
+//
+// Failures, by Problem::Kind: NotFound (no such file), Unsupported (no reader
+// takes it), TooLarge (beyond what can be decoded at all) and InvalidInput
+// (damaged). PictureProblemText gives the player's sentence for each.
+#include "platform/LoadedPicture.h"
+#include "platform/Problem.h"
 
-#include <optional>
 #include <string>
 
 namespace tesselino {
 
-std::optional<Picture> LoadPicture(const std::string& path, std::string* error = nullptr);
+inline constexpr PictureFit kMotifFit{1600, 1200};
+
+Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit = kMotifFit);
 
 }  // namespace tesselino

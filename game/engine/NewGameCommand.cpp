@@ -1,11 +1,13 @@
 #include "game/engine/NewGameCommand.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
+#include "game/engine/PictureTexts.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
 #include "game/engine/UserDialogs.h"
@@ -14,13 +16,27 @@
 
 namespace tesselino {
 
-std::string NewGameChoiceProblem(const Picture* motif, int segmentSize)
+bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }
+
+void SetShrinkLargeMotifs(bool shrink)
 {
+    // Like the other dialog values: a setting that cannot be written only
+    // costs the next start its choice.
+    (void)WriteSetting("MotiveVerkleinern", shrink ? "1" : "0");
+}
+
+std::string NewGameChoiceProblem(const MotifChoice& choice, int segmentSize, bool shrinkLarge)
+{
+    if (choice.TooLarge)
+        return kMotifTooLargeText;
+    const Picture* motif = choice.Motif;
     if (!motif || motif->empty())
-        return "Bitte wählen Sie ein Motiv aus!";
-    if (motif->width() > kMaxMotifWidth || motif->height() > kMaxMotifHeight)
-        return "Das gewählte Motiv ist zu groß!\n\nTesselino kann nur Motive mit den maximalen Abmessungen "
-               "1600x1200 verarbeiten!\nBitte wählen Sie ein anderes Motiv aus.";
+        return kNoMotifText;
+    const bool original = !shrinkLarge && choice.Original.width > 0;
+    const int width = original ? std::max(choice.Original.width, motif->width()) : motif->width();
+    const int height = original ? std::max(choice.Original.height, motif->height()) : motif->height();
+    if (width > kMaxMotifWidth || height > kMaxMotifHeight)
+        return kMotifTooLargeText;
     const long long pieces =
         segmentSize > 0 ? static_cast<long long>(motif->width() / segmentSize) * (motif->height() / segmentSize) : 0;
     if (pieces < kMinPieces || pieces > kMaxPieces)
@@ -120,7 +136,7 @@ bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& r
         return false;
     std::optional<NewGameChoice> choice = showDialog(ReadNewGameSettings());
     bool made = false;
-    if (choice && NewGameChoiceProblem(&choice->Motif, choice->Settings.SegmentSize).empty()) {
+    if (choice && NewGameChoiceProblem({&choice->Motif}, choice->Settings.SegmentSize).empty()) {
         if (game.Curves.NameableCount() == 0)
             InstallBuiltInCurves(game.Curves);
         RememberNewGameSettings(choice->Settings);

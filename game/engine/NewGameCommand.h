@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Picture.h"
+#include "platform/PictureSize.h"
 
 namespace tesselino {
 
@@ -32,9 +33,22 @@ inline constexpr int kMaxMotifHeight = 1200;
 inline constexpr int kMinPieces = 4;
 inline constexpr int kMaxPieces = 20000;
 
+// What the new game dialog knows of its motif.
+struct MotifChoice {
+    const Picture* Motif = nullptr;  // as read, shrunk to fit; none when nothing could be read
+    PictureSize Original;            // the picture's own size; 0 x 0 counts as the motif's
+    bool TooLarge = false;           // the last file tried was beyond what can be decoded
+};
+
+// The setting "MotiveVerkleinern": large motifs are shrunk to fit (the
+// default) or refused as too large.
+bool ShrinkLargeMotifs();
+void SetShrinkLargeMotifs(bool shrink);
+
 // The dialog's check of its OK button: the message to show (caption
 // "Hinweis", information icon), or empty when the choice can be played.
-std::string NewGameChoiceProblem(const Picture* motif, int segmentSize);
+// Without shrinkLarge a motif whose own size exceeds 1600 x 1200 is too large.
+std::string NewGameChoiceProblem(const MotifChoice& motif, int segmentSize, bool shrinkLarge = true);
 
 // The dialog's starting values: the last new game's settings, or the
 // program folder's "katze.jpg", 80, 2 and 2.

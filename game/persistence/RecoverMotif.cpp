@@ -20,10 +20,12 @@ std::optional<Picture> MatchingPicture(const std::string& path, std::uint32_t ch
         return std::nullopt;
     if (MotifFileChecksum(path) != checksum)
         return std::nullopt;
-    std::optional<Picture> picture = LoadPicture(path);
-    if (!picture || picture->empty())
+    // Shrunk to fit like a new motif, whatever the option says now: the saved
+    // pieces were cut from exactly these pixels.
+    auto picture = LoadPicture(path);
+    if (!picture)
         return std::nullopt;
-    return picture;
+    return std::move(picture->picture);
 }
 
 std::string SearchFolder(const std::string& motifPath)

@@ -17,7 +17,9 @@ const Picture* FieldBackground::ReadPicture()
         return nullptr;
     }
     if (readPath_ != path_ || readSize_ != size || readTime_ != time) {
-        read_ = LoadPicture(path_);
+        // The field is 2000 x 1600: a larger picture is shrunk to fit it.
+        auto picture = LoadPicture(path_, {2000, 1600});
+        read_ = picture ? std::optional<Picture>(std::move(picture->picture)) : std::nullopt;
         readPath_ = path_;
         readSize_ = size;
         readTime_ = time;

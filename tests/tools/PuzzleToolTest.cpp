@@ -139,7 +139,10 @@ TEST_F(PuzzleTool, NewWithASeedIsReproducibleAndInfoDescribesIt)
 
 TEST_F(PuzzleTool, NewRefusesWhatTheDialogRefuses)
 {
-    ASSERT_TRUE(WriteBitmapFile(dir / "gross.bmp", Picture(1601, 40, 24), 24));
+    // A bitmap that says it is 40000 pixels wide: beyond what can be read.
+    std::vector<std::uint8_t> huge = WriteBitmap(Picture(4, 4, 24), 24);
+    huge[18] = 0x40, huge[19] = 0x9C;
+    ASSERT_TRUE(WriteFileAtomically(dir / "gross.bmp", huge));
     ToolRun tooLarge = run({"new", dir / "gross.bmp", "-o", dir / "x.ppl", "--shapes", shapes});
     EXPECT_EQ(tooLarge.status, 1);
     EXPECT_NE(tooLarge.err.find("Das gewählte Motiv ist zu groß!"), std::string::npos) << tooLarge.err;
@@ -180,7 +183,7 @@ TEST_F(PuzzleTool, SheetWritesThePictureTheLoadRenders)
     tesselino::testing::ScriptedDialogs dialogs;
     ASSERT_EQ(LoadGameFromFile(state, dialogs, game).Outcome, LoadOutcome::Loaded);
     auto written = ReadBitmapFile(sheet);
-    ASSERT_TRUE(written) << written.error();
+    ASSERT_TRUE(written) << written.error().message;
     EXPECT_EQ(written->bitsPerPixel(), 24);
     EXPECT_EQ(written->width(), 100 + 2 * 7);  // s = 20: m = 7
     EXPECT_EQ(written->height(), 80 + 2 * 7);

@@ -26,11 +26,10 @@ TEST_F(AssetsTest, PicturesHaveTheirSizesAndLoadThroughTheCore)
     const Case cases[] = {{"katze.jpg", 800, 600},  {"textur1.jpg", 256, 256}, {"stein3.bmp", 100, 100},
                           {"warten.bmp", 1600, 60}, {"ueber1.jpg", 158, 197},  {"ueber2.jpg", 100, 61}};
     for (const Case& c : cases) {
-        std::string error;
-        const auto picture = tesselino::LoadPicture(asset(c.name).toStdString(), &error);
-        ASSERT_TRUE(picture) << c.name << ": " << error;
-        EXPECT_EQ(picture->width(), c.width) << c.name;
-        EXPECT_EQ(picture->height(), c.height) << c.name;
+        const auto picture = tesselino::LoadPicture(asset(c.name).toStdString(), {});
+        ASSERT_TRUE(picture) << c.name << ": " << picture.error().message;
+        EXPECT_EQ(picture->picture.width(), c.width) << c.name;
+        EXPECT_EQ(picture->picture.height(), c.height) << c.name;
     }
 }
 

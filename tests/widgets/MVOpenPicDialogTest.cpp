@@ -36,6 +36,9 @@ protected:
         small.fill(qRgb(200, 30, 30));
         ASSERT_TRUE(small.save(path("SMALL.JPG"), "JPEG", 100));
         writeFile("broken.jpg", "\xFF\xD8\xFF\xE0 not really a JPEG");
+        QImage wide(2000, 100, QImage::Format_RGB32);
+        wide.fill(qRgb(30, 200, 30));
+        ASSERT_TRUE(wide.save(path("breit.png"), "PNG"));
         writeFile("notes.txt", "text");
         QDir(dir_.path()).mkdir(QStringLiteral("Unterordner"));
     }
@@ -105,8 +108,8 @@ TEST_F(MVOpenPicDialogTest, ChoosingAPictureReturnsItsPath)
         EXPECT_EQ(form.Label901->caption(), QStringLiteral(" Bild laden..."));
         EXPECT_EQ(form.size(), QSize(558, 380));
         EXPECT_GT(form.DriveComboBox1->count(), 0);
-        EXPECT_EQ(files(form), (QStringList{QStringLiteral("big.bmp"), QStringLiteral("broken.jpg"),
-                                            QStringLiteral("SMALL.JPG")}));
+        EXPECT_EQ(files(form), (QStringList{QStringLiteral("big.bmp"), QStringLiteral("breit.png"),
+                                            QStringLiteral("broken.jpg"), QStringLiteral("SMALL.JPG")}));
         EXPECT_FALSE(form.MVButton1->isEnabled());
 
         ASSERT_TRUE(form.selectFile(QStringLiteral("big.bmp")));
@@ -116,10 +119,16 @@ TEST_F(MVOpenPicDialogTest, ChoosingAPictureReturnsItsPath)
         EXPECT_EQ(rgbAt(shown, 100, 28), 0xFFFFFFu);
         EXPECT_EQ(rgbAt(shown, 100, 29), 0x3060C0u);
 
-        // A damaged file disables OK and keeps the old preview.
+        // A damaged file disables OK, keeps the old preview and says why.
         ASSERT_TRUE(form.selectFile(QStringLiteral("broken.jpg")));
         EXPECT_FALSE(form.MVButton1->isEnabled());
-        EXPECT_EQ(form.Label2->text(), QStringLiteral("big.bmp\n1600 x 1200"));
+        EXPECT_EQ(form.Label2->text(), QStringLiteral("broken.jpg\nDie Datei ist beschädigt oder unvollständig."));
+        EXPECT_EQ(rgbAt(form.Image1->pixmap().toImage(), 100, 29), 0x3060C0u);
+
+        // A picture larger than a motif may be shows its own size.
+        ASSERT_TRUE(form.selectFile(QStringLiteral("breit.png")));
+        EXPECT_TRUE(form.MVButton1->isEnabled());
+        EXPECT_EQ(form.Label2->text(), QStringLiteral("breit.png\n2000 x 100"));
 
         ASSERT_TRUE(form.selectFile(QStringLiteral("SMALL.JPG")));
         EXPECT_TRUE(form.MVButton1->isEnabled());

@@ -52,8 +52,8 @@ std::expected<std::optional<std::pair<int, int>>, std::string> MotifSize(const S
     }
     const std::string path = HeaderText(game.Header.MotifPath);
     if (MotifFileChecksum(path) == game.Header.MotifChecksum)
-        if (std::optional<Picture> motif = LoadPicture(path); motif && !motif->empty())
-            return std::pair{motif->width(), motif->height()};
+        if (auto motif = LoadPicture(path))
+            return std::pair{motif->picture.width(), motif->picture.height()};
     return std::optional<std::pair<int, int>>{};
 }
 

@@ -10,6 +10,7 @@
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/engine/LoadPicture.h"
+#include "game/engine/PictureTexts.h"
 #include "platform/ProgramFolder.h"
 
 namespace tesselino::tool {
@@ -77,11 +78,14 @@ int RunNew(const ToolArguments& args)
     settings.MotifPath = ec ? args.Positional[0] : absolute.string();
     NewGameChoice choice;
     choice.Settings = settings;
-    std::string why;
-    if (std::optional<Picture> motif = LoadPicture(settings.MotifPath, &why))
-        choice.Motif = std::move(*motif);
-    if (std::string problem = NewGameChoiceProblem(&choice.Motif, settings.SegmentSize); !problem.empty())
-        return Failed(args.Positional[0] + ": " + problem + (why.empty() ? "" : " (" + why + ")"));
+    auto motif = LoadPicture(settings.MotifPath);
+    if (motif)
+        choice.Motif = std::move(motif->picture);
+    const bool tooLarge = !motif && motif.error().kind == Problem::Kind::TooLarge;
+    if (std::string problem = NewGameChoiceProblem({&choice.Motif, {}, tooLarge}, settings.SegmentSize);
+        !problem.empty())
+        return Failed(args.Positional[0] + ": " + problem +
+                      (motif ? "" : " (" + PictureProblemText(motif.error()) + ")"));
 
     RandomGenerator random;
     if (seed->has_value())

@@ -2,6 +2,7 @@
 
 #include "game/engine/GameState.h"
 #include "game/engine/LoadPicture.h"
+#include "game/engine/PictureTexts.h"
 #include "game/engine/PieceDrawing.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"
@@ -156,6 +157,8 @@ void TformNeuSpiel::buildControls()
 
     Label11_ = AddLabel(panel, "Label11", QString(), 16, 312);
     Label11_->setFixedWidth(290);
+    Label20_ = AddLabel(panel, "Label20", QString(), 16, 330);
+    Label20_->setFixedWidth(290);
 
     Image1_ = AddImage(panel, "Image1", 400, 248, 201, 201, &samplePreview_);
     AddLabel(panel, "Label5", QStringLiteral("Puzzleteile-Vorschau"), 400, 452);
@@ -202,7 +205,7 @@ std::optional<NewGameChoice> TformNeuSpiel::Run(const NewGameSettings& settings)
     // The game records the file its motif came from: a path typed into the
     // field afterwards names a picture that was never loaded.
     choice.Settings = {motifPath_, pieceSize(), effectDepth(), effectIntensity()};
-    choice.Motif = *motif_;
+    choice.Motif = motif_->picture;
     return choice;
 }
 
@@ -250,16 +253,22 @@ void TformNeuSpiel::loadMotifAndUpdate()
     if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
         motif_.reset();
         motifPath_.clear();
-        if (std::optional<Picture> loaded = LoadPicture(path); loaded && !loaded->empty()) {
-            loaded->convertTo(32);
+        motifTooLarge_ = false;
+        if (auto loaded = LoadPicture(path)) {
+            loaded->picture.convertTo(32);
             motif_ = std::move(*loaded);
             motifPath_ = path;
+        } else {
+            motifTooLarge_ = loaded.error().kind == Problem::Kind::TooLarge;
         }
+        Label20_->setText(motif_ ? QString::fromStdString(PictureSizeText(*motif_)) : QString());
         Picture preview(273, 161, 32);
         preview.fill(0xFFFFFF);
-        if (motif_)
-            if (const auto target = FitPicture(273, 161, motif_->width(), motif_->height()))
-                stretchCopy(preview, *target, *motif_, Rect::fromSize(0, 0, motif_->width(), motif_->height()));
+        if (motif_) {
+            const Picture& m = motif_->picture;
+            if (const auto target = FitPicture(273, 161, m.width(), m.height()))
+                stretchCopy(preview, *target, m, Rect::fromSize(0, 0, m.width(), m.height()));
+        }
         motifPreview_ = pictureImage(std::as_const(preview)).copy();
         Image2_->repaint();
     }
@@ -278,7 +287,7 @@ void TformNeuSpiel::updatePreview()
 
     GameState& sample = *sample_;
     sample.Curves = game_.Curves;
-    sample.MotifPicture = motif_ ? *motif_ : Picture(0, 0, 32);
+    sample.MotifPicture = motif_ ? motif_->picture : Picture(0, 0, 32);
     const int curves = sample.Curves.NameableCount();
     PieceRecord& piece = sample.Pieces[1];
     piece.EdgeTop = 0;
@@ -288,7 +297,7 @@ void TformNeuSpiel::updatePreview()
     piece.Column = 0;
     piece.Row = 0;
     sample.SegmentSize = s;
-    const int n = motif_ ? (motif_->width() / s) * (motif_->height() / s) : 0;
+    const int n = motif_ ? (motif_->picture.width() / s) * (motif_->picture.height() / s) : 0;
     sample.PieceCount = n;
     Label11_->setText(QStringLiteral("Das Puzzle wird aus %1 Teilen bestehen.").arg(n));
     Label11_->repaint();
@@ -311,7 +320,8 @@ void TformNeuSpiel::updatePreview()
 
 void TformNeuSpiel::MVButton1Click()
 {
-    const std::string problem = NewGameChoiceProblem(motif_ ? &*motif_ : nullptr, pieceSize());
+    MotifChoice choice{motif(), motif_ ? motif_->original : PictureSize{}, motifTooLarge_};
+    const std::string problem = NewGameChoiceProblem(choice, pieceSize(), ShrinkLargeMotifs());
     if (!problem.empty()) {
         dialogs_.inform("Hinweis", problem);
         return;

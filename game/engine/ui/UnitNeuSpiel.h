@@ -2,6 +2,8 @@
 // The new game dialog: motif with preview, piece size, depth and intensity
 // of the relief, the resulting piece count and a sample piece cut and shaded
 // exactly as the game will. It refuses choices the game cannot make.
+#include "platform/LoadedPicture.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -44,7 +46,7 @@ public:
     int pieceSize() const;
     int effectDepth() const;
     int effectIntensity() const;
-    const std::optional<Picture>& motif() const { return motif_; }
+    const Picture* motif() const { return motif_ ? &motif_->picture : nullptr; }
     const std::string& motifPath() const { return motifPath_; }
     bool armed() const { return armed_; }
     QString labelText(const QString& name) const;
@@ -71,8 +73,9 @@ private:
     UserDialogs& dialogs_;
     RandomGenerator& random_;
     std::unique_ptr<GameState> sample_;  // scratch state for the sample piece
-    std::optional<Picture> motif_;
-    std::string motifPath_;  // the file motif_ was loaded from
+    std::optional<LoadedPicture> motif_;
+    std::string motifPath_;       // the file motif_ was loaded from
+    bool motifTooLarge_ = false;  // the last file tried could not be read for its size
     bool confirmed_ = false;
     bool armed_ = false;
     std::string pictureFolder_;
@@ -87,6 +90,7 @@ private:
     QLabel* Label17_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label11_ = nullptr;
+    QLabel* Label20_ = nullptr;  // the motif's own size and the size it is cut at
     QTimer* Timer1_ = nullptr;
     QImage motifPreview_;
     QImage samplePreview_;

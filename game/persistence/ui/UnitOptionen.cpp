@@ -1,6 +1,7 @@
 #include "game/persistence/ui/UnitOptionen.h"
 
 #include "game/engine/LoadPicture.h"
+#include "game/engine/NewGameCommand.h"
 #include "game/engine/UserDialogs.h"
 #include "game/engine/ui/CentreOnScreen.h"
 #include "game/persistence/ui/DialogParts.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -163,6 +165,15 @@ TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(pa
     RadioButton2->setGeometry(10, 40, 200, 20);
     PageControl1->addTab(page4, QStringLiteral("Hilfe"));
 
+    // "Motive"
+    auto* page5 = new QWidget;
+    AddText(page5, QStringLiteral("Hier können Sie bestimmen, ob Motive, die größer als"), QRect(8, 8, 340, 14));
+    AddText(page5, QStringLiteral("1600x1200 Bildpunkte sind, verkleinert werden sollen."), QRect(8, 22, 340, 14));
+    CheckBox1 = new QCheckBox(QStringLiteral("Große Motive verkleinern"), page5);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 52, 300, 20);
+    PageControl1->addTab(page5, QStringLiteral("Motive"));
+
     const int buttonWidth = 90;
     MVButton1 = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 240, buttonWidth, 28));
     MVButton1->setDefault(true);
@@ -186,6 +197,7 @@ OptionsChange TformOptionen::Execute(GameOptions& values)
     (values.helpFormat == "hlp" ? RadioButton1 : RadioButton2)->setChecked(true);
     TrackBar1->setValue(values.snapTolerance);
     TrackBar1Change();
+    CheckBox1->setChecked(ShrinkLargeMotifs());
     Edit1->setText(QString::fromStdString(values.backgroundPath));
     colour1_ = ColourOf(values.gridColour1);
     colour2_ = ColourOf(values.gridColour2);
@@ -212,6 +224,8 @@ OptionsChange TformOptionen::Execute(GameOptions& values)
         values.backgroundPath = Edit1->text().toStdString();
         change.background = true;
     }
+    if (CheckBox1->isChecked() != ShrinkLargeMotifs())
+        SetShrinkLargeMotifs(CheckBox1->isChecked());
     values.snapTolerance = TrackBar1->value();
     values.helpFormat = RadioButton1->isChecked() ? "hlp" : "chm";
     return change;
@@ -240,10 +254,11 @@ void TformOptionen::showBackgroundPreview()
     }
     Picture preview(Image1->width(), Image1->height(), 32);
     preview.fill(kWhite);
-    if (const std::optional<Picture> picture = LoadPicture(path)) {
-        const QRect target = PreviewTarget(picture->width(), picture->height(), preview.width(), preview.height());
-        stretchCopy(preview, Rect::fromSize(target.x(), target.y(), target.width(), target.height()), *picture,
-                    Rect::fromSize(0, 0, picture->width(), picture->height()));
+    if (const auto loaded = LoadPicture(path)) {
+        const Picture& picture = loaded->picture;
+        const QRect target = PreviewTarget(picture.width(), picture.height(), preview.width(), preview.height());
+        stretchCopy(preview, Rect::fromSize(target.x(), target.y(), target.width(), target.height()), picture,
+                    Rect::fromSize(0, 0, picture.width(), picture.height()));
     }
     background_ = pictureImage(preview).copy();
     Image1->setPixmap(QPixmap::fromImage(background_));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,7 @@ public:
     TSiebenSeg* SiebenSeg1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;  // "HLP-Format (alt)"
     QRadioButton* RadioButton2 = nullptr;  // "CHM-Format (neu)"
+    QCheckBox* CheckBox1 = nullptr;        // "Große Motive verkleinern"
     TMVButton* MVButton1 = nullptr;
     TMVButton* MVButton2 = nullptr;
     TMVButton* MVButton3 = nullptr;

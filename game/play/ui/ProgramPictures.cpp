@@ -33,10 +33,10 @@ const char* ProgramPictureFile(ProgramPictureName name)
 
 QImage ProgramPicture(ProgramPictureName name)
 {
-    const std::optional<Picture> picture = LoadPicture(ProgramFolder() + ProgramPictureFile(name));
-    if (!picture || picture->empty())
+    const auto picture = LoadPicture(ProgramFolder() + ProgramPictureFile(name), {});
+    if (!picture)
         return {};
-    return pictureImage(*picture).copy();  // the image keeps its own pixels
+    return pictureImage(picture->picture).copy();  // the image keeps its own pixels
 }
 
 }  // namespace tesselino

@@ -1,82 +1,239 @@
 #include "game/engine/LoadPicture.h"
 
-#include "platform/BitmapFile.h"
-#include "platform/JpegFile.h"
+#include "support/FileContents.h"
+#include "support/ImageMagick.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cstdlib>
 
 using namespace tesselino;
+using tesselino::testing::AddExifOrientation;
+using tesselino::testing::Convert;
 using tesselino::testing::TempFolder;
 
 namespace {
 
-Picture Sample()
+constexpr std::uint32_t kRed = 0xFF0000, kLime = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+// Four coloured quarters, as the picture is meant to be seen: red, lime on
+// top, blue, yellow below. Whatever happens to it on the way, sampling the
+// middle of each quarter tells whether it stands upright and unmirrored.
+std::vector<std::string> Quarters(int width, int height)
 {
-    Picture p(6, 4, 24);
-    p.fill(0x336699);
-    p.setPixel(5, 3, 0xFF0000);
-    return p;
+    const std::string w = std::to_string(width / 2), h = std::to_string(height / 2);
+    return {"-size", w + "x" + h, "xc:red", "xc:lime", "+append", "(", "-size", w + "x" + h,
+            "xc:blue", "xc:yellow", "+append", ")", "-append"};
 }
 
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+int Distance(std::uint32_t a, std::uint32_t b)
 {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    int worst = 0;
+    for (int shift : {0, 8, 16})
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return worst;
 }
+
+void ExpectQuarters(const Picture& p, int tolerance)
+{
+    const int w = p.width(), h = p.height();
+    EXPECT_LE(Distance(p.pixel(w / 4, h / 4), kRed), tolerance) << "top left";
+    EXPECT_LE(Distance(p.pixel(3 * w / 4, h / 4), kLime), tolerance) << "top right";
+    EXPECT_LE(Distance(p.pixel(w / 4, 3 * h / 4), kBlue), tolerance) << "bottom left";
+    EXPECT_LE(Distance(p.pixel(3 * w / 4, 3 * h / 4), kYellow), tolerance) << "bottom right";
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class LoadPictureFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!Convert({"-version"}))
+            GTEST_SKIP() << "ImageMagick's convert is not installed";
+    }
+    TempFolder folder;
+};
 
 }  // namespace
 
-TEST(LoadPicture, ChoosesTheReaderByExtensionIgnoringCase)
+TEST_F(LoadPictureFiles, EveryFormatLoadsByContentAndByName)
 {
-    TempFolder folder;
-    const auto bmp = WriteBitmap(Sample());
-    const auto jpg = EncodeJpeg(Sample()).value();
-    for (const char* name : {"a.bmp", "b.BMP", "c.BmP"})
-        WriteBytes(folder / name, bmp);
-    for (const char* name : {"d.jpg", "e.JPG", "f.jPg", "g.jpeg", "h.JPEG", "i.png", "j", "k.bmp.txt"})
-        WriteBytes(folder / name, jpg);
-
-    for (const char* name : {"a.bmp", "b.BMP", "c.BmP"}) {
-        auto picture = LoadPicture(folder / name);
-        ASSERT_TRUE(picture.has_value()) << name;
-        EXPECT_EQ(*picture, Sample());
-    }
-    for (const char* name : {"d.jpg", "e.JPG", "f.jPg"}) {
-        auto picture = LoadPicture(folder / name);
-        ASSERT_TRUE(picture.has_value()) << name;
-        EXPECT_EQ(picture->width(), 6);
-        EXPECT_EQ(picture->height(), 4);
-    }
-    for (const char* name : {"g.jpeg", "h.JPEG", "i.png", "j", "k.bmp.txt"}) {
-        std::string error;
-        EXPECT_FALSE(LoadPicture(folder / name, &error).has_value()) << name;
-        EXPECT_FALSE(error.empty());
+    const struct {
+        const char* name;
+        std::vector<std::string> options;  // between the picture and the file name
+        int tolerance;
+    } cases[] = {
+        {"bild.jpg", {"-quality", "95"}, 24},
+        {"bild.JPEG", {}, 40},
+        {"JPEG:bild.jpe", {}, 40},
+        {"JPEG:bild.jfif", {}, 40},
+        {"bild.png", {}, 0},
+        {"PNG8:palette.png", {}, 0},
+        {"PNG48:tief.png", {"-depth", "16"}, 0},
+        {"zeilensprung.png", {"-interlace", "PNG"}, 0},
+        {"verlustfrei.webp", {"-define", "webp:lossless=true"}, 0},
+        {"foto.webp", {"-quality", "90"}, 40},
+        {"foto.heic", {"-quality", "90"}, 40},
+        {"foto.avif", {"-quality", "90"}, 40},
+        {"BMP3:alt.bmp", {}, 0},
+        {"BMP3:lauflaenge.bmp", {"-colors", "8", "-compress", "RLE"}, 0},
+        {"BMP3:vierbit.bmp", {"-colors", "4", "-depth", "4", "-compress", "RLE"}, 0},
+        {"PNG:png-als.jpg", {}, 0},  // the content decides, not the name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string target = c.name;
+        const std::string file = folder / target.substr(target.find(':') + 1);
+        ASSERT_TRUE(Convert(Joined(Joined(Quarters(64, 48), c.options),
+                                   {target.find(':') != std::string::npos
+                                        ? target.substr(0, target.find(':') + 1) + file
+                                        : file})));
+        const auto loaded = LoadPicture(file);
+        ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+        EXPECT_EQ(loaded->picture.width(), 64);
+        EXPECT_EQ(loaded->picture.height(), 48);
+        EXPECT_EQ(loaded->picture.bitsPerPixel(), 24);
+        EXPECT_EQ(loaded->original, (PictureSize{64, 48}));
+        EXPECT_FALSE(loaded->scaled());
+        ExpectQuarters(loaded->picture, c.tolerance);
     }
 }
 
-TEST(LoadPicture, ABadBitmapGivesAnEmptyPictureAndABadJpegNone)
+TEST_F(LoadPictureFiles, EveryOrientationStandsUprightInJpegPngAndWebp)
 {
-    TempFolder folder;
-    WriteBytes(folder / "kaputt.bmp", {'B', 'M', 1, 2, 3});
-    WriteBytes(folder / "kaputt.jpg", {0xFF, 0xD8, 0xFF, 0x00});
-    WriteBytes(folder / "bitmap.jpg", WriteBitmap(Sample()));
+    // What a camera stores for each orientation: the shown picture turned back.
+    const std::vector<std::string> storedAs[] = {
+        {}, {"-flop"}, {"-rotate", "180"}, {"-flip"},
+        {"-transpose"}, {"-rotate", "-90"}, {"-transverse"}, {"-rotate", "90"},
+    };
+    for (const char* ext : {"jpg", "png", "webp"}) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(std::string(ext) + " orientation " + std::to_string(orientation));
+            const std::string file = folder / ("gedreht" + std::to_string(orientation) + "." + ext);
+            std::vector<std::string> args = Joined(Quarters(64, 48), storedAs[orientation - 1]);
+            if (std::string(ext) == "webp")
+                args.insert(args.end(), {"-define", "webp:lossless=true"});
+            ASSERT_TRUE(Convert(Joined(args, {file})));
+            ASSERT_TRUE(AddExifOrientation(file, orientation));
+            const auto loaded = LoadPicture(file);
+            ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+            EXPECT_EQ(loaded->original, (PictureSize{64, 48}));
+            EXPECT_EQ(loaded->picture.width(), 64);
+            ExpectQuarters(loaded->picture, 40);
+        }
+    }
+}
 
-    std::string error;
-    auto bad = LoadPicture(folder / "kaputt.bmp", &error);
-    ASSERT_TRUE(bad.has_value());
-    EXPECT_EQ(bad->width(), 0);
-    EXPECT_EQ(bad->height(), 0);
-    EXPECT_NE(error.find("bitmap"), std::string::npos) << error;
+TEST_F(LoadPictureFiles, ABigPortraitPhotoIsShrunkUprightToFit)
+{
+    // A phone photo: stored 2400 x 1800 lying on its side, tagged to be turned
+    // a quarter clockwise; seen as 1800 x 2400.
+    const std::string jpeg = folder / "hochkant.jpg";
+    ASSERT_TRUE(Convert(Joined(Quarters(1800, 2400), {"-rotate", "-90", "-quality", "90", jpeg})));
+    ASSERT_TRUE(AddExifOrientation(jpeg, 6));
+    const std::string png = folder / "riesig.png";
+    ASSERT_TRUE(Convert(Joined(Quarters(3200, 1000), {png})));
+    const struct {
+        std::string file;
+        PictureSize original, shown;
+    } cases[] = {
+        {jpeg, {1800, 2400}, {900, 1200}},
+        {png, {3200, 1000}, {1600, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto loaded = LoadPicture(c.file);
+        ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+        EXPECT_EQ(loaded->original, c.original);
+        EXPECT_EQ((PictureSize{loaded->picture.width(), loaded->picture.height()}), c.shown);
+        EXPECT_TRUE(loaded->scaled());
+        ExpectQuarters(loaded->picture, 24);
+    }
+    // Loading again gives exactly the same pixels (a saved game relies on it).
+    EXPECT_EQ(LoadPicture(jpeg)->picture, LoadPicture(jpeg)->picture);
+    // A box of 0 x 0 keeps the picture's own size.
+    EXPECT_EQ(LoadPicture(png, {})->picture.width(), 3200);
+}
 
-    EXPECT_FALSE(LoadPicture(folder / "kaputt.jpg", &error).has_value());
-    EXPECT_NE(error.find("JPEG"), std::string::npos) << error;
-    EXPECT_FALSE(LoadPicture(folder / "bitmap.jpg").has_value());
+TEST_F(LoadPictureFiles, AnEmbeddedProfileIsConvertedToSrgb)
+{
+    // A wide-gamut profile: the same numbers mean a more saturated colour, so
+    // in sRGB they come out different. ImageMagick's own conversion says how.
+    const std::string profile = "/usr/share/color/icc/ghostscript/rommrgb.icc";
+    const std::string srgb = "/usr/share/color/icc/ghostscript/srgb.icc";
+    if (!std::filesystem::exists(profile) || !std::filesystem::exists(srgb))
+        GTEST_SKIP() << "no ICC profiles on this machine";
+    const std::string expected = folder / "erwartet.png";
+    ASSERT_TRUE(Convert({"-size", "16x16", "xc:rgb(60,120,200)", "-profile", profile, "-profile", srgb,
+                         "+profile", "*", expected}));
+    const std::uint32_t want = LoadPicture(expected)->picture.pixel(8, 8);
+    EXPECT_GT(Distance(want, 0x3C78C8), 10) << "the profile makes no difference";
+    for (const char* name : {"profil.jpg", "profil.png", "profil.webp"}) {
+        SCOPED_TRACE(name);
+        const std::string file = folder / name;
+        ASSERT_TRUE(Convert({"-size", "16x16", "xc:rgb(60,120,200)", "-quality", "100", "-define",
+                             "webp:lossless=true", "-profile", profile, file}));
+        const auto loaded = LoadPicture(file);
+        ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+        EXPECT_LE(Distance(loaded->picture.pixel(8, 8), want), 4);
+    }
+}
 
-    for (const char* missing : {"fehlt.bmp", "fehlt.jpg"}) {
-        EXPECT_FALSE(LoadPicture(folder / missing, &error).has_value()) << missing;
-        EXPECT_NE(error.find("does not exist"), std::string::npos);
+TEST_F(LoadPictureFiles, TransparencyIsBlendedOverWhite)
+{
+    for (const char* name : {"PNG32:halb.png", "halb.webp"}) {
+        SCOPED_TRACE(name);
+        std::string target = name;
+        const std::string file = folder / target.substr(target.find(':') + 1);
+        const std::string prefix = target.find(':') != std::string::npos ? target.substr(0, target.find(':') + 1) : "";
+        ASSERT_TRUE(Convert({"-size", "8x8", "xc:rgba(0,0,0,0.5)", "-quality", "100", "-define",
+                             "webp:lossless=true", prefix + file}));
+        const auto loaded = LoadPicture(file);
+        ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+        EXPECT_LE(Distance(loaded->picture.pixel(4, 4), 0x808080), 8);
+    }
+}
+
+TEST_F(LoadPictureFiles, FailuresSayWhy)
+{
+    const std::string text = folder / "notiz.txt";
+    tesselino::testing::WriteAll(text, {'h', 'a', 'l', 'l', 'o'});
+    const std::string fakePng = folder / "kaputt.png";
+    tesselino::testing::WriteAll(fakePng, {'h', 'a', 'l', 'l', 'o'});
+    const std::string cut = folder / "halb.png";
+    ASSERT_TRUE(Convert(Joined(Quarters(64, 48), {cut})));
+    auto bytes = tesselino::testing::ReadAll(cut);
+    bytes.resize(bytes.size() / 2);
+    tesselino::testing::WriteAll(cut, bytes);
+    // A bitmap claiming 40000 pixels a side.
+    const std::string huge = folder / "riesig.bmp";
+    ASSERT_TRUE(Convert({"-size", "4x4", "xc:red", "BMP3:" + huge}));
+    bytes = tesselino::testing::ReadAll(huge);
+    bytes[18] = 0x40, bytes[19] = 0x9C;  // width 40000
+    tesselino::testing::WriteAll(huge, bytes);
+
+    const struct {
+        std::string path;
+        Problem::Kind kind;
+    } cases[] = {
+        {folder / "fehlt.jpg", Problem::Kind::NotFound},
+        {text, Problem::Kind::Unsupported},
+        {fakePng, Problem::Kind::InvalidInput},
+        {cut, Problem::Kind::InvalidInput},
+        {huge, Problem::Kind::TooLarge},
+        {folder.path().string(), Problem::Kind::InvalidInput},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto loaded = LoadPicture(c.path);
+        ASSERT_FALSE(loaded.has_value());
+        EXPECT_EQ(loaded.error().kind, c.kind) << loaded.error().message;
+        EXPECT_FALSE(loaded.error().message.empty());
     }
 }

@@ -72,9 +72,21 @@ TEST(NewGameChoiceProblem, TheDialogsLimits)
     };
     for (const Case& c : cases) {
         const Picture motif(c.width, c.height, 24);
-        EXPECT_EQ(NewGameChoiceProblem(&motif, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
+        EXPECT_EQ(NewGameChoiceProblem({&motif, {}, false}, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
     }
-    EXPECT_EQ(NewGameChoiceProblem(nullptr, 50), kNoMotif);
+    EXPECT_EQ(NewGameChoiceProblem({nullptr, {}, false}, 50), kNoMotif);
+}
+
+TEST(NewGameChoiceProblem, ALargePhotoIsTooLargeOnlyWhenNotShrunkOrUnreadable)
+{
+    const Picture shrunk(1600, 1200, 24);
+    const MotifChoice photo{&shrunk, {4032, 3024}, false};
+    EXPECT_EQ(NewGameChoiceProblem(photo, 50, true), "");
+    EXPECT_EQ(NewGameChoiceProblem(photo, 50, false), kTooLarge);
+    const Picture small(800, 600, 24);
+    EXPECT_EQ(NewGameChoiceProblem({&small, {800, 600}, false}, 50, false), "");
+    // Beyond what can be read at all: no picture, but not "choose a motif".
+    EXPECT_EQ(NewGameChoiceProblem({nullptr, {}, true}, 50, true), kTooLarge);
 }
 
 TEST_F(NewGame, WithoutSettingsTheDialogStartsFromTheDefaults)

@@ -3,6 +3,8 @@
 #include "game/ui/WindowTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
+#include "game/engine/NewGameCommand.h"
+#include "game/persistence/Settings.h"
 #include "game/persistence/ui/UnitOptionen.h"
 #include "game/play/ui/GameWindows.h"
 #include "game/play/ui/UnitMain.h"
@@ -148,3 +150,21 @@ TEST(OptionsPreview, PicturesFitWithAMarginAndCentred)
 
 }  // namespace
 }  // namespace tesselino
+
+TEST_F(OptionsWindowTest, ShrinkingLargeMotifsIsOnUntilSwitchedOff)
+{
+    GameOptions values{main().backgroundPath(), 0x0000FF, 0x00FF00, 30, "chm"};
+    for (bool shrink : {false, true}) {
+        WhenShown(dialog(), [&] {
+            EXPECT_EQ(dialog().CheckBox1->isChecked(), !shrink) << "on at first, then as last chosen";
+            dialog().PageControl1->setCurrentIndex(4);
+            dialog().CheckBox1->setChecked(shrink);
+            if (!shrink)
+                testing::SaveScreenshot(dialog(), QStringLiteral("options-motifs"));
+            dialog().MVButton1->click();
+        });
+        ASSERT_TRUE(dialog().Execute(values).accepted);
+        EXPECT_EQ(ShrinkLargeMotifs(), shrink);
+        EXPECT_EQ(ReadSetting("MotiveVerkleinern"), shrink ? "1" : "0");
+    }
+}
