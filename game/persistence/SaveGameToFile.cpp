@@ -11,6 +11,12 @@
 
 namespace tesselino {
 
+bool MotifPathFitsSavedGame(const std::string& path)
+{
+    const std::string stored = Utf8ToWindows1252(path);
+    return stored.size() <= 255 && Windows1252ToUtf8(stored) == path;
+}
+
 SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& options)
 {
     SavedGameFile file;
@@ -30,7 +36,7 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
 
     if (options.PreviewIncluded)
         file.Preview = WriteBitmap(MakeSavedGamePreview(game.MotifPicture), 32);
-    if (options.MotifIncluded)
+    if (options.MotifIncluded || !MotifPathFitsSavedGame(game.MotifPath))
         file.Motif = WriteBitmap(game.MotifPicture, game.MotifPicture.bitsPerPixel());
 
     const auto pieces = game.Pieces.first(game.PieceCount);

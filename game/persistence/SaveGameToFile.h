@@ -20,9 +20,14 @@ struct SaveOptions {
     bool MotifIncluded = false;
 };
 
+// Whether a saved game can hold this motif path exactly: in Windows-1252 and
+// no longer than its 255-byte field.
+bool MotifPathFitsSavedGame(const std::string& path);
+
 // The blocks of the running game, with a copy of its curve table. The motif
 // checksum is the one the game came with when it was loaded, otherwise that
-// of the motif file now.
+// of the motif file now. A motif whose path the file cannot hold is embedded
+// whatever the options say, or the game could never find it again.
 SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& options);
 
 // Builds the whole file in memory and replaces the target in one step, so a

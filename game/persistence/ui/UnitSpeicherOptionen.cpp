@@ -52,6 +52,13 @@ TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
     CheckBox4_->setObjectName(QStringLiteral("CheckBox4"));
     CheckBox4_->setGeometry(left + 16, 150, 330, 18);
     CheckBox4_->setEnabled(false);
+    Label4_ = new QLabel(QStringLiteral("Der Pfad des Motivs enthält Zeichen, die ein Spielstand nicht "
+                                        "speichern kann. Das Puzzlebild wird deshalb eingebunden."),
+                         this);
+    Label4_->setObjectName(QStringLiteral("Label4"));
+    Label4_->setGeometry(left, 170, 443 - left - 10, 28);
+    Label4_->setWordWrap(true);
+    Label4_->hide();
 
     MVButton1_ = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 200, 90, 28));
     MVButton1_->setDefault(true);
@@ -68,11 +75,21 @@ TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
     connect(MVButton3_, &TMVButton::clicked, this, &TformSpeicherOptionen::MVButton3Click);
 }
 
-bool TformSpeicherOptionen::Execute()
+bool TformSpeicherOptionen::Execute(bool motifMustBeIncluded)
 {
     accepted_ = false;
+    // The player's own choice comes back for the next game.
+    const bool motifChosen = CheckBox2_->isChecked();
+    if (motifMustBeIncluded)
+        CheckBox2_->setChecked(true);
+    CheckBox2_->setEnabled(!motifMustBeIncluded);
+    Label4_->setVisible(motifMustBeIncluded);
     CentreOnScreen(this);
     exec();
+    if (motifMustBeIncluded) {
+        CheckBox2_->setChecked(motifChosen);
+        CheckBox2_->setEnabled(true);
+    }
     return accepted_;
 }
 

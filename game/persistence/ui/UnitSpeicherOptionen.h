@@ -21,7 +21,9 @@ public:
     explicit TformSpeicherOptionen(QWidget* parent = nullptr);
 
     // Shows the dialog modally, centred on the screen; true after "OK".
-    bool Execute();
+    // motifMustBeIncluded: the motif's path cannot be stored, so the motif
+    // goes into the file in any case; the window says so.
+    bool Execute(bool motifMustBeIncluded = false);
 
     // The results of the last showing.
     bool accepted() const { return accepted_; }
@@ -36,6 +38,7 @@ public:
     QCheckBox* CheckBox2() const { return CheckBox2_; }
     QCheckBox* CheckBox3() const { return CheckBox3_; }
     QCheckBox* CheckBox4() const { return CheckBox4_; }
+    QLabel* Label4() const { return Label4_; }
     TMVButton* MVButton1() const { return MVButton1_; }
     TMVButton* MVButton2() const { return MVButton2_; }
     TMVButton* MVButton3() const { return MVButton3_; }
@@ -55,6 +58,7 @@ private:
     QCheckBox* CheckBox2_ = nullptr;
     QCheckBox* CheckBox3_ = nullptr;
     QCheckBox* CheckBox4_ = nullptr;
+    QLabel* Label4_ = nullptr;
     TMVButton* MVButton1_ = nullptr;
     TMVButton* MVButton2_ = nullptr;
     TMVButton* MVButton3_ = nullptr;

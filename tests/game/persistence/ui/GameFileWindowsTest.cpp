@@ -414,3 +414,25 @@ TEST_F(GameFileWindowsTest, AFinishedGameLoadsFinishedAndExportsThePieceSheet)
 
 }  // namespace
 }  // namespace tesselino
+
+TEST_F(GameFileWindowsTest, AMotifWhoseNameTheFileCannotHoldIsEmbeddedAndTheWindowSaysSo)
+{
+    game.CreatePictures();
+    testing::StartSmallGame(game, path("Фото_東京.bmp"));
+    bool forced = false, noteShown = false;
+    save("fremd.ppl", [&] {
+        forced = options.CheckBox2()->isChecked() && !options.CheckBox2()->isEnabled();
+        noteShown = options.Label4()->isVisible();
+        testing::SaveScreenshot(options, QStringLiteral("save-options-embedded-motif"));
+    });
+    EXPECT_TRUE(forced);
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(+ReadSavedGameHeader(path("fremd.ppl"))->MotifIncluded, 1);
+    // The player's own choice is back, and a plain name shows no note.
+    EXPECT_FALSE(options.CheckBox2()->isChecked());
+    EXPECT_TRUE(options.CheckBox2()->isEnabled());
+    testing::StartSmallGame(game, path("motif.bmp"));
+    save("plain.ppl", [&] { noteShown = options.Label4()->isVisible(); });
+    EXPECT_FALSE(noteShown);
+    EXPECT_EQ(+ReadSavedGameHeader(path("plain.ppl"))->MotifIncluded, 0);
+}
