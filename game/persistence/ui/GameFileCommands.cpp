@@ -10,6 +10,12 @@
 #include "game/play/FieldGroups.h"
 #include "platform/ProgramFolder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace tesselino {
 
 std::string& RememberedComment()
@@ -32,7 +38,7 @@ std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicher
         return {};
     if (!RememberedComment().empty())
         options.offerComment(QString::fromStdString(RememberedComment()));
-    if (!options.Execute())
+    if (!options.Execute(!MotifPathFitsSavedGame(game.MotifPath)))
         return {};
     if (auto saved = SaveGameToFile(game, options.options(), *path); !saved) {
         dialogs.error("Fehler", CannotCreateFileMessage(*path));
@@ -51,14 +57,10 @@ bool AllPiecesInOneGroup(GameState& game)
     return CountConnected(game, 1) == game.PieceCount;
 }
 
-}  // namespace
-
-bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loadDialog, const LoadGameHooks& hooks)
+bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
 {
-    if (!loadDialog.Execute())
-        return false;
-    const LoadGameResult result =
-        LoadGameFromFile(game, dialogs, loadDialog.SelectedGamePath(), hooks.beforeReplace);
+    // The carry ends inside the load, once the file is known to be good.
+    const LoadGameResult result = LoadGameFromFile(game, dialogs, path, hooks.beforeReplace);
     if (result.Outcome != LoadOutcome::Loaded) {
         if (result.Outcome == LoadOutcome::GameEnded && hooks.gameEnded)
             hooks.gameEnded();
@@ -77,6 +79,34 @@ bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loa
         dialogs.inform("Kommentar des Spielers", RememberedComment());
     game.StartTick = game.CurrentTick();
     return true;
+}
+
+}  // namespace
+
+bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loadDialog, const LoadGameHooks& hooks)
+{
+    if (!loadDialog.Execute())
+        return false;
+    return LoadChosenGame(game, dialogs, loadDialog.SelectedGamePath(), hooks);
+}
+
+bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
+{
+    if (game.Running && !dialogs.ask("Spiel laden", "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                     MessageIcon::Question, DialogAnswer::No))
+        return false;
+    return LoadChosenGame(game, dialogs, path, hooks);
+}
+
+bool IsSavedGameFile(const std::string& path)
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".ppl")
+        return true;
+    char magic[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(magic, sizeof magic) && std::memcmp(magic, "mvpuzgam", sizeof magic) == 0;
 }
 
 std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs)

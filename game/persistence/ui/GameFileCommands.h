@@ -35,6 +35,16 @@ struct LoadGameHooks {
 bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loadDialog,
                      const LoadGameHooks& hooks = {});
 
+// Loading a saved game named without the dialog (on the command line, or
+// dropped on the window): like the load command after the dialog, but asks
+// first whether to give up a running game.
+bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::string& path,
+                         const LoadGameHooks& hooks = {});
+
+// Whether the file is a saved game (by its name ".ppl" or by its first
+// bytes) rather than a picture.
+bool IsSavedGameFile(const std::string& path);
+
 // "Fertiges Puzzle exportieren...": the finished picture as a bitmap file.
 std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs);
 

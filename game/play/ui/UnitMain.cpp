@@ -43,6 +43,8 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
     setMinimumSize(640, 480);
     CentreOnScreen(this);
     FormCreate();
+    // Pictures and saved games dropped from a file manager are opened.
+    setAcceptDrops(true);
     connectPlaySurface();
 }
 
@@ -229,15 +231,21 @@ void TformMain::Timer1Timer()
 
 // ---- commands --------------------------------------------------------------------
 
-void TformMain::NeuesSpiel1Click()
+void TformMain::NeuesSpiel1Click() { newGame({}); }
+
+// motifPath, when given, replaces the motif the dialog would offer.
+void TformMain::newGame(const std::string& motifPath)
 {
     const bool wasRunning = state_.Running;
-    auto showDialog = [this](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
+    auto showDialog = [this, &motifPath](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
         // From here the old game is gone: its carry must not act on the new tables.
         play_->EndCarry();
         if (!partners_.neuSpiel)
             return std::nullopt;
-        std::optional<NewGameChoice> choice = partners_.neuSpiel->Run(settings);
+        NewGameSettings offered = settings;
+        if (!motifPath.empty())
+            offered.MotifPath = motifPath;
+        std::optional<NewGameChoice> choice = partners_.neuSpiel->Run(offered);
         if (choice) {
             // The field empties before the pieces are cut.
             state_.FieldCount = 0;
@@ -271,18 +279,24 @@ void TformMain::LaufendesSpielabbrechen1Click()
     apply(play_->AbortGame());
 }
 
+LoadGameHooks TformMain::loadHooks()
+{
+    return {[this] { play_->EndCarry(); },
+            [this] {
+                apply(play_->GameReplaced());
+                setFieldScrollRanges();
+                setStoreScrollSteps();
+            },
+            [this] { apply(play_->AbortGame()); }};
+}
+
 void TformMain::Spielstandladen1Click()
 {
     if (auto* dialog = qobject_cast<TformSpielLaden*>(partners_.spielLaden))
-        LoadGameCommand(state_, dialogs_, *dialog,
-                        {[this] { play_->EndCarry(); },
-                         [this] {
-                             apply(play_->GameReplaced());
-                             setFieldScrollRanges();
-                             setStoreScrollSteps();
-                         },
-                         [this] { apply(play_->AbortGame()); }});
+        LoadGameCommand(state_, dialogs_, *dialog, loadHooks());
 }
+
+void TformMain::loadGameFile(const std::string& path) { LoadGameFileCommand(state_, dialogs_, path, loadHooks()); }
 
 void TformMain::Spielstandspeichern1Click()
 {

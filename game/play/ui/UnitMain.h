@@ -13,9 +13,12 @@
 #include <string>
 
 #include "game/engine/GameState.h"
+#include "game/persistence/ui/GameFileCommands.h"
 #include "game/play/Zoom.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -73,6 +76,11 @@ public:
     int snapTolerance() const;
     void setSnapTolerance(int pixels);
 
+    // Opens a file named on the command line or dropped on the window: a
+    // saved game is loaded (after asking when a game runs), a picture opens
+    // the new game dialog on it.
+    void openFile(const std::string& path);
+
     // Commands of the menus and the toolbar.
     void NeuesSpiel1Click();
     void LaufendesSpielabbrechen1Click();
@@ -118,11 +126,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void newGame(const std::string& motifPath);
+    LoadGameHooks loadHooks();
+    void loadGameFile(const std::string& path);
     void FormCreate();
     void FormShow();
     void FormResize();
