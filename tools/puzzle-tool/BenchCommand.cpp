@@ -220,9 +220,14 @@ int RunBench(const ToolArguments& args)
              ToolDialogs dialogs(false);
              loaded = loaded && LoadGameFromFile(into, dialogs, path).Outcome == LoadOutcome::Loaded;
          }));
-    std::filesystem::remove_all(folder);
-    if (!loaded)
+    if (!loaded) {
+        std::filesystem::remove_all(folder);
         return Failed("the bench game could not be loaded back");
+    }
+    const int photo = RunPhotoBench(quick ? 1 : 3, folder);
+    std::filesystem::remove_all(folder);
+    if (photo != 0)
+        return photo;
 
     GameState shuffled;
     shuffled.PieceCount = 19200;

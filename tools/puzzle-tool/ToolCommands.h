@@ -18,6 +18,9 @@ int RunBench(const ToolArguments& args);
 int RunAutoplay(const ToolArguments& args);
 // The autoplay line of the bench: the best of runs whole games.
 int RunAutoplayBench(int runs);
+// From a 12-megapixel JPEG photo to a running game, against ImageMagick;
+// works in folder.
+int RunPhotoBench(int runs, const std::string& folder);
 
 // Reports to the error stream and returns the status.
 int Failed(const std::string& message);
