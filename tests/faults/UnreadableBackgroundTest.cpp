@@ -52,6 +52,9 @@ TEST(UnreadableBackground, EveryBrokenFileGivesThePlainField)
     const auto good = WriteBitmap(Tile(), 24);
     Put(folder / "good.bmp", good);
     ASSERT_FALSE(PaintsPlainField(folder / "good.bmp"));
+    // The content decides, not the name.
+    Put(folder / "bitmap-named.gif", good);
+    EXPECT_FALSE(PaintsPlainField(folder / "bitmap-named.gif"));
 
     struct Case {
         const char* name;
@@ -63,7 +66,7 @@ TEST(UnreadableBackground, EveryBrokenFileGivesThePlainField)
         {"cut-in-pixels.bmp", {good.begin(), good.end() - 5}},
         {"text.bmp", {'n', 'o', ' ', 'p', 'i', 'c'}},
         {"cut.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00}},
-        {"bitmap-named.gif", good},
+        {"unknown.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         Put(folder / c.name, c.bytes);

@@ -68,8 +68,8 @@ TEST_F(BackgroundTest, AnUnusableFileLeavesAPlainFieldThatStillRepairs)
     StartGame(2, 2, 20);
     std::ofstream(folder / "broken.jpg") << "not a picture";
     std::ofstream(folder / "broken.bmp") << "BM";
-    WriteTile("tile.png", 0x112233, 0x112233);
-    for (const char* name : {"missing.bmp", "broken.jpg", "broken.bmp", "tile.png"}) {
+    std::ofstream(folder / "fremd.gif") << "GIF89a";  // a kind no reader takes
+    for (const char* name : {"missing.bmp", "broken.jpg", "broken.bmp", "fremd.gif"}) {
         surface->SetBackgroundPath((folder / name).string());
         surface->RedrawField();
         EXPECT_EQ(FieldPixel(0, 0), kBackground) << name;

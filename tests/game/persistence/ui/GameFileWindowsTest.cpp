@@ -412,9 +412,6 @@ TEST_F(GameFileWindowsTest, AFinishedGameLoadsFinishedAndExportsThePieceSheet)
             ASSERT_EQ(exported->pixel(x, y) & 0xFFFFFF, game.PieceSheet.pixel(x, y) & 0xFFFFFF) << x << "," << y;
 }
 
-}  // namespace
-}  // namespace tesselino
-
 TEST_F(GameFileWindowsTest, AMotifWhoseNameTheFileCannotHoldIsEmbeddedAndTheWindowSaysSo)
 {
     game.CreatePictures();
@@ -436,3 +433,6 @@ TEST_F(GameFileWindowsTest, AMotifWhoseNameTheFileCannotHoldIsEmbeddedAndTheWind
     EXPECT_FALSE(noteShown);
     EXPECT_EQ(+ReadSavedGameHeader(path("plain.ppl"))->MotifIncluded, 0);
 }
+
+}  // namespace
+}  // namespace tesselino

@@ -148,9 +148,6 @@ TEST(OptionsPreview, PicturesFitWithAMarginAndCentred)
     EXPECT_EQ(TformOptionen::PreviewTarget(10, 10, 105, 105), QRect(5, 5, 95, 95));
 }
 
-}  // namespace
-}  // namespace tesselino
-
 TEST_F(OptionsWindowTest, ShrinkingLargeMotifsIsOnUntilSwitchedOff)
 {
     GameOptions values{main().backgroundPath(), 0x0000FF, 0x00FF00, 30, "chm"};
@@ -168,3 +165,6 @@ TEST_F(OptionsWindowTest, ShrinkingLargeMotifsIsOnUntilSwitchedOff)
         EXPECT_EQ(ReadSetting("MotiveVerkleinern"), shrink ? "1" : "0");
     }
 }
+
+}  // namespace
+}  // namespace tesselino
