@@ -12,6 +12,7 @@
 #include "widgets/TMVButton.h"
 #include "widgets/TSiebenSeg.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
