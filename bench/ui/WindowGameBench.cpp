@@ -245,7 +245,7 @@ std::optional<Spent> WindowNewGame(int segmentSize)
     TformMain& main = Windows().main();
     return TimeThroughWindow<TformNeuSpiel>(
         [&] { main.NeuesSpiel1Click(); },
-        [](TformNeuSpiel& dialog) { return dialog.armed() && dialog.motif().has_value(); },
+        [](TformNeuSpiel& dialog) { return dialog.armed() && dialog.motif() != nullptr; },
         [](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
 }
 
@@ -288,12 +288,12 @@ void Report(benchmark::State& state, const std::string& engineName, const std::v
 void BM_WindowNewGame(benchmark::State& state)
 {
     const int s = static_cast<int>(state.range(0));
-    const std::optional<Picture> motif = LoadPicture(Folder().motifPath());
+    const auto motif = LoadPicture(Folder().motifPath());
     GameState engineGame;
     InstallBuiltInCurves(engineGame.Curves);
     std::vector<Spent> engine, window;
     for (auto _ : state) {
-        engine.push_back(EngineNewGame(engineGame, *motif, s));
+        engine.push_back(EngineNewGame(engineGame, motif->picture, s));
         const std::optional<Spent> spent = WindowNewGame(s);
         if (!spent) {
             state.SkipWithError("the window made no game");
@@ -316,7 +316,7 @@ void BM_WindowLoadLargest(benchmark::State& state)
     {
         GameState game;
         InstallBuiltInCurves(game.Curves);
-        EngineNewGame(game, *LoadPicture(Folder().motifPath()), 10);
+        EngineNewGame(game, LoadPicture(Folder().motifPath())->picture, 10);
         SaveOptions options;
         options.PreviewIncluded = options.MotifIncluded = true;
         if (!SaveGameToFile(game, options, path)) {
