@@ -86,7 +86,9 @@ void GroupRegions::Rebuild(const GameState& game, PieceShapes& shapes)
         while (!stack.empty()) {
             const int k = stack.back();
             stack.pop_back();
-            pieces.push_back(game.Field[k].PieceNo);
+            // Copied first: the field record is packed, a reference to it would be misaligned.
+            const auto pieceNo = game.Field[k].PieceNo;
+            pieces.push_back(pieceNo);
             for (Direction d : {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left}) {
                 const int o = LinkedRecord(game, game.Field[k], d);
                 if (o != 0 && !seen[static_cast<std::size_t>(o)]) {
