@@ -3,7 +3,7 @@
 #include "platform/Picture.h"
 #include "platform/RasterOps.h"
 #include "platform/Region.h"
-#include "tests/platform/TabbedCell.h"
+#include "testkit/TabbedCell.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,8 @@ function(tesselino_sources out)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     foreach(f ${found})
-      if(NOT f MATCHES "/ui/")
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+      if(NOT rel MATCHES "(^|/)ui/")
         list(APPEND result ${f})
       endif()
     endforeach()
@@ -12,13 +13,16 @@ function(tesselino_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Window sources: the ui/ folders below game/, the designer and the widget kit.
+# Window sources: the ui/ folders (game/ui/ is the kit the windows share), the
+# designer, the widget kit, and the game's window assembly beside its main.cpp.
 function(tesselino_ui_sources out)
   set(result)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     foreach(f ${found})
-      if(f MATCHES "/ui/" OR f MATCHES "/widgets/" OR f MATCHES "/game/designer/")
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+      if(rel MATCHES "(^|/)ui/" OR rel MATCHES "^widgets/" OR rel MATCHES "^game/designer/"
+         OR (rel MATCHES "^game/[^/]+$" AND NOT rel STREQUAL "game/main.cpp"))
         list(APPEND result ${f})
       endif()
     endforeach()

@@ -1,6 +1,6 @@
 // Tesselino, the jigsaw puzzle game.
-#include "game/play/ui/GameWindows.h"
-#include "game/play/ui/GermanLocale.h"
+#include "game/GameWindows.h"
+#include "game/ui/GermanLocale.h"
 #include "game/play/ui/UnitMain.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "widgets/MVOpenPicDialogHF.h"
 
-#include "game/engine/LoadPicture.h"
-#include "game/engine/PictureTexts.h"
+#include "platform/LoadPicture.h"
+#include "platform/PictureTexts.h"
 #include "platform/RasterOps.h"
 #include "widgets/FolderList.h"
 #include "widgets/KitFont.h"

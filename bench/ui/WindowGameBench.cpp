@@ -21,7 +21,7 @@
 
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"

@@ -9,6 +9,7 @@
 #include "game/engine/CurveTable.h"
 #include "game/engine/FieldPiece.h"
 #include "game/engine/FixedTable.h"
+#include "game/engine/PieceLimits.h"
 #include "game/engine/PieceRecord.h"
 #include "game/engine/RepairEntry.h"
 #include "game/engine/StoreList.h"
@@ -24,7 +25,7 @@ struct GridCell {
 
 class GameState {
 public:
-    static constexpr int TableCapacity = 20000;
+    static constexpr int TableCapacity = kMaxPieces;
     static constexpr int FieldWidth = 2000;
     static constexpr int FieldHeight = 1600;
     static constexpr int StoreTileSize = 80;

@@ -7,23 +7,12 @@
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/PictureTexts.h"
+#include "platform/PictureTexts.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
 #include "game/engine/UserDialogs.h"
-#include "game/persistence/Settings.h"
-#include "platform/ProgramFolder.h"
 
 namespace tesselino {
-
-bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }
-
-void SetShrinkLargeMotifs(bool shrink)
-{
-    // Like the other dialog values: a setting that cannot be written only
-    // costs the next start its choice.
-    (void)WriteSetting("MotiveVerkleinern", shrink ? "1" : "0");
-}
 
 std::string NewGameChoiceProblem(const MotifChoice& choice, int segmentSize, bool shrinkLarge)
 {
@@ -44,27 +33,6 @@ std::string NewGameChoiceProblem(const MotifChoice& choice, int segmentSize, boo
                "mit mindestens 4 Teilen und maximal 20000 Teilen verarbeiten!\nBitte ändern Sie die Anzahl der "
                "Puzzleteile oder wählen Sie ein anderes Motiv aus.";
     return {};
-}
-
-NewGameSettings ReadNewGameSettings()
-{
-    NewGameSettings s;
-    s.MotifPath = ReadSetting("lastGame_Picture");
-    if (s.MotifPath.empty())
-        s.MotifPath = ProgramFolder() + "katze.jpg";
-    s.SegmentSize = ReadIntSetting("lastGame_SegmentSize", 80);
-    s.EffectDepth = ReadIntSetting("lastGame_EffectDepth", 2);
-    s.EffectIntensity = ReadIntSetting("lastGame_EffectIntensity", 2);
-    return s;
-}
-
-void RememberNewGameSettings(const NewGameSettings& settings)
-{
-    // Settings that cannot be written only cost the next dialog its defaults.
-    (void)WriteSetting("lastGame_Picture", settings.MotifPath);
-    (void)WriteIntSetting("lastGame_SegmentSize", settings.SegmentSize);
-    (void)WriteIntSetting("lastGame_EffectDepth", settings.EffectDepth);
-    (void)WriteIntSetting("lastGame_EffectIntensity", settings.EffectIntensity);
 }
 
 bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
@@ -130,16 +98,18 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
 }
 
 bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
-                       const ShowNewGameDialog& showDialog)
+                       const NewGameSettings& startValues, const ShowNewGameDialog& showDialog,
+                       const RememberNewGameChoice& remember)
 {
     if (!GiveUpRunningGame(game, dialogs))
         return false;
-    std::optional<NewGameChoice> choice = showDialog(ReadNewGameSettings());
+    std::optional<NewGameChoice> choice = showDialog(startValues);
     bool made = false;
     if (choice && NewGameChoiceProblem({&choice->Motif}, choice->Settings.SegmentSize).empty()) {
         if (game.Curves.NameableCount() == 0)
             InstallBuiltInCurves(game.Curves);
-        RememberNewGameSettings(choice->Settings);
+        if (remember)
+            remember(choice->Settings);
         StartNewGame(game, *choice, random, dialogs);
         made = true;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/engine/PieceLimits.h"
 #include "platform/Picture.h"
 #include "platform/PictureSize.h"
 
@@ -30,8 +31,6 @@ struct NewGameChoice {
 
 inline constexpr int kMaxMotifWidth = 1600;
 inline constexpr int kMaxMotifHeight = 1200;
-inline constexpr int kMinPieces = 4;
-inline constexpr int kMaxPieces = 20000;
 
 // What the new game dialog knows of its motif.
 struct MotifChoice {
@@ -40,21 +39,10 @@ struct MotifChoice {
     bool TooLarge = false;           // the last file tried was beyond what can be decoded
 };
 
-// The setting "MotiveVerkleinern": large motifs are shrunk to fit (the
-// default) or refused as too large.
-bool ShrinkLargeMotifs();
-void SetShrinkLargeMotifs(bool shrink);
-
 // The dialog's check of its OK button: the message to show (caption
 // "Hinweis", information icon), or empty when the choice can be played.
 // Without shrinkLarge a motif whose own size exceeds 1600 x 1200 is too large.
 std::string NewGameChoiceProblem(const MotifChoice& motif, int segmentSize, bool shrinkLarge = true);
-
-// The dialog's starting values: the last new game's settings, or the
-// program folder's "katze.jpg", 80, 2 and 2.
-NewGameSettings ReadNewGameSettings();
-// Remembers a confirmed choice for the next new game.
-void RememberNewGameSettings(const NewGameSettings& settings);
 
 // When a game runs, asks whether to give it up. Yes ends it (no pieces in the
 // store or on the field, PieceSheet released, not running); returns false on No.
@@ -68,12 +56,15 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
 
 // The whole command for the window layer: showDialog shows the new game
 // dialog with the starting values and returns the confirmed choice, or none
-// when cancelled. Returns true when a new game was made; in every case the
-// caller repaints the field, the store strip and the status display. An
-// empty curve table gets the built-in pair, as a new game needs a curve.
+// when cancelled; remember keeps a confirmed choice for the next new game.
+// Returns true when a new game was made; in every case the caller repaints
+// the field, the store strip and the status display. An empty curve table
+// gets the built-in pair, as a new game needs a curve.
 using ShowNewGameDialog = std::function<std::optional<NewGameChoice>(const NewGameSettings&)>;
+using RememberNewGameChoice = std::function<void(const NewGameSettings&)>;
 bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
-                       const ShowNewGameDialog& showDialog);
+                       const NewGameSettings& startValues, const ShowNewGameDialog& showDialog,
+                       const RememberNewGameChoice& remember);
 
 // The motif cut to its whole cells of side s, at 24 bits per pixel.
 Picture CutMotifToWholeCells(const Picture& motif, int segmentSize);

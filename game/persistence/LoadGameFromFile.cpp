@@ -12,6 +12,12 @@
 #include "platform/FileBytes.h"
 #include "platform/Windows1252.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace tesselino {
 
 namespace {
@@ -142,6 +148,17 @@ Picture ReadSavedGamePreview(const std::string& path)
     // The bitmap reader checks the block's own sizes against what is there.
     auto picture = ReadBitmap(std::span<const std::uint8_t>(*bytes).subspan(sizeof(SavedGameHeader)));
     return picture ? std::move(*picture) : Picture{};
+}
+
+bool IsSavedGameFile(const std::string& path)
+{
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".ppl")
+        return true;
+    char magic[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(magic, sizeof magic) && std::memcmp(magic, "mvpuzgam", sizeof magic) == 0;
 }
 
 }  // namespace tesselino

@@ -40,6 +40,20 @@ struct LoadGameResult {
 LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
                                 const std::function<void()>& beforeChange = {});
 
+// What the main window does around a load: end any carry just before the
+// tables change (a refused file changes nothing, the carry goes on), repaint
+// field, strip and status once the loaded game is ready, and show that no
+// game runs when the player gave up the search for the motif.
+struct LoadGameHooks {
+    std::function<void()> beforeReplace;
+    std::function<void()> gameReplaced;
+    std::function<void()> gameEnded;
+};
+
+// Whether the file is a saved game (by its name ".ppl" or by its first
+// bytes) rather than a picture.
+bool IsSavedGameFile(const std::string& path);
+
 // The header of a saved game file.
 std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path);
 

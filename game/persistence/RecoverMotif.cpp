@@ -5,7 +5,7 @@
 
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/MotifFileChecksum.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
 
 namespace tesselino {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/engine/EdgeCurves.h"
+#include "game/engine/PieceLimits.h"
 #include "game/engine/ShapesFile.h"
 
 namespace tesselino {
@@ -50,7 +51,7 @@ Result CheckSavedGame(const SavedGameFile& game)
         return Fail("effect depth " + Num(h.EffectDepth) + " is outside 1..10");
 
     // A puzzle has 4 to 20000 pieces, each either in the store or on the field.
-    if (n < 4 || n > SavedGameFile::MaxPieces)
+    if (n < kMinPieces || n > kMaxPieces)
         return Fail("piece count " + Num(n) + " is outside 4..20000");
     if (game.Store.size() + game.Field.size() != static_cast<std::size_t>(n))
         return Fail("store count " + Num(game.Store.size()) + " and field count " + Num(game.Field.size()) +

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "game/engine/PieceLimits.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/ShapesHeader.h"
 #include "platform/BitmapHeaders.h"
@@ -125,7 +126,7 @@ std::expected<SavedGameFile, std::string> ParseSavedGame(std::span<const std::ui
         return std::unexpected("saved game has version " + std::to_string(h.Version) + ", not 2");
 
     // The counts must fit the tables they are read into.
-    if (auto ok = CheckCount(h.PieceCount, SavedGameFile::MaxPieces, "piece count"); !ok)
+    if (auto ok = CheckCount(h.PieceCount, kMaxPieces, "piece count"); !ok)
         return std::unexpected(ok.error());
     if (auto ok = CheckCount(h.StoreCount, h.PieceCount, "store count"); !ok)
         return std::unexpected(ok.error());

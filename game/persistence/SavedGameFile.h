@@ -23,8 +23,6 @@ struct SavedGameFile {
     std::vector<FieldPiece> Field;      // field record 1, 2, ...
     std::vector<std::int32_t> Store;    // store positions 1, 2, ...
     CurveTable Curves;
-
-    static constexpr int MaxPieces = 20000;
 };
 
 // The file's bytes. The counts and the two "included" flags of the header are

@@ -1,7 +1,7 @@
 #include "game/play/FieldBackground.h"
 
 #include "game/play/TileBitmap.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "platform/RasterOps.h"
 
 namespace tesselino {

@@ -1,6 +1,6 @@
 #include "game/play/StatusPanels.h"
 
-#include "game/persistence/FormatPlayTime.h"
+#include "game/engine/FormatPlayTime.h"
 #include "game/play/SurfaceTexts.h"
 
 namespace tesselino {

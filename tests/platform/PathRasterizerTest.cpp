@@ -2,7 +2,7 @@
 #include "platform/Path.h"
 #include "platform/PathRasterizer.h"
 #include "platform/Region.h"
-#include "tests/platform/TabbedCell.h"
+#include "testkit/TabbedCell.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pixels along it exactly: no pixel in both, none in neither.
 #include "platform/Path.h"
 #include "platform/Region.h"
-#include "tests/platform/TabbedCell.h"
+#include "testkit/TabbedCell.h"
 
 #include <gtest/gtest.h>
 

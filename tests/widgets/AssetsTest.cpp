@@ -1,6 +1,6 @@
 // The committed pictures: present, of the sizes the windows expect, and
 // fit for how they are used.
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 
 #include "WidgetTest.h"
 

@@ -8,7 +8,7 @@
 #include "game/persistence/MotifFileChecksum.h"
 #include "game/persistence/SavedGameCheck.h"
 #include "platform/BitmapFile.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 
 namespace tesselino::tool {
 

@@ -2,6 +2,7 @@
 #include "CheckedSavedGame.h"
 #include "ToolCommands.h"
 #include "game/engine/GameState.h"
+#include "game/engine/PieceLimits.h"
 #include "game/engine/PieceMask.h"
 #include "platform/BitmapFile.h"
 
@@ -12,7 +13,7 @@ int RunMask(const ToolArguments& args)
     if (auto ok = args.expect(1, {"output", "piece"}); !ok)
         return UsageError(ok.error());
     const std::optional<std::string> output = args.value("output");
-    auto piece = args.number("piece", 1, SavedGameFile::MaxPieces);
+    auto piece = args.number("piece", 1, kMaxPieces);
     if (!piece)
         return UsageError(piece.error());
     if (!output || !piece->has_value())

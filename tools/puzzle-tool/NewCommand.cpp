@@ -9,8 +9,8 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/SaveGameToFile.h"
-#include "game/engine/LoadPicture.h"
-#include "game/engine/PictureTexts.h"
+#include "platform/LoadPicture.h"
+#include "platform/PictureTexts.h"
 #include "platform/ProgramFolder.h"
 
 namespace tesselino::tool {

@@ -12,7 +12,7 @@
 #include "ToolDialogs.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "platform/FileBytes.h"

@@ -1,7 +1,7 @@
 #include "game/engine/ui/UnitWarten.h"
 
-#include "game/engine/ui/CentreOnScreen.h"
-#include "game/engine/ui/PaintNow.h"
+#include "game/ui/CentreOnScreen.h"
+#include "game/ui/PaintNow.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -98,17 +98,6 @@ bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::strin
     return LoadChosenGame(game, dialogs, path, hooks);
 }
 
-bool IsSavedGameFile(const std::string& path)
-{
-    std::string ext = std::filesystem::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".ppl")
-        return true;
-    char magic[8] = {};
-    std::ifstream in(path, std::ios::binary);
-    return in.read(magic, sizeof magic) && std::memcmp(magic, "mvpuzgam", sizeof magic) == 0;
-}
-
 std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs)
 {
     return ExportFinishedPuzzle(game, dialogs, ProgramFolder());

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "game/persistence/GameOptions.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,22 +26,6 @@ class TLabel90;
 class TMVButton;
 class TSiebenSeg;
 class UserDialogs;
-
-// The program's values the dialog edits; colours are Windows colour values.
-struct GameOptions {
-    std::string backgroundPath;
-    std::uint32_t gridColour1 = 0;
-    std::uint32_t gridColour2 = 0;
-    int snapTolerance = 25;
-    std::string helpFormat;
-};
-
-// What "OK" changed, so the window rebuilds only that.
-struct OptionsChange {
-    bool accepted = false;
-    bool storeColours = false;
-    bool background = false;
-};
 
 class TformOptionen : public QDialog {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "game/persistence/ui/UnitSpeicherOptionen.h"
 
-#include "game/engine/ui/CentreOnScreen.h"
-#include "game/persistence/ui/DialogParts.h"
-#include "game/persistence/ui/ShowHelpTopic.h"
+#include "game/ui/CentreOnScreen.h"
+#include "game/ui/DialogParts.h"
+#include "game/ui/ShowHelpTopic.h"
 #include "widgets/KitFont.h"
 #include "widgets/TLabel90.h"
 #include "widgets/TMVButton.h"

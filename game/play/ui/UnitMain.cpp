@@ -1,21 +1,16 @@
 #include "game/play/ui/UnitMain.h"
 
-#include "game/designer/UnitPuzzleDesigner.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
-#include "game/engine/ui/CentreOnScreen.h"
-#include "game/engine/ui/UnitNeuSpiel.h"
+#include "game/persistence/NewGameSettingsStore.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/ui/CentreOnScreen.h"
 #include "game/persistence/Settings.h"
-#include "game/persistence/ui/GameFileCommands.h"
-#include "game/persistence/ui/UnitOptionen.h"
-#include "game/persistence/ui/UnitSpeicherOptionen.h"
-#include "game/persistence/ui/UnitSpielLaden.h"
-#include "game/persistence/ui/ShowHelpTopic.h"
+#include "game/ui/ShowHelpTopic.h"
 #include "game/play/PlaySurface.h"
-#include "game/play/ui/PaintBox.h"
+#include "game/ui/PaintBox.h"
 #include "game/play/ui/UnitMotivFenster.h"
 #include "game/play/ui/UnitUeber.h"
 #include "platform/ProgramFolder.h"
@@ -240,12 +235,12 @@ void TformMain::newGame(const std::string& motifPath)
     auto showDialog = [this, &motifPath](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
         // From here the old game is gone: its carry must not act on the new tables.
         play_->EndCarry();
-        if (!partners_.neuSpiel)
+        if (!partners_.runNewGame)
             return std::nullopt;
         NewGameSettings offered = settings;
         if (!motifPath.empty())
             offered.MotifPath = motifPath;
-        std::optional<NewGameChoice> choice = partners_.neuSpiel->Run(offered);
+        std::optional<NewGameChoice> choice = partners_.runNewGame(offered);
         if (choice) {
             // The field empties before the pieces are cut.
             state_.FieldCount = 0;
@@ -256,7 +251,8 @@ void TformMain::newGame(const std::string& motifPath)
         }
         return choice;
     };
-    if (!RunNewGameCommand(state_, dialogs_, ProgramRandom(), showDialog)) {
+    if (!RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
+                           RememberNewGameSettings)) {
         if (wasRunning && !state_.Running)  // given up, then cancelled: no game is left
             apply(play_->AbortGame());
         play_->UpdateStatusCounts();
@@ -292,19 +288,27 @@ LoadGameHooks TformMain::loadHooks()
 
 void TformMain::Spielstandladen1Click()
 {
-    if (auto* dialog = qobject_cast<TformSpielLaden*>(partners_.spielLaden))
-        LoadGameCommand(state_, dialogs_, *dialog, loadHooks());
+    if (partners_.loadGame)
+        partners_.loadGame(loadHooks());
 }
 
-void TformMain::loadGameFile(const std::string& path) { LoadGameFileCommand(state_, dialogs_, path, loadHooks()); }
+void TformMain::loadGameFile(const std::string& path)
+{
+    if (partners_.loadGameFile)
+        partners_.loadGameFile(path, loadHooks());
+}
 
 void TformMain::Spielstandspeichern1Click()
 {
-    if (auto* dialog = qobject_cast<TformSpeicherOptionen*>(partners_.speicherOptionen))
-        SaveGameCommand(state_, dialogs_, *dialog);
+    if (partners_.saveGame)
+        partners_.saveGame();
 }
 
-void TformMain::FertigesPuzzleexportieren1Click() { ExportGameCommand(state_, dialogs_); }
+void TformMain::FertigesPuzzleexportieren1Click()
+{
+    if (partners_.exportGame)
+        partners_.exportGame();
+}
 
 void TformMain::Beenden1Click() { close(); }
 
@@ -327,17 +331,16 @@ void TformMain::PuzzleteilDesigner1Click()
                         "\"Laufendes Spiel abbrechen\" beenden.");
         return;
     }
-    if (auto* designer = qobject_cast<TformPuzzleDesigner*>(partners_.puzzleDesigner))
-        designer->Open(false);
+    if (partners_.openDesigner)
+        partners_.openDesigner();
 }
 
 void TformMain::Optionen1Click()
 {
-    auto* dialog = qobject_cast<TformOptionen*>(partners_.optionen);
-    if (!dialog)
+    if (!partners_.runOptions)
         return;
     GameOptions values{backgroundPath(), gridColour1_, gridColour2_, snapTolerance(), helpFormat};
-    const OptionsChange change = dialog->Execute(values);
+    const OptionsChange change = partners_.runOptions(values);
     if (!change.accepted)
         return;
     if (change.storeColours)

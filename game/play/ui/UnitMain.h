@@ -8,12 +8,15 @@
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "game/engine/GameState.h"
-#include "game/persistence/ui/GameFileCommands.h"
+#include "game/engine/NewGameCommand.h"
+#include "game/persistence/GameOptions.h"
+#include "game/persistence/LoadGameFromFile.h"
 #include "game/play/Zoom.h"
 
 class QAction;
@@ -33,22 +36,28 @@ class TFloat;
 class TLabel90;
 class TTexturpanel;
 class UserDialogs;
-class TformWarten;
-class TformNeuSpiel;
 class TformMotivFenster;
 class TformUeber;
 struct SurfaceResponse;
 
 // The windows the main window works with, created after it in a fixed order.
+// The dialogs of other folders come as the calls that open them, so the main
+// window knows their values but not their classes; the program wires them.
 struct MainWindowPartners {
-    TformWarten* warten = nullptr;
-    TformNeuSpiel* neuSpiel = nullptr;
     TformMotivFenster* motivFenster = nullptr;
-    QWidget* puzzleDesigner = nullptr;
-    QWidget* spielLaden = nullptr;
-    QWidget* speicherOptionen = nullptr;
     TformUeber* ueber = nullptr;
-    QWidget* optionen = nullptr;
+    // The new game dialog: the confirmed choice, or none when cancelled.
+    std::function<std::optional<NewGameChoice>(const NewGameSettings&)> runNewGame;
+    // The edge designer, opened while no game runs.
+    std::function<void()> openDesigner;
+    // "Spielstand laden...", "Spielstand speichern...", "Fertiges Puzzle exportieren...".
+    std::function<void(const LoadGameHooks&)> loadGame;
+    // A saved game named on the command line or dropped on the window.
+    std::function<void(const std::string&, const LoadGameHooks&)> loadGameFile;
+    std::function<void()> saveGame;
+    std::function<void()> exportGame;
+    // The options dialog, editing the values in place.
+    std::function<OptionsChange(GameOptions&)> runOptions;
 };
 
 class TformMain : public QMainWindow {

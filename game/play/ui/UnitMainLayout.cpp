@@ -1,7 +1,7 @@
 // The main window's controls, menus and status bar.
 #include "game/play/SurfaceTexts.h"
-#include "game/play/ui/PaintBox.h"
-#include "game/play/ui/ProgramPictures.h"
+#include "game/ui/PaintBox.h"
+#include "game/ui/ProgramPictures.h"
 #include "game/play/ui/UnitMain.h"
 #include "widgets/KitFont.h"
 #include "widgets/TFloat.h"

@@ -2,7 +2,7 @@
 // on the main window from a file manager.
 #include "game/play/ui/UnitMain.h"
 
-#include "game/persistence/ui/GameFileCommands.h"
+#include "game/persistence/LoadGameFromFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

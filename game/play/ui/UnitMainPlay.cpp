@@ -3,7 +3,7 @@
 #include "game/engine/UserDialogs.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
-#include "game/play/ui/PaintBox.h"
+#include "game/ui/PaintBox.h"
 #include "game/play/ui/UnitMain.h"
 #include "game/play/ui/UnitMotivFenster.h"
 #include "widgets/PictureImage.h"

@@ -1,8 +1,8 @@
 #include "game/play/ui/UnitMotivFenster.h"
 
 #include "game/engine/GameState.h"
-#include "game/engine/ui/FitPicture.h"
-#include "game/play/ui/PaintBox.h"
+#include "game/ui/FitPicture.h"
+#include "game/ui/PaintBox.h"
 #include "platform/RasterOps.h"
 #include "widgets/PictureImage.h"
 

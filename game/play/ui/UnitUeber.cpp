@@ -1,8 +1,8 @@
 #include "game/play/ui/UnitUeber.h"
 
 #include "game/engine/UserDialogs.h"
-#include "game/engine/ui/CentreOnScreen.h"
-#include "game/play/ui/ProgramPictures.h"
+#include "game/ui/CentreOnScreen.h"
+#include "game/ui/ProgramPictures.h"
 #include "widgets/KitFont.h"
 #include "widgets/THyperLink.h"
 #include "widgets/TLabel90.h"

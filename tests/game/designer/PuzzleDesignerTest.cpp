@@ -10,7 +10,7 @@
 #include "game/engine/GameState.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
-#include "game/play/ui/GameWindows.h"
+#include "game/GameWindows.h"
 #include "game/play/ui/UnitMain.h"
 #include "platform/BitmapFile.h"
 

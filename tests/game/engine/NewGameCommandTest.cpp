@@ -8,10 +8,7 @@
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "game/engine/RandomGenerator.h"
-#include "game/persistence/Settings.h"
-#include "platform/ProgramFolder.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
 
 using namespace tesselino;
 using namespace tesselino::testing;
@@ -38,19 +35,8 @@ NewGameChoice Choice(int width, int height, int s, int depth = 1, int intensity 
 
 class NewGame : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("MORVAN_REGISTRY_ROOT", registry.path().c_str(), 1);
-        SetProgramFolder("/programm/");
-        InstallBuiltInCurves(game.Curves);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("MORVAN_REGISTRY_ROOT");
-        SetProgramFolder("");
-    }
+    void SetUp() override { InstallBuiltInCurves(game.Curves); }
 
-    TempFolder registry;
     std::uint32_t now = 500;
     GameState game{[this] { return now; }};
     ScriptedDialogs dialogs;
@@ -87,22 +73,6 @@ TEST(NewGameChoiceProblem, ALargePhotoIsTooLargeOnlyWhenNotShrunkOrUnreadable)
     EXPECT_EQ(NewGameChoiceProblem({&small, {800, 600}, false}, 50, false), "");
     // Beyond what can be read at all: no picture, but not "choose a motif".
     EXPECT_EQ(NewGameChoiceProblem({nullptr, {}, true}, 50, true), kTooLarge);
-}
-
-TEST_F(NewGame, WithoutSettingsTheDialogStartsFromTheDefaults)
-{
-    const NewGameSettings s = ReadNewGameSettings();
-    EXPECT_EQ(s.MotifPath, "/programm/katze.jpg");
-    EXPECT_EQ(s.SegmentSize, 80);
-    EXPECT_EQ(s.EffectDepth, 2);
-    EXPECT_EQ(s.EffectIntensity, 2);
-
-    RememberNewGameSettings({"/bilder/haus.bmp", 25, 7, 9});
-    EXPECT_EQ(ReadSetting("lastGame_EffectIntensity"), "9");
-    const NewGameSettings again = ReadNewGameSettings();
-    EXPECT_EQ(again.MotifPath, "/bilder/haus.bmp");
-    EXPECT_EQ(again.SegmentSize, 25);
-    EXPECT_EQ(again.EffectDepth, 7);
 }
 
 TEST_F(NewGame, TheMotifIsCutToWholeCells)
@@ -190,10 +160,13 @@ TEST_F(NewGame, AnsweringNoKeepsTheRunningGame)
     now += 10000;
     dialogs.answer(DialogAnswer::No);
     bool shown = false;
-    EXPECT_FALSE(RunNewGameCommand(game, dialogs, random, [&](const NewGameSettings&) {
-        shown = true;
-        return std::optional<NewGameChoice>{};
-    }));
+    EXPECT_FALSE(RunNewGameCommand(
+        game, dialogs, random, {},
+        [&](const NewGameSettings&) {
+            shown = true;
+            return std::optional<NewGameChoice>{};
+        },
+        [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; }));
     EXPECT_FALSE(shown);
     const ShownMessage& asked = dialogs.messages.at(0);
     EXPECT_EQ(asked.caption, "Neues Spiel");
@@ -213,8 +186,9 @@ TEST_F(NewGame, GivingUpAndThenCancellingLeavesNoGame)
     StartNewGame(game, Choice(80, 60, 10), random, dialogs);
     now = 9999;
     dialogs.answer(DialogAnswer::Yes);
-    EXPECT_FALSE(RunNewGameCommand(game, dialogs, random,
-                                   [](const NewGameSettings&) { return std::optional<NewGameChoice>{}; }));
+    EXPECT_FALSE(RunNewGameCommand(
+        game, dialogs, random, {}, [](const NewGameSettings&) { return std::optional<NewGameChoice>{}; },
+        [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; }));
     EXPECT_FALSE(game.Running);
     EXPECT_EQ(game.FieldCount, 0);
     EXPECT_EQ(game.StoreCount, 0);
@@ -222,26 +196,33 @@ TEST_F(NewGame, GivingUpAndThenCancellingLeavesNoGame)
     EXPECT_EQ(game.StartTick, 9999u);
 }
 
-TEST_F(NewGame, TheCommandShowsTheDialogWithTheLastSettingsAndRemembersTheChoice)
+TEST_F(NewGame, TheCommandShowsTheDialogWithTheStartingValuesAndRemembersTheChoice)
 {
     NewGameSettings offered;
-    EXPECT_TRUE(RunNewGameCommand(game, dialogs, random, [&](const NewGameSettings& start) {
-        offered = start;
-        return std::optional<NewGameChoice>{Choice(40, 40, 20, 4, 6)};
-    }));
+    std::vector<NewGameSettings> remembered;
+    EXPECT_TRUE(RunNewGameCommand(
+        game, dialogs, random, {"/programm/katze.jpg", 80, 2, 2},
+        [&](const NewGameSettings& start) {
+            offered = start;
+            return std::optional<NewGameChoice>{Choice(40, 40, 20, 4, 6)};
+        },
+        [&](const NewGameSettings& chosen) { remembered.push_back(chosen); }));
     EXPECT_EQ(offered.MotifPath, "/programm/katze.jpg");
+    EXPECT_EQ(offered.SegmentSize, 80);
     EXPECT_TRUE(dialogs.messages.empty());  // no game was running
     EXPECT_EQ(game.PieceCount, 4);
-    EXPECT_EQ(ReadSetting("lastGame_Picture"), "/bilder/motiv.jpg");
-    EXPECT_EQ(ReadSetting("lastGame_SegmentSize"), "20");
-    EXPECT_EQ(ReadSetting("lastGame_EffectDepth"), "4");
-    EXPECT_EQ(ReadSetting("lastGame_EffectIntensity"), "6");
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0].MotifPath, "/bilder/motiv.jpg");
+    EXPECT_EQ(remembered[0].SegmentSize, 20);
+    EXPECT_EQ(remembered[0].EffectDepth, 4);
+    EXPECT_EQ(remembered[0].EffectIntensity, 6);
 }
 
 TEST_F(NewGame, AnEmptyCurveTableGetsTheBuiltInPair)
 {
     game.Curves.Clear();
-    EXPECT_TRUE(RunNewGameCommand(game, dialogs, random,
-                                  [&](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; }));
+    EXPECT_TRUE(RunNewGameCommand(
+        game, dialogs, random, {}, [&](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; },
+        {}));
     EXPECT_EQ(game.Curves.CurveCount(), 2);
 }

@@ -5,7 +5,7 @@
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/persistence/LoadGameFromFile.h"

@@ -1,5 +1,7 @@
 #include "game/persistence/Settings.h"
 
+#include "game/persistence/NewGameSettingsStore.h"
+
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "support/TempFolder.h"
@@ -107,4 +109,20 @@ TEST_F(Settings, WriteFailuresComeBackToTheCaller)
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_FALSE(WriteSetting("Rasterung", "40").has_value());
     EXPECT_EQ(ReadIntSetting("Rasterung"), 30) << "a read-only key can still be read";
+}
+
+TEST_F(Settings, TheNewGameDialogStartsFromTheLastChoiceOrTheDefaults)
+{
+    const NewGameSettings s = ReadNewGameSettings();
+    EXPECT_EQ(s.MotifPath, "/opt/tesselino/katze.jpg");
+    EXPECT_EQ(s.SegmentSize, 80);
+    EXPECT_EQ(s.EffectDepth, 2);
+    EXPECT_EQ(s.EffectIntensity, 2);
+
+    RememberNewGameSettings({"/bilder/haus.bmp", 25, 7, 9});
+    EXPECT_EQ(ReadSetting("lastGame_EffectIntensity"), "9");
+    const NewGameSettings again = ReadNewGameSettings();
+    EXPECT_EQ(again.MotifPath, "/bilder/haus.bmp");
+    EXPECT_EQ(again.SegmentSize, 25);
+    EXPECT_EQ(again.EffectDepth, 7);
 }

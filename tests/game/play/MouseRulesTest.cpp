@@ -2,7 +2,7 @@
 // carried group meets: store clicks, popup commands, abort, a new game.
 #include <gtest/gtest.h>
 
-#include "game/persistence/FormatPlayTime.h"
+#include "game/engine/FormatPlayTime.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/SurfaceTexts.h"
 #include "tests/game/play/SurfaceFixture.h"

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "game/play/ui/GameWindows.h"
+#include "game/GameWindows.h"
 #include "game/play/ui/UnitMain.h"
 #include "game/play/ui/UnitUeber.h"
 #include "support/ScriptedDialogs.h"

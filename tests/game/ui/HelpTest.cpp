@@ -1,7 +1,7 @@
 #include "WindowTestSupport.h"
 
-#include "game/persistence/ui/HelpWindow.h"
-#include "game/persistence/ui/ShowHelpTopic.h"
+#include "game/ui/HelpWindow.h"
+#include "game/ui/ShowHelpTopic.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

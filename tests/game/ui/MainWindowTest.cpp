@@ -1,8 +1,8 @@
 #include "WindowTestSupport.h"
 
-#include "game/play/ui/GameWindows.h"
-#include "game/play/ui/PaintBox.h"
+#include "game/GameWindows.h"
 #include "game/play/PlaySurface.h"
+#include "game/ui/PaintBox.h"
 #include "game/play/ui/UnitMain.h"
 #include "support/ScriptedDialogs.h"
 

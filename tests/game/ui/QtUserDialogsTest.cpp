@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "game/engine/ui/QtUserDialogs.h"
+#include "game/ui/QtUserDialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // Shared helpers of the window tests: one application for the whole test
 // program (on the offscreen platform), a fresh program folder and settings
 // store for every test, screenshots.
-#include "game/play/ui/GermanLocale.h"
+#include "game/ui/GermanLocale.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>

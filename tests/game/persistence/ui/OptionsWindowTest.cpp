@@ -4,9 +4,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include "game/engine/NewGameCommand.h"
+#include "game/persistence/NewGameSettingsStore.h"
 #include "game/persistence/Settings.h"
 #include "game/persistence/ui/UnitOptionen.h"
-#include "game/play/ui/GameWindows.h"
+#include "game/GameWindows.h"
 #include "game/play/ui/UnitMain.h"
 #include "platform/BitmapFile.h"
 #include "widgets/TMVButton.h"

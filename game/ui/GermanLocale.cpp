@@ -1,4 +1,4 @@
-#include "game/play/ui/GermanLocale.h"
+#include "game/ui/GermanLocale.h"
 
 #include <QApplication>
 #include <QFont>

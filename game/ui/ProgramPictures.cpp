@@ -1,6 +1,6 @@
-#include "game/play/ui/ProgramPictures.h"
+#include "game/ui/ProgramPictures.h"
 
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
 #include "widgets/PictureImage.h"
 

@@ -1,4 +1,4 @@
-#include "game/persistence/FormatPlayTime.h"
+#include "game/engine/FormatPlayTime.h"
 
 #include <gtest/gtest.h>
 

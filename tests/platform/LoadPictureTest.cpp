@@ -1,4 +1,4 @@
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 
 #include "support/FileContents.h"
 #include "support/ImageMagick.h"

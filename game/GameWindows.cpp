@@ -1,20 +1,21 @@
-#include "game/play/ui/GameWindows.h"
+#include "game/GameWindows.h"
 
 #include "game/designer/UnitPuzzleDesigner.h"
 #include "game/engine/RandomGenerator.h"
-#include "game/engine/ui/QtUserDialogs.h"
 #include "game/engine/ui/UnitNeuSpiel.h"
-#include "game/play/ui/ProgramPictures.h"
-#include "game/play/ui/UnitUeber.h"
-#include "widgets/MVOpenPicDialog.h"
-
-#include <QApplication>
 #include "game/engine/ui/UnitWarten.h"
+#include "game/persistence/ui/GameFileCommands.h"
 #include "game/persistence/ui/UnitOptionen.h"
 #include "game/persistence/ui/UnitSpeicherOptionen.h"
 #include "game/persistence/ui/UnitSpielLaden.h"
 #include "game/play/ui/UnitMain.h"
 #include "game/play/ui/UnitMotivFenster.h"
+#include "game/play/ui/UnitUeber.h"
+#include "game/ui/ProgramPictures.h"
+#include "game/ui/QtUserDialogs.h"
+#include "widgets/MVOpenPicDialog.h"
+
+#include <QApplication>
 
 namespace tesselino {
 
@@ -49,22 +50,33 @@ GameWindows::GameWindows(UserDialogs* dialogs)
         });
 
     MainWindowPartners partners;
-    partners.warten = warten_;
     warten_->setAnimationStrip(ProgramPicture(ProgramPictureName::AnimationStrip));
-    partners.neuSpiel = new TformNeuSpiel(main_->state(), *dialogs, ProgramRandom(), owner);
-    order_ << partners.neuSpiel;
-    partners.motivFenster = new TformMotivFenster(owner->state(), owner);
+    GameState& state = owner->state();
+    auto* neuSpiel = new TformNeuSpiel(state, *dialogs, ProgramRandom(), owner);
+    order_ << neuSpiel;
+    partners.runNewGame = [neuSpiel](const NewGameSettings& start) { return neuSpiel->Run(start); };
+    partners.motivFenster = new TformMotivFenster(state, owner);
     order_ << partners.motivFenster;
-    partners.puzzleDesigner = new TformPuzzleDesigner(owner->state().Curves, *dialogs, owner);
-    order_ << partners.puzzleDesigner;
-    partners.spielLaden = new TformSpielLaden(owner);
-    order_ << partners.spielLaden;
-    partners.speicherOptionen = new TformSpeicherOptionen(owner);
-    order_ << partners.speicherOptionen;
+    auto* designer = new TformPuzzleDesigner(state.Curves, *dialogs, owner);
+    order_ << designer;
+    partners.openDesigner = [designer] { designer->Open(false); };
+    auto* spielLaden = new TformSpielLaden(owner);
+    order_ << spielLaden;
+    partners.loadGame = [&state, dialogs, spielLaden](const LoadGameHooks& hooks) {
+        LoadGameCommand(state, *dialogs, *spielLaden, hooks);
+    };
+    partners.loadGameFile = [&state, dialogs](const std::string& path, const LoadGameHooks& hooks) {
+        LoadGameFileCommand(state, *dialogs, path, hooks);
+    };
+    auto* speicherOptionen = new TformSpeicherOptionen(owner);
+    order_ << speicherOptionen;
+    partners.saveGame = [&state, dialogs, speicherOptionen] { SaveGameCommand(state, *dialogs, *speicherOptionen); };
+    partners.exportGame = [&state, dialogs] { ExportGameCommand(state, *dialogs); };
     partners.ueber = new TformUeber(*dialogs, owner);
     order_ << partners.ueber;
-    partners.optionen = new TformOptionen(*dialogs, owner);
-    order_ << partners.optionen;
+    auto* optionen = new TformOptionen(*dialogs, owner);
+    order_ << optionen;
+    partners.runOptions = [optionen](GameOptions& values) { return optionen->Execute(values); };
     main_->setPartners(partners);
 }
 

@@ -1,4 +1,4 @@
-#include "game/engine/ui/QtUserDialogs.h"
+#include "game/ui/QtUserDialogs.h"
 
 #include <QFileDialog>
 #include <QApplication>

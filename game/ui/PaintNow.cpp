@@ -1,4 +1,4 @@
-#include "game/engine/ui/PaintNow.h"
+#include "game/ui/PaintNow.h"
 
 #include <QCoreApplication>
 #include <QWidget>

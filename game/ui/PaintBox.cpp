@@ -1,4 +1,4 @@
-#include "game/play/ui/PaintBox.h"
+#include "game/ui/PaintBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "game/persistence/ui/DialogParts.h"
+#include "game/ui/DialogParts.h"
 
 #include "widgets/KitFont.h"
 #include "widgets/TLabel90.h"

@@ -1,4 +1,4 @@
-#include "game/persistence/ui/HelpWindow.h"
+#include "game/ui/HelpWindow.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "game/engine/ui/FitPicture.h"
+#include "game/ui/FitPicture.h"
 
 #include <algorithm>
 #include <cmath>

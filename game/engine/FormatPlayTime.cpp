@@ -1,4 +1,4 @@
-#include "game/persistence/FormatPlayTime.h"
+#include "game/engine/FormatPlayTime.h"
 
 namespace tesselino {
 

@@ -1,6 +1,6 @@
-#include "game/persistence/ui/ShowHelpTopic.h"
+#include "game/ui/ShowHelpTopic.h"
 
-#include "game/persistence/ui/HelpWindow.h"
+#include "game/ui/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "game/engine/LoadPicture.h"
+#include "platform/LoadPicture.h"
 
 #include "platform/BitmapFile.h"
 #include "platform/HeifFile.h"

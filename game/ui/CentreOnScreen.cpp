@@ -1,4 +1,4 @@
-#include "game/engine/ui/CentreOnScreen.h"
+#include "game/ui/CentreOnScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,9 @@
+#pragma once
+// How many pieces a puzzle may have. The tables are sized for the largest;
+// the new game dialog and the saved-game reader refuse anything outside.
+namespace tesselino {
+
+inline constexpr int kMinPieces = 4;
+inline constexpr int kMaxPieces = 20000;
+
+}  // namespace tesselino
