@@ -58,6 +58,12 @@ std::int32_t GameState::PlayTimeMs() const
     return static_cast<std::int32_t>(elapsed + static_cast<std::uint32_t>(CarriedMs));
 }
 
+void GameState::EndGame()
+{
+    Running = false;
+    FieldCount = 0;
+}
+
 int GameState::AddFieldRecord(int pieceNo, int x, int y)
 {
     if (FieldCount >= TableCapacity)

@@ -90,6 +90,10 @@ public:
     std::uint32_t CurrentTick() const;
     std::int32_t PlayTimeMs() const;
 
+    // Ends the running game: nothing runs and the field is empty. The store
+    // list and the piece sheet stay until a new game replaces them.
+    void EndGame();
+
     // Appends a field record for the piece with its box at (x, y) and
     // returns its number; 0 when the table is full.
     int AddFieldRecord(int pieceNo, int x, int y);

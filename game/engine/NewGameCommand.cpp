@@ -42,10 +42,11 @@ bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
     if (!dialogs.ask("Neues Spiel", "Möchten Sie das laufende Spiel wirklich abbrechen?", MessageIcon::Question,
                      DialogAnswer::No))
         return false;
-    game.FieldCount = 0;
+    game.EndGame();
+    // The new game dialog comes next: its status shows an empty store, and the
+    // old sheet's memory is free for the new one.
     game.StoreCount = 0;
     game.PieceSheet = Picture();
-    game.Running = false;
     return true;
 }
 

@@ -28,13 +28,6 @@ LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
     return {LoadOutcome::Refused, std::move(reason), std::nullopt};
 }
 
-// What the abort command does to the state; the caller repaints.
-void EndRunningGame(GameState& game)
-{
-    game.Running = false;
-    game.FieldCount = 0;
-}
-
 }  // namespace
 
 LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
@@ -68,7 +61,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
         if (!found) {
             if (beforeChange)
                 beforeChange();
-            EndRunningGame(game);
+            game.EndGame();  // as the abort command; the caller repaints
             return {LoadOutcome::GameEnded, "the motif was not found", std::nullopt};
         }
         motif = std::move(found->Motif);

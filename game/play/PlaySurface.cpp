@@ -6,6 +6,7 @@
 #include "game/play/DirtyRect.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/GroupJoiner.h"
+#include "game/play/LoadedGame.h"
 
 namespace tesselino {
 
@@ -423,13 +424,7 @@ void PlaySurface::ClockTick()
     status_.Tick(game_);
 }
 
-bool PlaySurface::IsPuzzleComplete()
-{
-    if (!game_.Running || game_.PieceCount < 1 || game_.FieldCount != game_.PieceCount)
-        return false;
-    ClearMark(game_, &FieldPiece::VisitMark);
-    return CountConnected(game_, 1) == game_.PieceCount;
-}
+bool PlaySurface::IsPuzzleComplete() { return tesselino::IsPuzzleComplete(game_); }
 
 // ---- returning pieces to the store ----------------------------------------
 
@@ -542,10 +537,9 @@ SurfaceResponse PlaySurface::AbortGame()
 {
     EndCarry();
     popupPiece_ = 0;
-    game_.Running = false;
+    game_.EndGame();
     RedrawStore();
     status_.ClearCounts();
-    game_.FieldCount = 0;
     groups_.Clear();
     RedrawField();
     SurfaceResponse response;
@@ -578,11 +572,8 @@ SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
 SurfaceResponse PlaySurface::GameLoaded()
 {
     SurfaceResponse response = GameReplaced();
-    if (IsPuzzleComplete()) {
-        game_.Finished = true;
+    if (SettleLoadedGame(game_))
         UpdateStatusCounts();
-        game_.FinalMs = game_.CarriedMs;
-    }
     return response;
 }
 

@@ -7,7 +7,7 @@
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/ui/UnitSpeicherOptionen.h"
 #include "game/persistence/ui/UnitSpielLaden.h"
-#include "game/play/FieldGroups.h"
+#include "game/play/LoadedGame.h"
 #include "platform/ProgramFolder.h"
 
 #include <algorithm>
@@ -49,14 +49,6 @@ std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicher
 
 namespace {
 
-bool AllPiecesInOneGroup(GameState& game)
-{
-    if (game.PieceCount < 1 || game.FieldCount != game.PieceCount)
-        return false;
-    ClearMark(game, &FieldPiece::VisitMark);
-    return CountConnected(game, 1) == game.PieceCount;
-}
-
 bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
 {
     // The carry ends inside the load, once the file is known to be good.
@@ -69,10 +61,7 @@ bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& pa
     // A comment belongs to the game it came with; a later game without one
     // must not bring back the old one.
     RememberedComment() = result.CommentToShow.value_or(std::string());
-    if (AllPiecesInOneGroup(game)) {
-        game.Finished = true;
-        game.FinalMs = game.CarriedMs;
-    }
+    SettleLoadedGame(game);
     if (hooks.gameReplaced)
         hooks.gameReplaced();
     if (!RememberedComment().empty())

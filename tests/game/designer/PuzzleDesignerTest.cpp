@@ -2,7 +2,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "game/designer/UnitPuzzleDesigner.h"
-#include "game/play/ui/PaintBox.h"
+#include "game/ui/PaintBox.h"
 #include "widgets/TFloat.h"
 #include "widgets/TTexturpanel.h"
 #include "game/engine/CurveTable.h"
