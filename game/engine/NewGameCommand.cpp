@@ -106,7 +106,10 @@ bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& r
         return false;
     std::optional<NewGameChoice> choice = showDialog(startValues);
     bool made = false;
-    if (choice && NewGameChoiceProblem({&choice->Motif}, choice->Settings.SegmentSize).empty()) {
+    MotifChoice motif;
+    if (choice)
+        motif.Motif = &choice->Motif;
+    if (choice && NewGameChoiceProblem(motif, choice->Settings.SegmentSize).empty()) {
         if (game.Curves.NameableCount() == 0)
             InstallBuiltInCurves(game.Curves);
         if (remember)

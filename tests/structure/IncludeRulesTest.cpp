@@ -49,6 +49,8 @@ const std::map<std::string, std::vector<std::string>>& Rules()
         r["tools"] = Plus(kCore, {"setup/core"});
         r["testkit"] = kCore;
         r["bench"] = Plus(kCore, {"testkit"});
+        // The window benchmarks drive the whole program's windows.
+        r["bench/ui"] = Plus(r["program"], {"program", "testkit"});
         return r;
     }();
     return rules;
