@@ -2,6 +2,7 @@
 
 #include "platform/BitmapHeaders.h"
 #include "platform/FileBytes.h"
+#include "platform/PictureAssembler.h"
 #include "platform/PictureLimits.h"
 
 #include <array>
@@ -77,7 +78,9 @@ bool IsStandard32(const Layout& l)
     return l.masks[0] == 0x00FF0000 && l.masks[1] == 0x0000FF00 && l.masks[2] == 0x000000FF;
 }
 
-Result<Layout> ReadLayout(Bytes bytes)
+// streamed: the rows go to the scaler one by one, so only the side limit
+// applies; a whole picture must also keep to the pixel limit.
+Result<Layout> ReadLayout(Bytes bytes, bool streamed)
 {
     const std::size_t size = bytes.size();
     if (size < sizeof(BitmapFileHeader))
@@ -106,7 +109,8 @@ Result<Layout> ReadLayout(Bytes bytes)
     l.topDown = info.height < 0;
     const std::int64_t width = info.width;
     const std::int64_t height = l.topDown ? -std::int64_t{info.height} : info.height;
-    if (auto checked = CheckPictureSize(width, height); !checked)
+    auto checked = streamed ? CheckPictureSides(width, height) : CheckPictureSize(width, height);
+    if (!checked)
         return Failure(checked.error().message, checked.error().kind);
     l.width = static_cast<int>(width);
     l.height = static_cast<int>(height);
@@ -228,108 +232,233 @@ void DecodeMaskedRow(const Layout& l, const std::array<Channel, 3>& c, const std
     }
 }
 
+// One uncompressed row of the file into blue, green, red (and a cleared
+// fourth byte when outBytes is 4).
+void DecodeRow(const Layout& l, const std::array<Channel, 3>& channels, const std::uint8_t* in,
+               std::uint8_t* out, int outBytes)
+{
+    if (l.bitCount <= 8) {
+        DecodePaletteRow(l, in, out);
+    } else if (l.bitCount == 24) {
+        std::memcpy(out, in, static_cast<std::size_t>(l.width) * 3);
+    } else if (l.bitCount == 32 && IsStandard32(l) && outBytes == 4) {
+        std::memcpy(out, in, static_cast<std::size_t>(l.width) * 4);
+        for (int x = 0; x < l.width; ++x)
+            out[4 * x + 3] = 0;
+    } else {
+        DecodeMaskedRow(l, channels, in, out, outBytes);
+    }
+}
+
+Result<std::array<Channel, 3>> MakeChannels(const Layout& l)
+{
+    std::array<Channel, 3> channels;
+    if (l.bitCount != 16 && l.bitCount != 32)
+        return channels;
+    const char* names[] = {"red", "green", "blue"};
+    for (int i = 0; i < 3; ++i) {
+        auto c = MakeChannel(l.masks[i], names[i]);
+        if (!c)
+            return Fail(c.error());
+        channels[i] = *c;
+    }
+    return channels;
+}
+
 // Run-length data: pairs of (count, index) runs, and escapes after a zero:
 // 0 ends the row, 1 ends the picture, 2 moves right and up by the next two
 // bytes, 3 and more give that many literal indexes (padded to whole 16-bit
 // words). Rows go bottom-up; pixels no run reaches keep palette entry 0.
 // Every run and move is checked against the row and the picture.
-Result<void> DecodeRunLength(const Layout& l, Bytes data, Picture& picture)
-{
-    const bool four = l.bitCount == 4;
-    auto colour = [&](unsigned index) { return index < l.palette.size() ? l.palette[index] : 0u; };
-    const std::uint32_t background = colour(0);
-    for (int y = 0; y < l.height; ++y)
+//
+// The rows come out one at a time in file order (bottom-up), and rows no run
+// reaches come out as one block: a file may declare a huge picture and fill
+// only a corner of it, and that must cost no more than its data.
+class RunLengthRows {
+public:
+    RunLengthRows(const Layout& l, Bytes data) : l_(l), data_(data)
+    {
+        const std::uint32_t rgb = colour(0);
+        background_.resize(static_cast<std::size_t>(l.width) * 3);
         for (int x = 0; x < l.width; ++x)
-            SetBgr(picture.row(y) + 3 * x, background);
-    std::int64_t x = 0, y = 0;  // y counts from the bottom row
-    std::size_t at = 0;
-    auto put = [&](unsigned index) { SetBgr(picture.row(l.height - 1 - int(y)) + 3 * x++, colour(index)); };
-    auto position = [&] { return " at pixel " + std::to_string(x) + ", row " + std::to_string(y); };
-    while (at + 2 <= data.size()) {
-        const unsigned count = data[at], value = data[at + 1];
-        at += 2;
+            SetBgr(background_.data() + 3 * x, rgb);
+    }
+
+    // Writes the next row (24 bits) and tells how many rows from it on look
+    // the same: more than one only for rows no run reaches.
+    Result<int> next(std::uint8_t* out)
+    {
+        if (!background_.empty())
+            std::memcpy(out, background_.data(), background_.size());
+        if (done_ || row_ < y_) {
+            const std::int64_t until = done_ ? l_.height : std::min<std::int64_t>(y_, l_.height);
+            const int count = static_cast<int>(until - row_);
+            row_ += count;
+            return count;
+        }
+        while (!done_ && y_ == row_)
+            if (auto ok = step(out); !ok)
+                return Fail(ok.error());
+        ++row_;
+        return 1;
+    }
+
+    // After the last row: whatever data follows must still be sound.
+    Result<void> finish()
+    {
+        while (!done_)
+            if (auto ok = step(nullptr); !ok)
+                return ok;
+        return {};
+    }
+
+private:
+    std::uint32_t colour(unsigned index) const
+    {
+        return index < l_.palette.size() ? l_.palette[index] : 0u;
+    }
+
+    std::string position() const
+    {
+        return " at pixel " + std::to_string(x_) + ", row " + std::to_string(y_);
+    }
+
+    // One run, literal or escape; pixels go to out, the row y_ (none when null).
+    Result<void> step(std::uint8_t* out)
+    {
+        if (at_ + 2 > data_.size()) {
+            done_ = true;  // no end mark: what came is kept
+            return {};
+        }
+        const bool four = l_.bitCount == 4;
+        auto put = [&](unsigned index) {
+            if (out)
+                SetBgr(out + 3 * x_, colour(index));
+            ++x_;
+        };
+        const unsigned count = data_[at_], value = data_[at_ + 1];
+        at_ += 2;
         if (count > 0) {
-            if (y >= l.height || x + count > l.width)
+            if (y_ >= l_.height || x_ + count > l_.width)
                 return Failure("run of " + std::to_string(count) + " pixels" + position() +
                                " passes the edge of the picture");
             for (unsigned i = 0; i < count; ++i)
                 put(four ? (i % 2 ? value & 0x0F : value >> 4) : value);
-            continue;
+            return {};
         }
         if (value == 0) {
-            x = 0, ++y;
+            x_ = 0, ++y_;
         } else if (value == 1) {
-            return {};
+            done_ = true;
         } else if (value == 2) {
-            if (at + 2 > data.size())
+            if (at_ + 2 > data_.size())
                 return Failure("run-length data ends inside a move");
-            x += data[at], y += data[at + 1];
-            at += 2;
-            if (x > l.width || y > l.height || (y == l.height && x > 0))
+            x_ += data_[at_], y_ += data_[at_ + 1];
+            at_ += 2;
+            if (x_ > l_.width || y_ > l_.height || (y_ == l_.height && x_ > 0))
                 return Failure("move" + position() + " leaves the picture");
         } else {
             const std::size_t bytes = four ? (value + 1) / 2 : value;
             const std::size_t padded = (bytes + 1) / 2 * 2;
-            if (at + bytes > data.size())
+            if (at_ + bytes > data_.size())
                 return Failure("run-length data ends inside " + std::to_string(value) +
                                " literal pixels");
-            if (y >= l.height || x + value > l.width)
+            if (y_ >= l_.height || x_ + value > l_.width)
                 return Failure(std::to_string(value) + " literal pixels" + position() +
                                " pass the edge of the picture");
+            const std::uint8_t* literal = data_.data() + at_;
             for (unsigned i = 0; i < value; ++i)
-                put(four ? (i % 2 ? data[at + i / 2] & 0x0F : data[at + i / 2] >> 4) : data[at + i]);
-            at += std::min(padded, data.size() - at);
+                put(four ? (i % 2 ? literal[i / 2] & 0x0F : literal[i / 2] >> 4) : literal[i]);
+            at_ += std::min(padded, data_.size() - at_);
         }
+        return {};
     }
-    return {};  // no end mark: what came is kept
-}
+
+    const Layout& l_;
+    Bytes data_;
+    std::vector<std::uint8_t> background_;
+    std::size_t at_ = 0;
+    std::int64_t x_ = 0, y_ = 0;  // where the data stands; y counts from the bottom row
+    int row_ = 0;                 // the next row to hand out, from the bottom
+    bool done_ = false;
+};
 
 }  // namespace
 
 Result<Picture> ReadBitmap(Bytes bytes)
 {
-    auto layout = ReadLayout(bytes);
+    auto layout = ReadLayout(bytes, false);
     if (!layout)
         return Fail(layout.error());
     const Layout& l = *layout;
+    auto channels = MakeChannels(l);
+    if (!channels)
+        return Fail(channels.error());
+    Picture picture(l.width, l.height, l.bitCount == 32 && !l.runLength ? 32 : 24);
     if (l.runLength) {
-        Picture picture(l.width, l.height, 24);
-        if (auto decoded = DecodeRunLength(l, bytes.subspan(l.pixelOffset), picture); !decoded)
-            return Fail(decoded.error());
+        // Even an empty picture has its data checked.
+        RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
+        for (int r = 0; r < l.height;) {
+            std::uint8_t* first = picture.row(l.height - 1 - r);
+            auto same = rows.next(first);
+            if (!same)
+                return Fail(same.error());
+            for (int k = 1; k < *same && l.width > 0; ++k)
+                std::memcpy(picture.row(l.height - 1 - r - k), first, std::size_t(l.width) * 3);
+            r += *same;
+        }
+        if (auto rest = rows.finish(); !rest)
+            return Fail(rest.error());
         return picture;
     }
-
-    std::array<Channel, 3> channels;
-    if (l.bitCount == 16 || l.bitCount == 32) {
-        const char* names[] = {"red", "green", "blue"};
-        for (int i = 0; i < 3; ++i) {
-            auto c = MakeChannel(l.masks[i], names[i]);
-            if (!c)
-                return Fail(c.error());
-            channels[i] = *c;
-        }
-    }
-
-    Picture picture(l.width, l.height, l.bitCount == 32 ? 32 : 24);
     if (picture.empty())
         return picture;
     const std::uint8_t* pixels = bytes.data() + l.pixelOffset;
+    for (int r = 0; r < l.height; ++r)
+        DecodeRow(l, *channels, pixels + r * l.stride, picture.row(l.topDown ? r : l.height - 1 - r),
+                  picture.bytesPerPixel());
+    return picture;
+}
+
+Result<LoadedPicture> DecodeBitmap(Bytes bytes, PictureFit fit)
+{
+    auto layout = ReadLayout(bytes, true);
+    if (!layout)
+        return Fail(layout.error());
+    const Layout& l = *layout;
+    auto channels = MakeChannels(l);
+    if (!channels)
+        return Fail(channels.error());
+    // Rows go to the scaler in file order; a bottom-up file is a picture
+    // mirrored top to bottom, which the assembler turns back at the end.
+    PictureAssembler out(fit);
+    if (auto begun = out.begin(l.width, l.height, l.topDown ? 1 : 4, true); !begun)
+        return Failure(begun.error().message, begun.error().kind);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(l.width) * 3);
+    if (l.runLength) {
+        RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
+        for (int r = 0; r < l.height;) {
+            auto same = rows.next(row.data());
+            if (!same)
+                return Fail(same.error());
+            out.addRows(row.data(), *same);
+            r += *same;
+        }
+        if (auto rest = rows.finish(); !rest)
+            return Fail(rest.error());
+        return out.finish();
+    }
+    const std::uint8_t* pixels = bytes.data() + l.pixelOffset;
     for (int r = 0; r < l.height; ++r) {
         const std::uint8_t* in = pixels + r * l.stride;
-        std::uint8_t* out = picture.row(l.topDown ? r : l.height - 1 - r);
-        if (l.bitCount <= 8) {
-            DecodePaletteRow(l, in, out);
-        } else if (l.bitCount == 24) {
-            std::memcpy(out, in, static_cast<std::size_t>(l.width) * 3);
-        } else if (l.bitCount == 32 && IsStandard32(l)) {
-            std::memcpy(out, in, static_cast<std::size_t>(l.width) * 4);
-            for (int x = 0; x < l.width; ++x)
-                out[4 * x + 3] = 0;
-        } else {
-            DecodeMaskedRow(l, channels, in, out, picture.bytesPerPixel());
+        if (l.bitCount == 24) {
+            out.addRow(in);  // already blue, green, red
+            continue;
         }
+        DecodeRow(l, *channels, in, row.data(), 3);
+        out.addRow(row.data());
     }
-    return picture;
+    return out.finish();
 }
 
 Result<Picture> ReadBitmapFile(const std::string& path)

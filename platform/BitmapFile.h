@@ -14,6 +14,7 @@
 // Writing produces a 14-byte file header, a 40-byte info header and
 // uncompressed rows bottom-up at 24 or 32 bits per pixel; the resolution
 // fields are 0, the size fields are filled in.
+#include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
 #include "platform/Problem.h"
 
@@ -27,6 +28,11 @@ namespace tesselino {
 
 Result<Picture> ReadBitmap(std::span<const std::uint8_t> bytes);
 Result<Picture> ReadBitmapFile(const std::string& path);
+
+// The same pixels through the picture assembler (upright, 24 bits, shrunk to
+// fit), decoded row by row without holding the whole picture: a file that
+// declares a huge picture costs what its data holds, not what it declares.
+Result<LoadedPicture> DecodeBitmap(std::span<const std::uint8_t> bytes, PictureFit fit);
 
 // bitsPerPixel 32 writes 32-bit pixels; any other value writes 24-bit pixels.
 std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel = 24);

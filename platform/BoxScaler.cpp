@@ -52,7 +52,13 @@ BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int tar
 
 void BoxScaler::addRow(const std::uint8_t* bgr)
 {
-    if (rowsAdded_ >= sourceHeight_)
+    addRows(bgr, 1);
+}
+
+void BoxScaler::addRows(const std::uint8_t* bgr, int count)
+{
+    count = std::min(count, sourceHeight_ - rowsAdded_);
+    if (count <= 0)
         return;
     // Horizontal: spread every source pixel over the one or two target
     // columns it covers. The extra column at the end takes the zero weights
@@ -66,21 +72,35 @@ void BoxScaler::addRow(const std::uint8_t* bgr)
         a[3] += bgr[0] * rest, a[4] += bgr[1] * rest, a[5] += bgr[2] * rest;
     }
     // Vertical: the same for rows, into the current target row and the next.
+    // Copies that lie wholly inside the current target row go in at once, so
+    // a long run of equal rows costs one pass per target row.
     const std::int64_t th = targetHeight_, sh = sourceHeight_;
-    const std::int64_t start = std::int64_t(rowsAdded_) * th;
-    const std::int64_t end = start + th;
-    const std::int64_t boundary = std::int64_t(nextTargetRow_ + 1) * sh;
-    const std::uint64_t w = static_cast<std::uint64_t>(std::min(end, boundary) - start);
-    const std::uint64_t rest = static_cast<std::uint64_t>(th) - w;
     const std::size_t n = current_.size();
-    for (std::size_t k = 0; k < n; ++k)
-        current_[k] += rowSums_[k] * w;
-    if (rest)
+    while (count > 0) {
+        const std::int64_t start = std::int64_t(rowsAdded_) * th;
+        const std::int64_t boundary = std::int64_t(nextTargetRow_ + 1) * sh;
+        const std::int64_t inside = std::min<std::int64_t>(count, (boundary - start - 1) / th);
+        if (inside > 0) {
+            const std::uint64_t w = static_cast<std::uint64_t>(inside * th);
+            for (std::size_t k = 0; k < n; ++k)
+                current_[k] += rowSums_[k] * w;
+            rowsAdded_ += static_cast<int>(inside);
+            count -= static_cast<int>(inside);
+            continue;
+        }
+        // This copy reaches the end of the current target row.
+        const std::int64_t end = start + th;
+        const std::uint64_t w = static_cast<std::uint64_t>(std::min(end, boundary) - start);
+        const std::uint64_t rest = static_cast<std::uint64_t>(th) - w;
         for (std::size_t k = 0; k < n; ++k)
-            next_[k] += rowSums_[k] * rest;
-    ++rowsAdded_;
-    if (end >= boundary)
+            current_[k] += rowSums_[k] * w;
+        if (rest)
+            for (std::size_t k = 0; k < n; ++k)
+                next_[k] += rowSums_[k] * rest;
+        ++rowsAdded_;
+        --count;
         emitRow();
+    }
 }
 
 void BoxScaler::emitRow()
@@ -99,8 +119,7 @@ Picture BoxScaler::finish()
 {
     if (rowsAdded_ < sourceHeight_) {
         const std::vector<std::uint8_t> white(std::size_t(sourceWidth_) * 3, 255);
-        while (rowsAdded_ < sourceHeight_)
-            addRow(white.data());
+        addRows(white.data(), sourceHeight_ - rowsAdded_);
     }
     return std::move(target_);
 }

@@ -29,6 +29,9 @@ public:
     // The next source row, top to bottom: sourceWidth pixels of blue, green,
     // red. Rows beyond sourceHeight are ignored.
     void addRow(const std::uint8_t* bgr);
+    // The same row count times; costs one pass over the row and then work
+    // per target row only, however many copies there are.
+    void addRows(const std::uint8_t* bgr, int count);
     // The target picture (24 bits). Source rows that never came count as white.
     Picture finish();
 

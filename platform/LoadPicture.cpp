@@ -4,7 +4,6 @@
 #include "platform/HeifFile.h"
 #include "platform/JpegFile.h"
 #include "platform/MappedFile.h"
-#include "platform/PictureAssembler.h"
 #include "platform/PngFile.h"
 #include "platform/WebpFile.h"
 
@@ -66,18 +65,6 @@ Format FormatByName(const std::string& path)
     return Format::None;
 }
 
-Result<LoadedPicture> DecodeBitmapPicture(Bytes bytes, PictureFit fit)
-{
-    auto bitmap = ReadBitmap(bytes);
-    if (!bitmap)
-        return Fail(bitmap.error());
-    PictureAssembler out(fit);
-    if (auto begun = out.begin(bitmap->width(), bitmap->height(), 1, false); !begun)
-        return Fail({"bitmap: " + begun.error().message, begun.error().kind});
-    out.addPicture(*bitmap);
-    return out.finish();
-}
-
 }  // namespace
 
 Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit)
@@ -94,7 +81,7 @@ Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit)
     case Format::Png: return DecodePng(bytes, fit);
     case Format::Webp: return DecodeWebp(bytes, fit);
     case Format::Heif: return DecodeHeif(bytes, fit);
-    case Format::Bitmap: return DecodeBitmapPicture(bytes, fit);
+    case Format::Bitmap: return DecodeBitmap(bytes, fit);
     case Format::None: break;
     }
     return Fail("\"" + path + "\" is no picture of a known kind", Problem::Kind::Unsupported);

@@ -54,20 +54,14 @@ void PictureAssembler::addRow(const std::uint8_t* bgr)
     }
 }
 
-void PictureAssembler::addPicture(const Picture& picture)
+void PictureAssembler::addRows(const std::uint8_t* bgr, int count)
 {
-    if (picture.bitsPerPixel() == 24) {
-        for (int y = 0; y < picture.height(); ++y)
-            addRow(picture.row(y));
+    if (scaler_) {
+        scaler_->addRows(bgr, count);
         return;
     }
-    std::vector<std::uint8_t> row(std::size_t(picture.width()) * 3);
-    for (int y = 0; y < picture.height(); ++y) {
-        const std::uint8_t* in = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x)
-            std::memcpy(&row[3 * x], in + 4 * x, 3);
-        addRow(row.data());
-    }
+    for (; count > 0 && directRows_ < direct_.height(); --count)
+        std::memcpy(direct_.row(directRows_++), bgr, std::size_t(direct_.width()) * 3);
 }
 
 LoadedPicture PictureAssembler::finish()

@@ -34,8 +34,8 @@ public:
     // One decoded row, blue, green, red, of the width given to begin (or to
     // decodeAt).
     void addRow(const std::uint8_t* bgr);
-    // A whole picture at once (24 or 32 bits), row by row.
-    void addPicture(const Picture& picture);
+    // The same row count times.
+    void addRows(const std::uint8_t* bgr, int count);
 
     LoadedPicture finish();
 

@@ -1,4 +1,5 @@
 #include "platform/BitmapFile.h"
+#include "platform/BoxScaler.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,9 @@ TEST(BitmapFile, ReadsEveryPixelFormatAndRowOrder)
         EXPECT_EQ(picture->height(), std::abs(f.spec.height));
         EXPECT_EQ(picture->bitsPerPixel(), f.expectedBits);
         EXPECT_EQ(PixelsOf(*picture), f.expected);
+        const auto streamed = DecodeBitmap(Build(f.spec), PictureFit{});
+        ASSERT_TRUE(streamed.has_value()) << streamed.error().message;
+        EXPECT_EQ(PixelsOf(streamed->picture), f.expected);
     }
 }
 
@@ -314,6 +318,9 @@ TEST(BitmapFile, RunLengthPicturesDecodeRunsLiteralsMovesAndRowEnds)
         const auto picture = ReadBitmap(Build(f.spec));
         ASSERT_TRUE(picture.has_value()) << picture.error().message;
         EXPECT_EQ(PixelsOf(*picture), f.expected);
+        const auto streamed = DecodeBitmap(Build(f.spec), PictureFit{});
+        ASSERT_TRUE(streamed.has_value()) << streamed.error().message;
+        EXPECT_EQ(PixelsOf(streamed->picture), f.expected);
     }
 }
 
@@ -339,5 +346,56 @@ TEST(BitmapFile, RunLengthRunsThatLeaveThePictureAreRefused)
         const auto result = ReadBitmap(bytes);
         ASSERT_FALSE(result.has_value());
         EXPECT_EQ(result.error().kind, Problem::Kind::InvalidInput);
+        const auto streamed = DecodeBitmap(bytes, PictureFit{});
+        ASSERT_FALSE(streamed.has_value());
+        EXPECT_EQ(streamed.error().message, result.error().message);
     }
+}
+
+TEST(BitmapFile, RowByRowDecodingShrinksLikeTheWholePicture)
+{
+    // Rows come in file order, so a bottom-up file is shrunk upside down and
+    // turned afterwards; the box filter must not notice.
+    const Picture pattern = Pattern(37, 23, 24);
+    Bytes topDown = WriteBitmap(pattern, 24);
+    Put32(topDown, 22, static_cast<std::uint32_t>(-23));
+    Bytes runLength = Build({.width = 30, .height = 21, .bitCount = 8, .compression = 1,
+                             .palette = {0x203040, 0xFF0000, 0x00FF00, 0x0000FF},
+                             .rows = {{9, 1, 0, 2, 4, 3, 3, 2, 0, 0, 30, 3, 0, 0, 0, 2, 0, 11, 5, 1, 0, 1}}});
+    const std::pair<const char*, Bytes> files[] = {
+        {"bottom-up", WriteBitmap(pattern, 24)},
+        {"top-down", topDown},
+        {"32 bits", WriteBitmap(pattern, 32)},
+        {"run-length with moves and untouched rows", runLength},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const auto whole = ReadBitmap(bytes);
+        ASSERT_TRUE(whole.has_value()) << whole.error().message;
+        const auto shrunk = DecodeBitmap(bytes, PictureFit{10, 10});
+        ASSERT_TRUE(shrunk.has_value()) << shrunk.error().message;
+        EXPECT_EQ(shrunk->original, (PictureSize{whole->width(), whole->height()}));
+        const PictureSize size{shrunk->picture.width(), shrunk->picture.height()};
+        EXPECT_EQ(size, FitInside(shrunk->original, {10, 10}));
+        EXPECT_EQ(shrunk->picture, BoxScaleReference(*whole, size.width, size.height));
+    }
+}
+
+TEST(BitmapFile, AHugeRunLengthPictureWithLittleDataIsShrunkNotRefused)
+{
+    // 30000 x 20000 pixels from a few bytes: beyond what a whole picture may
+    // hold, but row by row it is mostly rows no run reaches.
+    const Bytes bytes = Build({.width = 30000, .height = 20000, .bitCount = 8, .compression = 1,
+                               .palette = {0x336699, 0xFFFFFF},
+                               .rows = {{255, 1, 0, 2, 0, 200, 100, 1, 0, 0, 0, 1}}});
+    const auto whole = ReadBitmap(bytes);
+    ASSERT_FALSE(whole.has_value());
+    EXPECT_EQ(whole.error().kind, Problem::Kind::TooLarge);
+    const auto shrunk = DecodeBitmap(bytes, PictureFit{1600, 1200});
+    ASSERT_TRUE(shrunk.has_value()) << shrunk.error().message;
+    EXPECT_EQ(shrunk->original, (PictureSize{30000, 20000}));
+    EXPECT_EQ(shrunk->picture.width(), 1600);
+    EXPECT_EQ(shrunk->picture.height(), 1067);
+    EXPECT_EQ(shrunk->picture.pixel(800, 0), 0x336699u);
+    EXPECT_NE(shrunk->picture.pixel(0, 1066), 0x336699u);  // the first run, bottom left
 }

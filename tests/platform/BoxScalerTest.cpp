@@ -44,6 +44,30 @@ TEST(BoxScaler, StreamedScalingEqualsTheReferenceOnRandomPictures)
     EXPECT_EQ(Streamed(wide, 1600, 3), BoxScaleReference(wide, 1600, 3));
 }
 
+TEST(BoxScaler, RunsOfEqualRowsGiveTheSameAsEveryRowAlone)
+{
+    // Bands of equal rows, handed over as one run each: runs end inside,
+    // exactly at and across target row boundaries.
+    std::mt19937 random(77);
+    for (int i = 0; i < 60; ++i) {
+        const int w = 1 + random() % 40, h = 1 + random() % 300;
+        const int tw = 1 + random() % w, th = 1 + random() % std::min(h, 40);
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " -> " + std::to_string(tw) + "x" +
+                     std::to_string(th));
+        Picture source = Noise(w, h, random);
+        BoxScaler scaler(w, h, tw, th);
+        for (int y = 0; y < h;) {
+            const int run = std::min(h - y, 1 + static_cast<int>(random() % 70));
+            for (int k = 1; k < run; ++k)
+                std::copy(source.row(y), source.row(y) + 3 * w, source.row(y + k));
+            // Copies beyond the last row are ignored.
+            scaler.addRows(source.row(y), y + run == h ? run + 5 : run);
+            y += run;
+        }
+        EXPECT_EQ(scaler.finish(), BoxScaleReference(source, tw, th));
+    }
+}
+
 TEST(BoxScaler, AveragesExactlyAndRoundsHalvesToEven)
 {
     // 2 x 1 -> 1 x 1: (1 + 2) / 2 = 1.5 -> 2, (2 + 3) / 2 = 2.5 -> 2, (0 + 255) / 2 -> 128.
