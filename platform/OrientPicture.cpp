@@ -13,6 +13,12 @@ Picture OrientPicture(Picture picture, int orientation)
     const int w = picture.width(), h = picture.height(), bpp = picture.bytesPerPixel();
     const bool swap = OrientationSwapsSides(orientation);
     Picture out(swap ? h : w, swap ? w : h, picture.bitsPerPixel());
+    if (orientation == 4) {
+        // Every bottom-up bitmap comes this way: whole rows suffice.
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.row(y), picture.row(h - 1 - y), std::size_t(w) * bpp);
+        return out;
+    }
     for (int y = 0; y < out.height(); ++y) {
         std::uint8_t* o = out.row(y);
         for (int x = 0; x < out.width(); ++x, o += bpp) {

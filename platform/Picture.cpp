@@ -63,10 +63,17 @@ bool operator==(const Picture& a, const Picture& b)
 {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.bitsPerPixel_ != b.bitsPerPixel_)
         return false;
-    for (int y = 0; y < a.height_; ++y)
+    for (int y = 0; y < a.height_; ++y) {
+        if (a.bitsPerPixel_ == 24) {
+            // No unused byte inside a 24-bit row: compare it whole.
+            if (std::memcmp(a.row(y), b.row(y), std::size_t(a.width_) * 3) != 0)
+                return false;
+            continue;
+        }
         for (int x = 0; x < a.width_; ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return false;
+    }
     return true;
 }
 

@@ -9,6 +9,8 @@ using namespace tesselino;
 
 namespace {
 
+constexpr std::int64_t kCheckedPixels = std::int64_t{1} << 22;
+
 Picture As24Bits(Picture picture)
 {
     picture.convertTo(24);
@@ -28,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(picture->bitsPerPixel() == 24 || picture->bitsPerPixel() == 32);
+    // The checks below copy the whole picture several times; a few bytes of
+    // run-length data may declare tens of megapixels, and copying those only
+    // measures the page faults.
+    if (std::int64_t{picture->width()} * picture->height() > kCheckedPixels)
+        return 0;
     const auto again = ReadBitmap(WriteBitmap(*picture, picture->bitsPerPixel()));
     FUZZ_CHECK(again && *again == *picture);
     if (!picture->empty()) {

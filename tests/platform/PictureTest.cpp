@@ -35,3 +35,19 @@ TEST(Picture, ConversionKeepsColours)
     q.convertTo(24);
     EXPECT_EQ(p, q);
 }
+
+TEST(Picture, EqualityComparesColoursOnly)
+{
+    // Row padding and the unused fourth byte are no part of the picture.
+    for (int bpp : {24, 32}) {
+        SCOPED_TRACE(bpp);
+        Picture a(3, 2, bpp), b(3, 2, bpp);
+        a.fill(0x00406080);
+        b.fill(0x00406080);
+        b.row(0)[b.stride() - 1] = 0xFF;  // padding at 24 bits, the unused byte at 32
+        EXPECT_EQ(a, b);
+        b.setPixel(2, 1, 0x00406081);  // the very last colour byte
+        EXPECT_NE(a, b);
+        EXPECT_NE(a, Picture(2, 3, bpp));
+    }
+}
