@@ -63,6 +63,8 @@ bool operator==(const Picture& a, const Picture& b)
 {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.bitsPerPixel_ != b.bitsPerPixel_)
         return false;
+    if (a.empty())
+        return true;
     for (int y = 0; y < a.height_; ++y) {
         if (a.bitsPerPixel_ == 24) {
             // No unused byte inside a 24-bit row: compare it whole.

@@ -49,5 +49,6 @@ TEST(Picture, EqualityComparesColoursOnly)
         b.setPixel(2, 1, 0x00406081);  // the very last colour byte
         EXPECT_NE(a, b);
         EXPECT_NE(a, Picture(2, 3, bpp));
+        EXPECT_EQ(Picture(0, 5, bpp), Picture(0, 5, bpp));
     }
 }

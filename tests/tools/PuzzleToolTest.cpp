@@ -113,6 +113,14 @@ TEST_F(PuzzleTool, HelpAndUsageErrors)
     }
 }
 
+TEST_F(PuzzleTool, BenchCanMeasureLoadingOnePicture)
+{
+    const ToolRun r = run({"bench", "--quick", "--picture", motifPath});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("load 100 x 80 as a 100 x 80 motif"), std::string::npos) << r.out;
+    EXPECT_EQ(run({"bench", "--picture", dir / "fehlt.jpg"}).status, 1);
+}
+
 TEST_F(PuzzleTool, NewWithASeedIsReproducibleAndInfoDescribesIt)
 {
     const std::string a = dir / "a.ppl", b = dir / "b.ppl";

@@ -145,9 +145,11 @@ Spent BestOf(int runs, const std::function<void()>& work)
 
 int RunBench(const ToolArguments& args)
 {
-    if (auto ok = args.expect(0, {"quick"}); !ok)
+    if (auto ok = args.expect(0, {"quick", "picture"}); !ok)
         return UsageError(ok.error());
     const bool quick = args.has("quick");
+    if (auto picture = args.value("picture"))
+        return RunPictureBench(*picture, quick ? 1 : 3);
     const int runs = quick ? 1 : 5;
     std::cout << "processor time of the best of " << runs << (runs == 1 ? " run" : " runs")
               << ", wall time of the same run" << std::endl;

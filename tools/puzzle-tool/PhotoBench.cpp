@@ -126,4 +126,30 @@ int RunPhotoBench(int runs, const std::string& folder)
     return 0;
 }
 
+int RunPictureBench(const std::string& path, int runs)
+{
+    double cpu = 1e9, wall = 1e9;
+    PictureSize original;
+    PictureSize loaded;
+    for (int i = 0; i < runs; ++i) {
+        const double cpuStart = ThreadCpuSeconds();
+        const auto wallStart = Clock::now();
+        auto motif = LoadPicture(path);
+        if (!motif)
+            return Failed(path + " could not be read: " + motif.error().message);
+        cpu = std::min(cpu, ThreadCpuSeconds() - cpuStart);
+        wall = std::min(wall, std::chrono::duration<double>(Clock::now() - wallStart).count());
+        original = motif->original;
+        loaded = {motif->picture.width(), motif->picture.height()};
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    char line[200];
+    std::snprintf(line, sizeof line, "load %d x %d as a %d x %d motif: %.2f ms (wall %.2f ms), peak memory %.1f MB",
+                  original.width, original.height, loaded.width, loaded.height, cpu * 1e3, wall * 1e3,
+                  usage.ru_maxrss / 1024.0);
+    std::cout << line << std::endl;
+    return 0;
+}
+
 }  // namespace tesselino::tool

@@ -11,11 +11,12 @@ const char* const kUsage =
     "  puzzle-tool info SPIEL.ppl\n"
     "  puzzle-tool sheet SPIEL.ppl -o BILD.bmp [--shapes DATEI]\n"
     "  puzzle-tool mask SPIEL.ppl --piece N -o MASKE.bmp\n"
-    "  puzzle-tool bench [--quick]\n"
+    "  puzzle-tool bench [--quick] [--picture BILD]\n"
     "  puzzle-tool autoplay SPIEL.ppl -o FERTIG.ppl [--field FELD.bmp] [--shapes DATEI]\n"
     "\n"
-    "new    erzeugt ein neues Spiel aus einem Motiv (.jpg oder .bmp) wie der Befehl \"Neues Spiel\"\n"
-    "       und speichert es. Teilegröße S 10..120 (80), Effekt-Tiefe D 1..10 (2), Effekt-Intensität\n"
+    "new    erzeugt ein neues Spiel aus einem Motiv (JPEG, PNG, WebP, HEIC/HEIF/AVIF oder BMP) wie\n"
+    "       der Befehl \"Neues Spiel\" und speichert es; ein größeres Motiv als 1600 x 1200 wird\n"
+    "       verkleinert. Teilegröße S 10..120 (80), Effekt-Tiefe D 1..10 (2), Effekt-Intensität\n"
     "       I 1..10 (2). Gleicher Startwert N, gleiches Spiel. --preview bettet das Vorschaubild ein,\n"
     "       --embed-motif das Motiv. Die Kurvenformen kommen aus puzzleteile.puz im Programmordner,\n"
     "       sonst aus DATEI.\n"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "autoplay lädt ein Spiel, legt jedes Teil mit der Maus an seinen Platz, bis das Puzzle\n"
     "       fertig ist, und speichert es; --field schreibt das Spielfeld als Bild.\n"
     "bench  misst Erzeugen, Speichern und Laden des größten Puzzles; --quick misst kürzer.\n"
+    "       --picture misst nur, wie lange das Laden von BILD als Motiv dauert.\n"
     "\n"
     "Status: 0 erledigt, 1 Fehler (Grund auf stderr), 2 falscher Aufruf.\n";
 

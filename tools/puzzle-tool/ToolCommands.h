@@ -21,6 +21,9 @@ int RunAutoplayBench(int runs);
 // From a 12-megapixel JPEG photo to a running game, against ImageMagick;
 // works in folder.
 int RunPhotoBench(int runs, const std::string& folder);
+// Loading one picture file as a motif: the best of runs, and the peak memory
+// of the process.
+int RunPictureBench(const std::string& path, int runs);
 
 // Reports to the error stream and returns the status.
 int Failed(const std::string& message);
