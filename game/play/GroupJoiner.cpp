@@ -6,16 +6,16 @@
 
 namespace tesselino {
 
-GroupJoiner::GroupJoiner(GameState& game, int tolerance, bool useIndex)
-    : game_(game), tolerance_(tolerance), useIndex_(useIndex)
+GroupJoiner::GroupJoiner(GameState& game, int tolerance, Mode mode)
+    : game_(game), tolerance_(tolerance), mode_(mode)
 {
-    if (useIndex_)
+    if (mode_ == Mode::Fast)
         index_.Rebuild(game_);
 }
 
 Connection GroupJoiner::FindConnection(int a) const
 {
-    return useIndex_ ? index_.Find(game_, a, tolerance_) : FindConnectionScan(game_, a, tolerance_);
+    return mode_ == Mode::Fast ? index_.Find(game_, a, tolerance_) : FindConnectionScan(game_, a, tolerance_);
 }
 
 void GroupJoiner::Join(int a, const Connection& c)
@@ -38,6 +38,16 @@ void GroupJoiner::Join(int a, const Connection& c)
 
 void GroupJoiner::JoinGroup(int start)
 {
+    if (start < 1 || start > game_.FieldCount)
+        return;
+    if (mode_ == Mode::Fast)
+        JoinGroupFast(start);
+    else
+        JoinGroupPlain(start);
+}
+
+void GroupJoiner::JoinGroupPlain(int start)
+{
     // The recursive walk, run on an explicit stack. A frame first searches
     // fits (each found partner is entered like a recursive call), then
     // follows its links in the order top, right, bottom, left; each link is
@@ -50,8 +60,6 @@ void GroupJoiner::JoinGroup(int start)
     };
     static constexpr Direction linkOrder[4] = {Direction::Top, Direction::Right,
                                                Direction::Bottom, Direction::Left};
-    if (start < 1 || start > game_.FieldCount)
-        return;
     std::vector<Frame> stack{{start, Enter, 0}};
     while (!stack.empty()) {
         Frame& f = stack.back();
@@ -80,6 +88,53 @@ void GroupJoiner::JoinGroup(int start)
             if (const int o = LinkedRecord(game_, game_.Field[f.record], linkOrder[f.link++]))
                 stack.push_back({o, Enter, 0});
             break;
+        }
+    }
+}
+
+void GroupJoiner::JoinGroupFast(int start)
+{
+    // The plain walk's order, with less bookkeeping: a record is marked
+    // visited when it is entered, so visited records get no frame, and only
+    // records with a free side search for fits (every fit needs one). The
+    // inside of a big group costs four link reads per record.
+    struct Frame {
+        int record;
+        int link;  // -1 while searching fits, then the next link index
+    };
+    FieldPiece* const field = &game_.Field[0];
+    const int count = game_.FieldCount;
+    if (field[start].VisitMark)
+        return;
+    std::vector<Frame> stack{{start, -1}};
+    field[start].VisitMark = 1;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const int a = f.record;
+        const FieldPiece& r = field[a];
+        int o = 0;
+        if (f.link < 0) {
+            const bool free = r.LinkTop == 0 || r.LinkRight == 0 || r.LinkBottom == 0 || r.LinkLeft == 0;
+            if (const Connection c = free ? index_.Find(game_, a, tolerance_) : Connection{}) {
+                Join(a, c);
+                o = c.record;  // a searches again once the partner is done
+            } else {
+                f.link = 0;
+            }
+        }
+        if (o == 0) {
+            // Links are read when their turn comes: deeper joins may add some.
+            switch (f.link++) {
+            case 0: o = r.LinkTop; break;
+            case 1: o = r.LinkRight; break;
+            case 2: o = r.LinkBottom; break;
+            case 3: o = r.LinkLeft; break;
+            default: stack.pop_back(); continue;
+            }
+        }
+        if (o >= 1 && o <= count && !field[o].VisitMark) {
+            field[o].VisitMark = 1;
+            stack.push_back({o, -1});  // f may dangle from here
         }
     }
 }

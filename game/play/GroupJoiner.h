@@ -10,9 +10,13 @@ namespace tesselino {
 
 class GroupJoiner {
 public:
-    // With useIndex false every fit test scans the whole field (the
-    // reference the index is tested against).
-    GroupJoiner(GameState& game, int tolerance, bool useIndex = true);
+    // Fast: the fit tests go through the grid index and the walk skips the
+    // fit test of records joined on all four sides. Reference: the plain
+    // walk, every fit test scanning the whole field; the fast walk is
+    // tested equal to it.
+    enum class Mode { Fast, Reference };
+
+    GroupJoiner(GameState& game, int tolerance, Mode mode = Mode::Fast);
 
     Connection FindConnection(int a) const;
 
@@ -24,11 +28,13 @@ public:
     void JoinGroup(int a);
 
 private:
+    void JoinGroupPlain(int start);
+    void JoinGroupFast(int start);
     void Join(int a, const Connection& c);
 
     GameState& game_;
     int tolerance_;
-    bool useIndex_;
+    Mode mode_;
     ConnectionIndex index_;
 };
 

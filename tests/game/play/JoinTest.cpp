@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -75,7 +76,8 @@ TEST(FindConnection, LastFitInRecordOrderWins)
 
 // A field of pieces lying near their solved places, some in joined groups,
 // some far away, with random tolerance; a few pieces stay in the store.
-std::unique_ptr<GameState> RandomField(std::mt19937& rng, int& tolerance)
+// Each pair of neighbours on the field is linked with linkChance in 10.
+std::unique_ptr<GameState> RandomField(std::mt19937& rng, int& tolerance, int linkChance = 3)
 {
     std::uniform_int_distribution<int> size(2, 12);
     const int columns = size(rng), rows = size(rng);
@@ -106,7 +108,7 @@ std::unique_ptr<GameState> RandomField(std::mt19937& rng, int& tolerance)
         for (int j = 1; j <= game->FieldCount; ++j) {
             const GridCell a = game->CellOf(game->Field[i].PieceNo);
             const GridCell b = game->CellOf(game->Field[j].PieceNo);
-            if (coin(rng) < 7)
+            if (coin(rng) < 10 - linkChance)
                 continue;
             if (b.Row == a.Row && b.Column == a.Column + 1 && game->Field[i].LinkRight == 0) {
                 game->Field[i].LinkRight = j;
@@ -140,32 +142,35 @@ void CopyField(const GameState& from, GameState& to)
     std::memcpy(&to.Field[1], &from.Field[1], sizeof(FieldPiece) * from.FieldCount);
 }
 
-TEST(GroupJoiner, JoinWalkWithTheIndexLeavesTheSameRecordsAsWithTheScan)
+TEST(GroupJoiner, FastWalkLeavesTheSameRecordsAsThePlainWalk)
 {
-    int joined = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::mt19937 rng(seed);
-        int tolerance = 0;
-        auto indexed = RandomField(rng, tolerance);
-        auto scanned = MakeGridGame(indexed->Columns(), indexed->Rows(), indexed->SegmentSize);
-        CopyField(*indexed, *scanned);
-        const int k = std::uniform_int_distribution<int>(1, indexed->FieldCount)(rng);
-        const FieldPiece before = indexed->Field[k];
-        for (GameState* game : {indexed.get(), scanned.get()}) {
-            ClearMark(*game, &FieldPiece::MovedMark);
-            ClearMark(*game, &FieldPiece::VisitMark);
-            for (int i = 1; i <= game->FieldCount; ++i)
-                game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::NoPlace;
+    // Sparse links give many small groups; dense ones big groups whose
+    // inside the fast walk passes without fit tests.
+    for (const int linkChance : {3, 7, 9}) {
+        int joining = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            std::mt19937 rng(seed);
+            int tolerance = 0;
+            auto game = RandomField(rng, tolerance, linkChance);
+            const int k = std::uniform_int_distribution<int>(1, game->FieldCount)(rng);
+            for (int i = 1; i <= game->FieldCount; ++i) {
+                FieldPiece& r = game->Field[i];
+                r.PrevX = r.PrevY = FieldPiece::NoPlace;
+                r.VisitMark = rng() % 20 == 0;  // already visited: the walk must not enter it
+            }
             MarkGroup(*game, k);
-            GroupJoiner(*game, tolerance, game == indexed.get()).JoinGroup(k);
+            const std::vector<FieldPiece> before(&game->Field[1], &game->Field[1] + game->FieldCount);
+            GroupJoiner(*game, tolerance, GroupJoiner::Mode::Reference).JoinGroup(k);
+            const std::vector<FieldPiece> plain(&game->Field[1], &game->Field[1] + game->FieldCount);
+            std::copy(before.begin(), before.end(), &game->Field[1]);
+            GroupJoiner(*game, tolerance, GroupJoiner::Mode::Fast).JoinGroup(k);
+            ASSERT_EQ(std::memcmp(&game->Field[1], plain.data(), sizeof(FieldPiece) * plain.size()), 0)
+                << "links " << linkChance << " in 10, seed " << seed;
+            joining += std::any_of(plain.begin(), plain.end(),
+                                   [](const FieldPiece& r) { return r.PrevX != FieldPiece::NoPlace; });
         }
-        ASSERT_EQ(std::memcmp(&indexed->Field[1], &scanned->Field[1],
-                              sizeof(FieldPiece) * indexed->FieldCount),
-                  0)
-            << "seed " << seed;
-        joined += std::memcmp(&before, &indexed->Field[k], 36) != 0;
+        EXPECT_GT(joining, 50) << "links " << linkChance << " in 10";  // many drops snap something
     }
-    EXPECT_GT(joined, 50);  // many drops join something
 }
 
 TEST(ConnectionIndex, FallsBackToTheScanWhenAPieceLiesOnTheFieldTwice)
