@@ -368,39 +368,43 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     g.Field[k].Y = y + sy - sprite_.grabY() - sprite_.minRow() * s;
 
     sprite_.Hide(g);
-    ClearMark(g, &FieldPiece::MovedMark);
+    // The passes over all records are merged where they touch different
+    // fields: at 19,000 records each pass costs as much as the join itself.
+    for (int i = 1; i <= g.FieldCount; ++i) {
+        FieldPiece& r = g.Field[i];
+        r.MovedMark = r.AlignMark = r.VisitMark = 0;
+        r.PrevX = r.PrevY = FieldPiece::NoPlace;
+    }
     MarkGroup(g, k);
-    ClearMark(g, &FieldPiece::AlignMark);
     g.Field[k].AlignMark = 1;
     PlaceGroup(g, k);
-    for (int i = 1; i <= g.FieldCount; ++i)
-        g.Field[i].PrevX = g.Field[i].PrevY = FieldPiece::NoPlace;
-    ClearMark(g, &FieldPiece::VisitMark);
     GroupJoiner(g, snapTolerance_).JoinGroup(k);
 
     // Partner groups are still drawn at their places before the snap:
     // repair there, then put the snapped places back.
-    const auto swapPlaces = [&g] {
-        for (int i = 1; i <= g.FieldCount; ++i) {
-            FieldPiece& r = g.Field[i];
-            if (r.PrevX != FieldPiece::NoPlace) {
-                // By value: members of the packed record cannot be bound to references.
-                const std::int32_t x = r.X, y = r.Y;
-                r.X = r.PrevX;
-                r.Y = r.PrevY;
-                r.PrevX = x;
-                r.PrevY = y;
-            }
+    const auto swapPlace = [](FieldPiece& r) {
+        if (r.PrevX != FieldPiece::NoPlace) {
+            // By value: members of the packed record cannot be bound to references.
+            const std::int32_t x = r.X, y = r.Y;
+            r.X = r.PrevX;
+            r.Y = r.PrevY;
+            r.PrevX = x;
+            r.PrevY = y;
         }
     };
-    swapPlaces();
-    SetMarkWhere(g, &FieldPiece::RedrawMark, &FieldPiece::MovedMark);
+    for (int i = 1; i <= g.FieldCount; ++i) {
+        FieldPiece& r = g.Field[i];
+        swapPlace(r);
+        r.RedrawMark = r.MovedMark ? 1 : 0;
+    }
     RedrawField();
-    ClearMark(g, &FieldPiece::RedrawMark);
-    swapPlaces();
+    for (int i = 1; i <= g.FieldCount; ++i) {
+        FieldPiece& r = g.Field[i];
+        r.RedrawMark = r.AlignMark = 0;
+        swapPlace(r);
+    }
     groups_.JoinMarked(g, &FieldPiece::MovedMark);
 
-    ClearMark(g, &FieldPiece::AlignMark);
     g.Field[k].AlignMark = 1;
     PlaceGroup(g, k);
     painter_.DrawMarkedPieces(&FieldPiece::MovedMark);
