@@ -468,9 +468,7 @@ Result<Picture> ReadBitmapFile(const std::string& path)
     constexpr std::size_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::size_t{1} << 20);
     auto bytes = ReadFileBytes(path, kMaxFileBytes);
     if (!bytes)
-        return Fail("bitmap: " + bytes.error(),
-                    bytes.error().find("too large") != std::string::npos ? Problem::Kind::TooLarge
-                                                                        : Problem::Kind::Failed);
+        return Fail("bitmap: ", bytes.error());
     return ReadBitmap(*bytes);
 }
 
@@ -524,7 +522,9 @@ std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel)
 std::expected<void, std::string> WriteBitmapFile(const std::string& path, const Picture& picture,
                                                  int bitsPerPixel)
 {
-    return WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel));
+    if (auto written = WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel)); !written)
+        return std::unexpected(written.error().message);
+    return {};
 }
 
 }  // namespace tesselino

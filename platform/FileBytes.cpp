@@ -12,12 +12,9 @@ namespace tesselino {
 
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path, int error,
-                        int* systemError)
+std::unexpected<Problem> SystemFailure(const std::string& what, const std::string& path, int error)
 {
-    if (systemError)
-        *systemError = error;
-    return what + " \"" + path + "\": " + std::strerror(error);
+    return Fail(what + " \"" + path + "\": " + std::strerror(error), SystemErrorKind(error), error);
 }
 
 class FileDescriptor {
@@ -56,23 +53,19 @@ mode_t ModeForTarget(const std::string& path)
 
 }  // namespace
 
-std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::string& path,
-                                                                    std::size_t maxBytes,
-                                                                    int* systemError)
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    if (systemError)
-        *systemError = 0;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
-        return std::unexpected(SystemError("cannot open", path, errno, systemError));
+        return SystemFailure("cannot open", path, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return std::unexpected(SystemError("cannot read", path, errno, systemError));
+        return SystemFailure("cannot read", path, errno);
     if (!S_ISREG(info.st_mode))
-        return std::unexpected("\"" + path + "\" is not a regular file");
+        return Fail("\"" + path + "\" is not a regular file", Problem::Kind::InvalidInput);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return std::unexpected("\"" + path + "\" is too large (" + std::to_string(info.st_size) +
-                               " bytes)");
+        return Fail("\"" + path + "\" is too large (" + std::to_string(info.st_size) + " bytes)",
+                    Problem::Kind::TooLarge);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -80,7 +73,7 @@ std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::s
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::unexpected(SystemError("cannot read", path, errno, systemError));
+            return SystemFailure("cannot read", path, errno);
         }
         if (got == 0)
             break;  // the file shrank while we read it
@@ -90,25 +83,21 @@ std::expected<std::vector<std::uint8_t>, std::string> ReadFileBytes(const std::s
     return bytes;
 }
 
-std::expected<void, std::string> WriteFileAtomically(const std::string& path,
-                                                     std::span<const std::uint8_t> bytes,
-                                                     int* systemError)
+Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    if (systemError)
-        *systemError = 0;
     // Renaming over a device or pipe would destroy it instead of writing into it.
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-        return std::unexpected("cannot replace \"" + path + "\": it is not a regular file");
+        return Fail("cannot replace \"" + path + "\": it is not a regular file", Problem::Kind::InvalidInput);
     const mode_t mode = ModeForTarget(path);
     std::string temp = path + ".tmpXXXXXX";
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0)
-        return std::unexpected(SystemError("cannot create a file beside", path, errno, systemError));
+        return SystemFailure("cannot create a file beside", path, errno);
     auto fail = [&](const char* what) {
         const int error = errno;
         ::unlink(temp.c_str());
-        return std::unexpected(SystemError(what, path, error, systemError));
+        return SystemFailure(what, path, error);
     };
     if (!WriteAllBytes(file.get(), bytes))
         return fail("cannot write");

@@ -278,7 +278,9 @@ std::expected<void, std::string> WriteJpegFile(const std::string& path, const Pi
     auto bytes = EncodeJpeg(picture, quality);
     if (!bytes)
         return std::unexpected(bytes.error());
-    return WriteFileAtomically(path, *bytes);
+    if (auto written = WriteFileAtomically(path, *bytes); !written)
+        return std::unexpected(written.error().message);
+    return {};
 }
 
 }  // namespace tesselino

@@ -6,7 +6,9 @@
 // A Problem's message is English and names what broke ("saved game ends
 // before its field records"). It is for wrapping into a German sentence or
 // for the command-line tools; it never reaches a message box bare.
+#include <cerrno>
 #include <expected>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,11 @@ struct Problem {
     Kind kind = Kind::Failed;
     int systemError = 0;  // errno when the system refused, else 0
 };
+
+// Prints the message, for the command-line tools and test failures.
+inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {
+    return out << problem.message;
+}
 
 template <typename T = void>
 class [[nodiscard]] Result : public std::expected<T, Problem> {
@@ -38,6 +45,29 @@ inline std::unexpected<Problem> Fail(std::string message,
 
 inline std::unexpected<Problem> Fail(Problem problem) {
     return std::unexpected(std::move(problem));
+}
+
+// A problem passed on with what the caller was doing in front of its message;
+// kind and errno stay.
+inline std::unexpected<Problem> Fail(const std::string& context, Problem problem) {
+    problem.message = context + problem.message;
+    return std::unexpected(std::move(problem));
+}
+
+// The kind of a refusal of the system, from its errno value.
+inline Problem::Kind SystemErrorKind(int error) {
+    switch (error) {
+    case ENOENT:
+        return Problem::Kind::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Problem::Kind::AccessDenied;
+    case EFBIG:
+        return Problem::Kind::TooLarge;
+    default:
+        return Problem::Kind::Failed;
+    }
 }
 
 }  // namespace tesselino

@@ -15,27 +15,18 @@ namespace tesselino {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = RegistryError::Kind;
+using Kind = Problem::Kind;
 
 constexpr std::size_t kMaxKeyFileBytes = 16u << 20;
 
-std::unexpected<RegistryError> Fail(Kind kind, std::string message)
+std::unexpected<Problem> Fail(Kind kind, std::string message, int systemError = 0)
 {
-    return std::unexpected(RegistryError{kind, std::move(message)});
+    return tesselino::Fail(std::move(message), kind, systemError);
 }
 
-Kind KindOf(int error)
+std::unexpected<Problem> SystemFailure(std::string message, int error)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Kind::AccessDenied;
-    case ENOENT:
-        return Kind::NotFound;
-    default:
-        return Kind::Failed;
-    }
+    return tesselino::Fail(std::move(message) + ": " + std::strerror(error), SystemErrorKind(error), error);
 }
 
 std::string EnvironmentValue(const char* name)
@@ -55,13 +46,13 @@ struct KeyLocation {
     std::string parent;  // <hive>/A/B
 };
 
-RegistryResult<KeyLocation> Locate(RegistryHive hive, std::string_view path)
+Result<KeyLocation> Locate(RegistryHive hive, std::string_view path)
 {
     const std::string shown(path);
     if (!path.empty() && path.front() == '\\')
         path.remove_prefix(1);
     if (path.empty())
-        return Fail(Kind::InvalidName, "empty registry key name");
+        return Fail(Kind::InvalidInput, "empty registry key name");
     auto root = RegistryHiveFolder(hive);
     if (!root)
         return std::unexpected(root.error());
@@ -72,7 +63,7 @@ RegistryResult<KeyLocation> Locate(RegistryHive hive, std::string_view path)
         const std::string_view part = path.substr(0, end);
         if (part.empty() || part == "." || part == ".." ||
             part.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            return Fail(Kind::InvalidName, "invalid registry key name \"" + shown + "\"");
+            return Fail(Kind::InvalidInput, "invalid registry key name \"" + shown + "\"");
         parent = folder;
         folder += '/';
         folder += part;
@@ -91,7 +82,7 @@ bool Exists(const std::string& path)
 
 }  // namespace
 
-RegistryResult<std::string> RegistryHiveFolder(RegistryHive hive)
+Result<std::string> RegistryHiveFolder(RegistryHive hive)
 {
     const std::string root = EnvironmentValue("MORVAN_REGISTRY_ROOT");
     if (!root.empty())
@@ -108,7 +99,7 @@ RegistryResult<std::string> RegistryHiveFolder(RegistryHive hive)
     return config + "/morvan-registry/HKEY_CURRENT_USER";
 }
 
-RegistryResult<RegistryKey> RegistryKey::open(RegistryHive hive, std::string_view path)
+Result<RegistryKey> RegistryKey::open(RegistryHive hive, std::string_view path)
 {
     auto where = Locate(hive, path);
     if (!where)
@@ -118,7 +109,7 @@ RegistryResult<RegistryKey> RegistryKey::open(RegistryHive hive, std::string_vie
     return RegistryKey(where->file, false);
 }
 
-RegistryResult<RegistryKey> RegistryKey::create(RegistryHive hive, std::string_view path)
+Result<RegistryKey> RegistryKey::create(RegistryHive hive, std::string_view path)
 {
     auto where = Locate(hive, path);
     if (!where)
@@ -127,19 +118,19 @@ RegistryResult<RegistryKey> RegistryKey::create(RegistryHive hive, std::string_v
     std::error_code error;
     fs::create_directories(where->parent, error);
     if (error)
-        return Fail(KindOf(error.value()), "cannot create " + shown + ": " + error.message());
+        return Fail(SystemErrorKind(error.value()), "cannot create " + shown + ": " + error.message(), error.value());
     const int fd = ::open(where->file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
         ::close(fd);
     else if (errno != EEXIST)
-        return Fail(KindOf(errno), "cannot create " + shown + ": " + std::strerror(errno));
+        return SystemFailure("cannot create " + shown, errno);
     // Changing a value replaces the file, which needs the right to change its folder.
     if (::access(where->parent.c_str(), W_OK) != 0)
-        return Fail(KindOf(errno), "no right to change " + shown + ": " + std::strerror(errno));
+        return SystemFailure("no right to change " + shown, errno);
     return RegistryKey(where->file, true);
 }
 
-RegistryResult<void> RegistryKey::remove(RegistryHive hive, std::string_view path)
+Result<void> RegistryKey::remove(RegistryHive hive, std::string_view path)
 {
     auto where = Locate(hive, path);
     if (!where)
@@ -151,52 +142,46 @@ RegistryResult<void> RegistryKey::remove(RegistryHive hive, std::string_view pat
         if (!fs::is_empty(where->folder, error) || error)
             return Fail(Kind::Failed, "cannot delete " + shown + ": it has subkeys");
         if (::rmdir(where->folder.c_str()) != 0)
-            return Fail(KindOf(errno), "cannot delete " + shown + ": " + std::strerror(errno));
+            return SystemFailure("cannot delete " + shown, errno);
     }
     if (::unlink(where->file.c_str()) != 0) {
         if (errno == ENOENT && hasFolder)
             return {};
         if (errno == ENOENT)
             return Fail(Kind::NotFound, shown + " does not exist");
-        return Fail(KindOf(errno), "cannot delete " + shown + ": " + std::strerror(errno));
+        return SystemFailure("cannot delete " + shown, errno);
     }
     return {};
 }
 
-RegistryResult<RegistryText> RegistryKey::load() const
+Result<RegistryText> RegistryKey::load() const
 {
-    int systemError = 0;
-    auto bytes = ReadFileBytes(file_, kMaxKeyFileBytes, &systemError);
+    auto bytes = ReadFileBytes(file_, kMaxKeyFileBytes);
     if (!bytes) {
-        if (systemError == ENOENT)
+        if (bytes.error().systemError == ENOENT)
             return RegistryText{};  // a key that exists only as a folder of subkeys
-        return Fail(systemError ? KindOf(systemError) : Kind::Failed,
-                    "cannot read registry key: " + bytes.error());
+        return tesselino::Fail("cannot read registry key: ", bytes.error());
     }
     return RegistryText::parse(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-RegistryResult<void> RegistryKey::refuseChange() const
+Result<void> RegistryKey::refuseChange() const
 {
     return Fail(Kind::AccessDenied, "registry key \"" + file_ + "\" is open for reading only");
 }
 
-RegistryResult<void> RegistryKey::store(const RegistryText& text) const
+Result<void> RegistryKey::store(const RegistryText& text) const
 {
     const std::string content = text.format();
-    int systemError = 0;
-    auto written = WriteFileAtomically(
-        file_,
-        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()),
-        &systemError);
+    auto written =
+        WriteFileAtomically(file_, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
     if (!written)
-        return Fail(systemError ? KindOf(systemError) : Kind::Failed,
-                    "cannot write registry key: " + written.error());
+        return tesselino::Fail("cannot write registry key: ", written.error());
     return {};
 }
 
-RegistryResult<std::optional<std::string>> RegistryKey::readValue(std::string_view name) const
+Result<std::optional<std::string>> RegistryKey::readValue(std::string_view name) const
 {
     auto text = load();
     if (!text)
@@ -204,7 +189,7 @@ RegistryResult<std::optional<std::string>> RegistryKey::readValue(std::string_vi
     return text->value(name);
 }
 
-RegistryResult<std::vector<RegistryValue>> RegistryKey::values() const
+Result<std::vector<RegistryValue>> RegistryKey::values() const
 {
     auto text = load();
     if (!text)
@@ -212,7 +197,7 @@ RegistryResult<std::vector<RegistryValue>> RegistryKey::values() const
     return text->values();
 }
 
-RegistryResult<void> RegistryKey::writeValue(std::string_view name, std::string_view data) const
+Result<void> RegistryKey::writeValue(std::string_view name, std::string_view data) const
 {
     if (!writable_)
         return refuseChange();
@@ -223,7 +208,7 @@ RegistryResult<void> RegistryKey::writeValue(std::string_view name, std::string_
     return store(*text);
 }
 
-RegistryResult<void> RegistryKey::deleteValue(std::string_view name) const
+Result<void> RegistryKey::deleteValue(std::string_view name) const
 {
     if (!writable_)
         return refuseChange();

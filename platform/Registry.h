@@ -13,13 +13,15 @@
 // content); its subkeys live in the folder <hive>/A/B/C/. A key exists when
 // its file or its folder does. One leading backslash is ignored; a name with
 // an empty, "." or ".." component, or with "/" or a NUL in one, is refused.
-// Names of keys and values are compared exactly (case matters).
+// Names of keys and values are compared exactly (case matters). A refused
+// name is InvalidInput; a missing key or value NotFound; a key open for
+// reading only, or a hive without the right to change it, AccessDenied.
 //
 // Every change rewrites the key file atomically; nothing is cached, so each
 // call sees what is on disk.
+#include "platform/Problem.h"
 #include "platform/RegistryText.h"
 
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,45 +31,36 @@ namespace tesselino {
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
-struct RegistryError {
-    enum class Kind { InvalidName, NotFound, AccessDenied, Failed };
-    Kind kind = Kind::Failed;
-    std::string message;
-};
-
-template <typename T>
-using RegistryResult = std::expected<T, RegistryError>;
-
 class RegistryKey {
 public:
     // Opens an existing key for reading only.
-    static RegistryResult<RegistryKey> open(RegistryHive hive, std::string_view path);
+    static Result<RegistryKey> open(RegistryHive hive, std::string_view path);
     // Opens a key for reading and writing, creating it and its parents when missing.
-    static RegistryResult<RegistryKey> create(RegistryHive hive, std::string_view path);
+    static Result<RegistryKey> create(RegistryHive hive, std::string_view path);
     // Deletes a key with its values; a key that still has subkeys is refused.
-    static RegistryResult<void> remove(RegistryHive hive, std::string_view path);
+    static Result<void> remove(RegistryHive hive, std::string_view path);
 
     // No value of that name gives an empty optional.
-    RegistryResult<std::optional<std::string>> readValue(std::string_view name) const;
-    RegistryResult<std::vector<RegistryValue>> values() const;
-    RegistryResult<void> writeValue(std::string_view name, std::string_view data) const;
+    Result<std::optional<std::string>> readValue(std::string_view name) const;
+    Result<std::vector<RegistryValue>> values() const;
+    Result<void> writeValue(std::string_view name, std::string_view data) const;
     // A missing value gives a NotFound error.
-    RegistryResult<void> deleteValue(std::string_view name) const;
+    Result<void> deleteValue(std::string_view name) const;
 
     const std::string& filePath() const { return file_; }
     bool writable() const { return writable_; }
 
 private:
     RegistryKey(std::string file, bool writable) : file_(std::move(file)), writable_(writable) {}
-    RegistryResult<RegistryText> load() const;
-    RegistryResult<void> store(const RegistryText& text) const;
-    RegistryResult<void> refuseChange() const;
+    Result<RegistryText> load() const;
+    Result<void> store(const RegistryText& text) const;
+    Result<void> refuseChange() const;
 
     std::string file_;
     bool writable_ = false;
 };
 
 // The folder of a hive, without a trailing slash.
-RegistryResult<std::string> RegistryHiveFolder(RegistryHive hive);
+Result<std::string> RegistryHiveFolder(RegistryHive hive);
 
 }  // namespace tesselino

@@ -20,24 +20,24 @@ constexpr const char* kOpener = "xdg-open";
 constexpr auto kGrace = std::chrono::milliseconds(1500);
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-ShellOpenResult exitResult(int status)
+Result<void> exitResult(int status)
 {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return {true, {}};
+        return {};
     if (WIFEXITED(status))
-        return {false, std::string(kOpener) + " ended with status " + std::to_string(WEXITSTATUS(status))};
-    return {false, std::string(kOpener) + " was stopped by a signal"};
+        return Fail(std::string(kOpener) + " ended with status " + std::to_string(WEXITSTATUS(status)));
+    return Fail(std::string(kOpener) + " was stopped by a signal");
 }
 
 }  // namespace
 
-ShellOpenResult ShellOpen(const std::string& address)
+Result<void> ShellOpen(const std::string& address)
 {
     if (address.empty())
-        return {false, "no address given"};
+        return Fail("no address given", Problem::Kind::InvalidInput);
     // The opener would read a leading dash as one of its options.
     if (address.front() == '-')
-        return {false, "address starts with '-'"};
+        return Fail("address starts with '-'", Problem::Kind::InvalidInput);
 
     std::string program = kOpener;
     std::string argument = address;
@@ -45,7 +45,7 @@ ShellOpenResult ShellOpen(const std::string& address)
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ);
     if (err != 0)
-        return {false, std::string("cannot start ") + kOpener + ": " + std::strerror(err)};
+        return Fail(std::string("cannot start ") + kOpener + ": " + std::strerror(err), SystemErrorKind(err), err);
 
     const auto deadline = std::chrono::steady_clock::now() + kGrace;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -54,7 +54,7 @@ ShellOpenResult ShellOpen(const std::string& address)
         if (done == pid)
             return exitResult(status);
         if (done < 0 && errno != EINTR)
-            return {true, {}};  // someone else reaped it; it did start
+            return {};  // someone else reaped it; it did start
         std::this_thread::sleep_for(kPoll);
     }
     std::thread([pid] {
@@ -62,7 +62,7 @@ ShellOpenResult ShellOpen(const std::string& address)
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
-    return {true, {}};
+    return {};
 }
 
 }  // namespace tesselino

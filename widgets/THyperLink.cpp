@@ -12,7 +12,7 @@ namespace {
 
 bool openWithShell(const QString& address)
 {
-    return ShellOpen(address.toStdString()).ok;
+    return ShellOpen(address.toStdString()).has_value();
 }
 
 void showError(QWidget* parent, const QString& caption, const QString& text)

@@ -5,6 +5,7 @@
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/CurveTable.h"
+#include "game/engine/EngineTexts.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "platform/PictureTexts.h"
@@ -14,33 +15,43 @@
 
 namespace tesselino {
 
-std::string NewGameChoiceProblem(const MotifChoice& choice, int segmentSize, bool shrinkLarge)
+Result<void> CheckNewGameChoice(const MotifChoice& choice, int segmentSize, bool shrinkLarge)
 {
     if (choice.TooLarge)
-        return kMotifTooLargeText;
+        return Fail("the picture is beyond what can be decoded", Problem::Kind::TooLarge);
     const Picture* motif = choice.Motif;
     if (!motif || motif->empty())
-        return kNoMotifText;
+        return Fail("no motif chosen", Problem::Kind::NotFound);
     const bool original = !shrinkLarge && choice.Original.width > 0;
     const int width = original ? std::max(choice.Original.width, motif->width()) : motif->width();
     const int height = original ? std::max(choice.Original.height, motif->height()) : motif->height();
     if (width > kMaxMotifWidth || height > kMaxMotifHeight)
-        return kMotifTooLargeText;
+        return Fail("the motif is larger than 1600 x 1200", Problem::Kind::TooLarge);
     const long long pieces =
         segmentSize > 0 ? static_cast<long long>(motif->width() / segmentSize) * (motif->height() / segmentSize) : 0;
     if (pieces < kMinPieces || pieces > kMaxPieces)
-        return "Die Anzahl der Puzzleteile liegt außerhalb des gültigen Bereichs!\n\nTesselino kann nur Puzzles "
-               "mit mindestens 4 Teilen und maximal 20000 Teilen verarbeiten!\nBitte ändern Sie die Anzahl der "
-               "Puzzleteile oder wählen Sie ein anderes Motiv aus.";
+        return Fail("the piece count " + std::to_string(pieces) + " is outside 4..20000",
+                    Problem::Kind::InvalidInput);
     return {};
+}
+
+const char* NewGameChoiceNotice(const Problem& problem)
+{
+    switch (problem.kind) {
+    case Problem::Kind::NotFound:
+        return kNoMotifText;
+    case Problem::Kind::TooLarge:
+        return kMotifTooLargeText;
+    default:
+        return kPieceCountNotice;
+    }
 }
 
 bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
 {
     if (!game.Running)
         return true;
-    if (!dialogs.ask("Neues Spiel", "Möchten Sie das laufende Spiel wirklich abbrechen?", MessageIcon::Question,
-                     DialogAnswer::No))
+    if (!dialogs.ask(kNewGameCaption, kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
         return false;
     game.EndGame();
     // The new game dialog comes next: its status shows an empty store, and the
@@ -83,15 +94,15 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
     game.FinalMs = 0;
     game.MotifPath = s.MotifPath;
     game.MotifChecksumKnown = false;
-    dialogs.showProgress("Vorbereitungen...", 0.2);
+    dialogs.showProgress(kPreparingProgress, 0.2);
     game.Finished = false;
     game.Running = true;
     game.SegmentSize = s.SegmentSize;
     game.EffectDepth = s.EffectDepth;
     game.EffectIntensity = s.EffectIntensity / 100.0;
-    dialogs.showProgress("Vorbereitungen...", 0.5);
+    dialogs.showProgress(kPreparingProgress, 0.5);
     game.MotifPicture = CutMotifToWholeCells(choice.Motif, s.SegmentSize);
-    dialogs.showProgress("Vorbereitungen...", 0.7);
+    dialogs.showProgress(kPreparingProgress, 0.7);
     BuildPieceRecords(game, random);
     RenderAllPieces(game, dialogs);
     ShuffleIntoStore(game, random);
@@ -109,7 +120,7 @@ bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& r
     MotifChoice motif;
     if (choice)
         motif.Motif = &choice->Motif;
-    if (choice && NewGameChoiceProblem(motif, choice->Settings.SegmentSize).empty()) {
+    if (choice && CheckNewGameChoice(motif, choice->Settings.SegmentSize)) {
         if (game.Curves.NameableCount() == 0)
             InstallBuiltInCurves(game.Curves);
         if (remember)

@@ -9,6 +9,7 @@
 #include "game/engine/PieceLimits.h"
 #include "platform/Picture.h"
 #include "platform/PictureSize.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -39,10 +40,14 @@ struct MotifChoice {
     bool TooLarge = false;           // the last file tried was beyond what can be decoded
 };
 
-// The dialog's check of its OK button: the message to show (caption
-// "Hinweis", information icon), or empty when the choice can be played.
+// The dialog's check of its OK button. A refused choice is NotFound (no
+// motif), TooLarge (beyond kMaxMotifWidth x kMaxMotifHeight, or beyond what
+// can be decoded) or InvalidInput (a piece count outside kMinPieces..kMaxPieces).
 // Without shrinkLarge a motif whose own size exceeds 1600 x 1200 is too large.
-std::string NewGameChoiceProblem(const MotifChoice& motif, int segmentSize, bool shrinkLarge = true);
+Result<void> CheckNewGameChoice(const MotifChoice& motif, int segmentSize, bool shrinkLarge = true);
+// The German notice the dialog shows for a refused choice (caption "Hinweis",
+// information icon).
+const char* NewGameChoiceNotice(const Problem& problem);
 
 // When a game runs, asks whether to give it up. Yes ends it (no pieces in the
 // store or on the field, PieceSheet released, not running); returns false on No.
@@ -51,7 +56,7 @@ bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs);
 // Builds the puzzle of a confirmed choice: the motif cut to whole cells,
 // random edges, every piece cut and shaded into PieceSheet (progress shown),
 // all pieces shuffled into the store, the clock started. The choice must
-// pass NewGameChoiceProblem and the game's curve table must hold a curve.
+// pass CheckNewGameChoice and the game's curve table must hold a curve.
 void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs);
 
 // The whole command for the window layer: showDialog shows the new game

@@ -18,21 +18,21 @@ constexpr std::size_t LargestShapes = sizeof(ShapesHeader) + CurveTable::Capacit
 
 }  // namespace
 
-std::expected<ParsedShapes, std::string> ParseShapes(std::span<const std::uint8_t> bytes)
+Result<ParsedShapes> ParseShapes(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < sizeof(ShapesHeader))
-        return std::unexpected("the shapes header is cut short: " + std::to_string(bytes.size()) +
+        return Fail("the shapes header is cut short: " + std::to_string(bytes.size()) +
                                " of 52 bytes");
     ShapesHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::int32_t count = header.CurveCount;
     if (count < 0 || count > CurveTable::Capacity)
-        return std::unexpected("the shapes header announces " + std::to_string(count) +
+        return Fail("the shapes header announces " + std::to_string(count) +
                                " curves; 0 to 255 fit into the curve table");
     const std::size_t needed = sizeof(ShapesHeader) + static_cast<std::size_t>(count) * sizeof(CurveRecord);
     if (bytes.size() < needed) {
         const std::size_t whole = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
-        return std::unexpected("the curve records end after " + std::to_string(whole) + " of " +
+        return Fail("the curve records end after " + std::to_string(whole) + " of " +
                                std::to_string(count) + " curves");
     }
     ParsedShapes parsed;
@@ -98,11 +98,11 @@ Result<CurveTable> ReadableCurves(std::span<const std::uint8_t> bytes)
 
 }  // namespace
 
-std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file)
+Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file)
 {
-    const auto fallBack = [&curves](const std::string& why) -> std::expected<void, std::string> {
+    const auto fallBack = [&curves](const std::string& why) -> Result<void> {
         InstallBuiltInCurves(curves);
-        return std::unexpected(why + "; the built-in curves are used");
+        return Fail(why + "; the built-in curves are used");
     };
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -120,7 +120,7 @@ std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::f
     return {};
 }
 
-std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
+Result<void> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
 {
     return WriteFileAtomically(file.string(), SerializeShapes(curves));
 }
@@ -130,12 +130,12 @@ std::filesystem::path ShapesFilePath()
     return std::filesystem::path(ProgramFolder()) / ShapesFileName;
 }
 
-std::expected<void, std::string> ReadShapesFile(CurveTable& curves)
+Result<void> ReadShapesFile(CurveTable& curves)
 {
     return ReadShapesFile(curves, ShapesFilePath());
 }
 
-std::expected<void, std::string> WriteShapesFile(const CurveTable& curves)
+Result<void> WriteShapesFile(const CurveTable& curves)
 {
     return WriteShapesFile(curves, ShapesFilePath());
 }

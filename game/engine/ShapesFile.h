@@ -3,13 +3,13 @@
 // 120-byte record per curve. The same bytes close every saved game.
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "game/engine/CurveTable.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -27,7 +27,7 @@ struct ParsedShapes {
 // Reads a header and its curve records from the front of bytes. Only the
 // count is taken from the header. Fails, naming the fault, for a count below
 // 0 or above 255 and for bytes that end before the announced records.
-std::expected<ParsedShapes, std::string> ParseShapes(std::span<const std::uint8_t> bytes);
+Result<ParsedShapes> ParseShapes(std::span<const std::uint8_t> bytes);
 
 // Header and records of a table, as written to disk.
 std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
@@ -38,14 +38,14 @@ std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 // MaxCurveCoordinate) installs the built-in pair instead, so a game can
 // always be made; the error then says why. The table is always usable
 // afterwards.
-std::expected<void, std::string> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
+Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
 // The same with the shapes file in the program's folder.
-std::expected<void, std::string> ReadShapesFile(CurveTable& curves);
+Result<void> ReadShapesFile(CurveTable& curves);
 
 // Writes the table through a temporary file that replaces the old one only
 // when complete, so a failed write leaves the previous file as it was.
-std::expected<void, std::string> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file);
-std::expected<void, std::string> WriteShapesFile(const CurveTable& curves);
+Result<void> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file);
+Result<void> WriteShapesFile(const CurveTable& curves);
 
 // puzzleteile.puz in the program's folder.
 std::filesystem::path ShapesFilePath();

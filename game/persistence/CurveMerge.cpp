@@ -6,7 +6,7 @@
 
 namespace tesselino {
 
-std::expected<CurveMergePlan, std::string> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
+Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
                                                           std::span<const PieceRecord> pieces)
 {
     CurveMergePlan plan;
@@ -50,7 +50,7 @@ std::expected<CurveMergePlan, std::string> PlanCurveMerge(const CurveTable& tabl
         for (std::int32_t e : {r.EdgeTop, r.EdgeRight, r.EdgeBottom, r.EdgeLeft}) {
             const int c = e & (MirrorFlag - 1);
             if (e > 0 && e <= 127 && c >= 1 && c <= n && plan.NewNumber[c] == 0)
-                return std::unexpected("curve " + std::to_string(c) + " of the saved game, used by piece " +
+                return Fail("curve " + std::to_string(c) + " of the saved game, used by piece " +
                                        std::to_string(p + 1) + ", finds no place among the first " +
                                        std::to_string(CurveTable::MaxNamedCurve) + " curves of the program");
         }

@@ -3,13 +3,13 @@
 // the table lacks are appended, and every curve of the file gets the number
 // of a table curve of the same shape (same fingerprint).
 #include <cstdint>
-#include <expected>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "game/engine/CurveTable.h"
 #include "game/engine/PieceRecord.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -23,7 +23,7 @@ struct CurveMergePlan {
 // curve takes the highest table number of its shape that an edge reference
 // can still name (1..63). Fails when a curve that a piece uses would get no
 // such number (the table is full, or its shape lies only beyond curve 63).
-std::expected<CurveMergePlan, std::string> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
+Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
                                                           std::span<const PieceRecord> pieces);
 
 // An edge reference in the file's numbering, in the table's numbering.

@@ -2,39 +2,41 @@
 
 #include "game/engine/GameState.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/PersistenceTexts.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/BitmapFile.h"
 
 namespace tesselino {
 
-std::expected<void, std::string> ExportPieceSheet(const Picture& sheet, const std::string& path)
+Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path)
 {
     if (sheet.empty())
-        return std::unexpected(std::string("there is no finished picture to export"));
-    return WriteBitmapFile(path, sheet, 24);
+        return Fail(std::string("there is no finished picture to export"));
+    if (auto written = WriteBitmapFile(path, sheet, 24); !written)
+        return Fail(written.error());
+    return {};
 }
 
 std::string ExportFinishedPuzzle(const GameState& game, UserDialogs& dialogs, const std::string& initialFolder)
 {
     if (!game.Running) {
-        dialogs.inform("Hinweis", "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
+        dialogs.inform(kHintCaption, kExportNoGameNotice);
         return {};
     }
     if (!game.Finished) {
-        dialogs.inform("Hinweis",
-                       "Das Spiel ist nicht beendet.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
+        dialogs.inform(kHintCaption, kExportNotFinishedNotice);
         return {};
     }
     FileDialogRequest request;
-    request.title = "Fertiges Puzzle exportieren";
-    request.filter = "Bitmap-Datei (*.bmp)|*.bmp";
+    request.title = kExportDialogTitle;
+    request.filter = kExportDialogFilter;
     request.defaultExtension = "bmp";
     request.initialFolder = initialFolder;
     const std::optional<std::string> path = dialogs.chooseFileToSave(request);
     if (!path)
         return {};
     if (!ExportPieceSheet(game.PieceSheet, *path)) {
-        dialogs.error("Fehler", CannotCreateFileMessage(*path));
+        dialogs.error(kErrorCaption, CannotCreateFileMessage(*path));
         return {};
     }
     return *path;

@@ -1,7 +1,8 @@
 #pragma once
 // Export of the finished picture: PieceSheet as a 24-bit bitmap file.
-#include <expected>
 #include <string>
+
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -10,7 +11,7 @@ class Picture;
 class UserDialogs;
 
 // Writes the sheet unchanged as a 24-bit bitmap, replacing the target in one step.
-std::expected<void, std::string> ExportPieceSheet(const Picture& sheet, const std::string& path);
+Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path);
 
 // The export command: refuses without a finished game, asks for the file
 // (starting in initialFolder) and writes it; a failed write is reported.

@@ -24,7 +24,7 @@ namespace {
 
 LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
 {
-    dialogs.error("Fehler", kIncompatibleGameMessage);
+    dialogs.error(kErrorCaption, kIncompatibleGameMessage);
     return {LoadOutcome::Refused, std::move(reason), std::nullopt};
 }
 
@@ -35,17 +35,17 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes) {
-        dialogs.error("Fehler", "Datei " + path + " kann nicht geöffnet werden");
-        return {LoadOutcome::Refused, bytes.error(), std::nullopt};
+        dialogs.error(kErrorCaption, "Datei " + path + " kann nicht geöffnet werden");
+        return {LoadOutcome::Refused, bytes.error().message, std::nullopt};
     }
 
     // Version, blocks inside the file, counts within the tables, nothing after the curves.
     auto file = ParseSavedGame(*bytes);
     if (!file)
-        return Refuse(dialogs, file.error());
+        return Refuse(dialogs, file.error().message);
     // Parameters, every piece once, links, edge references, curve points.
     if (auto ok = CheckSavedGame(*file); !ok)
-        return Refuse(dialogs, ok.error());
+        return Refuse(dialogs, ok.error().message);
     const SavedGameHeader& h = file->Header;
 
     std::string motifPath = HeaderText(h.MotifPath);
@@ -70,17 +70,14 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 
     // The motif's whole cells hold exactly the saved pieces, each in its own cell.
     if (auto ok = CheckSavedGameGrid(*file, motif.width(), motif.height()); !ok)
-        return Refuse(dialogs, ok.error());
+        return Refuse(dialogs, ok.error().message);
 
     // Every curve a piece uses gets a number an edge reference can hold.
     auto merge = PlanCurveMerge(game.Curves, file->Curves, file->Pieces);
     if (!merge)
-        return Refuse(dialogs, merge.error());
+        return Refuse(dialogs, merge.error().message);
     if (merge->AddsCurves)
-        dialogs.inform("Hinweis",
-                       "Das Puzzlespiel, das gerade geladen wird,\nbeinhaltet eine oder mehrere Kurvenformen, die "
-                       "Ihrer Tesselino-Installation noch nicht bekannt sind!\n\nDie Formen aus der Datei werden der "
-                       "Kurven-Datenbank Ihres Programms hinzugefügt.");
+        dialogs.inform(kHintCaption, kNewCurvesNotice);
 
     // From here on the file is known to be sound: replace the running game.
     if (beforeChange)
@@ -122,11 +119,11 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     return result;
 }
 
-std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path)
+Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path)
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes)
-        return std::unexpected(bytes.error());
+        return Fail(bytes.error());
     return ParseSavedGameHeader(*bytes);
 }
 

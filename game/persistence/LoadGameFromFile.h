@@ -1,13 +1,14 @@
 #pragma once
 // Loading a saved game into the running program, and the two reads the load
 // dialog makes of a file it lists.
-#include <expected>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "game/persistence/PersistenceTexts.h"
 #include "game/persistence/SavedGameHeader.h"
 #include "platform/Picture.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -55,16 +56,11 @@ struct LoadGameHooks {
 bool IsSavedGameFile(const std::string& path);
 
 // The header of a saved game file.
-std::expected<SavedGameHeader, std::string> ReadSavedGameHeader(const std::string& path);
+Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path);
 
 // The preview picture of a saved game file; empty when it has none or it
 // cannot be read.
 Picture ReadSavedGamePreview(const std::string& path);
 
-// The message shown for a file the game cannot use.
-inline constexpr const char* kIncompatibleGameMessage =
-    "Das gespeicherte Spiel ist nicht kompatibel mit dieser Version von Tesselino!\n"
-    "Daher kann es leider nicht geladen werden. Verwenden Sie eine ältere oder neuere Version von Tesselino, "
-    "um das Spiel zu laden.";
 
 }  // namespace tesselino

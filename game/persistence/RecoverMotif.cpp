@@ -5,6 +5,7 @@
 
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/MotifFileChecksum.h"
+#include "game/persistence/PersistenceTexts.h"
 #include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
 
@@ -45,21 +46,19 @@ std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::stri
     if (std::optional<Picture> picture = MatchingPicture(motifPath, checksum))
         return RecoveredMotif{std::move(*picture), motifPath};
 
-    if (!dialogs.ask("Problem",
-                     "Das Motiv \"" + motifPath + "\" konnte nicht gefunden werden oder wurde verändert!\n\n"
-                     "Möchten Sie das Motiv auf der Festplatte suchen?",
+    if (!dialogs.ask(kMotifMissingCaption,
+                     "Das Motiv \"" + motifPath + "\" konnte nicht gefunden werden oder wurde verändert!\n\n" +
+                         kMotifSearchQuestion,
                      MessageIcon::Information))
         return std::nullopt;
 
     for (;;) {
-        const std::optional<std::string> chosen = dialogs.choosePicture("Bild laden...", SearchFolder(motifPath));
+        const std::optional<std::string> chosen = dialogs.choosePicture(kPictureDialogTitle, SearchFolder(motifPath));
         if (!chosen)
             return std::nullopt;
         if (std::optional<Picture> picture = MatchingPicture(*chosen, checksum))
             return RecoveredMotif{std::move(*picture), *chosen};
-        if (!dialogs.ask("Falsches Bild!",
-                         "Das ausgewählte Bild entspricht nicht der ursprünglichen Motivdatei!\n"
-                         "Möchten Sie es erneut versuchen?"))
+        if (!dialogs.ask(kWrongPictureCaption, kWrongPictureQuestion))
             return std::nullopt;
     }
 }

@@ -49,7 +49,7 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
     return file;
 }
 
-std::expected<void, std::string> SaveGameToFile(const GameState& game, const SaveOptions& options,
+Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options,
                                                 const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = SerializeSavedGame(SavedGameFromState(game, options));

@@ -1,9 +1,9 @@
 #pragma once
 // Writes the running game as a saved game file.
-#include <expected>
 #include <string>
 
 #include "game/persistence/SavedGameFile.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -32,7 +32,7 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
 
 // Builds the whole file in memory and replaces the target in one step, so a
 // failed write leaves the previous file as it was. Changes nothing in the game.
-std::expected<void, std::string> SaveGameToFile(const GameState& game, const SaveOptions& options,
+Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options,
                                                 const std::string& path);
 
 // The message the player sees when a file cannot be written.

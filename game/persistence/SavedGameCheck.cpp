@@ -10,10 +10,6 @@ namespace tesselino {
 
 namespace {
 
-using Result = std::expected<void, std::string>;
-
-Result Fail(std::string message) { return std::unexpected(std::move(message)); }
-
 std::string Num(long long v) { return std::to_string(v); }
 
 // Far beyond anything the game produces, and small enough that outline and
@@ -38,7 +34,7 @@ std::int32_t Opposite(std::int32_t r) { return r ^ MirrorFlag; }
 
 }  // namespace
 
-Result CheckSavedGame(const SavedGameFile& game)
+Result<void> CheckSavedGame(const SavedGameFile& game)
 {
     const SavedGameHeader& h = game.Header;
     const int n = static_cast<int>(game.Pieces.size());
@@ -59,7 +55,7 @@ Result CheckSavedGame(const SavedGameFile& game)
 
     // Every piece exactly once, in the store or as a field record.
     std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
-    auto place = [&](std::int32_t piece, const std::string& where) -> Result {
+    auto place = [&](std::int32_t piece, const std::string& where) -> Result<void> {
         if (piece < 1 || piece > n)
             return Fail(where + " names piece " + Num(piece) + ", outside 1.." + Num(n));
         if (seen[piece])
@@ -124,7 +120,7 @@ Result CheckSavedGame(const SavedGameFile& game)
     return {};
 }
 
-Result CheckSavedGameGrid(const SavedGameFile& game, int motifWidth, int motifHeight)
+Result<void> CheckSavedGameGrid(const SavedGameFile& game, int motifWidth, int motifHeight)
 {
     const int s = game.Header.SegmentSize;
     const long long n = static_cast<long long>(game.Pieces.size());

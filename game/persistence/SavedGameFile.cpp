@@ -26,21 +26,21 @@ public:
     std::size_t left() const { return bytes_.size() - pos_; }
     std::size_t position() const { return pos_; }
 
-    std::expected<std::span<const std::uint8_t>, std::string> take(std::size_t count, const char* what)
+    Result<std::span<const std::uint8_t>> take(std::size_t count, const char* what)
     {
         if (count > left())
-            return std::unexpected(std::string("saved game ends before the end of its ") + what);
+            return Fail(std::string("saved game ends before the end of its ") + what);
         std::span<const std::uint8_t> block = bytes_.subspan(pos_, count);
         pos_ += count;
         return block;
     }
 
     template <typename T>
-    std::expected<std::vector<T>, std::string> takeRecords(std::int32_t count, const char* what)
+    Result<std::vector<T>> takeRecords(std::int32_t count, const char* what)
     {
         auto block = take(static_cast<std::size_t>(count) * sizeof(T), what);
         if (!block)
-            return std::unexpected(block.error());
+            return Fail(block.error());
         std::vector<T> records(static_cast<std::size_t>(count));
         if (count > 0)
             std::memcpy(records.data(), block->data(), block->size());
@@ -48,18 +48,18 @@ public:
     }
 
     // One bitmap file image: its length is the size field of its own header.
-    std::expected<std::vector<std::uint8_t>, std::string> takeBitmap(const char* what)
+    Result<std::vector<std::uint8_t>> takeBitmap(const char* what)
     {
         if (left() < sizeof(BitmapFileHeader))
-            return std::unexpected(std::string("saved game ends before the header of its ") + what);
+            return Fail(std::string("saved game ends before the header of its ") + what);
         BitmapFileHeader header;
         std::memcpy(&header, bytes_.data() + pos_, sizeof header);
         if (header.fileSize < sizeof(BitmapFileHeader) + sizeof(BitmapInfoHeader))
-            return std::unexpected(std::string("the ") + what + " announces a size of " +
+            return Fail(std::string("the ") + what + " announces a size of " +
                                    std::to_string(header.fileSize) + " bytes, too small for a bitmap");
         auto block = take(header.fileSize, what);
         if (!block)
-            return std::unexpected(block.error());
+            return Fail(block.error());
         return std::vector<std::uint8_t>(block->begin(), block->end());
     }
 
@@ -68,10 +68,10 @@ private:
     std::size_t pos_ = 0;
 };
 
-std::expected<void, std::string> CheckCount(std::int32_t value, std::int32_t limit, const char* name)
+Result<void> CheckCount(std::int32_t value, std::int32_t limit, const char* name)
 {
     if (value < 0 || value > limit)
-        return std::unexpected(std::string(name) + " " + std::to_string(value) + " is outside 0.." +
+        return Fail(std::string(name) + " " + std::to_string(value) + " is outside 0.." +
                                std::to_string(limit));
     return {};
 }
@@ -102,85 +102,86 @@ std::vector<std::uint8_t> SerializeSavedGame(const SavedGameFile& game)
     return out;
 }
 
-std::expected<SavedGameHeader, std::string> ParseSavedGameHeader(std::span<const std::uint8_t> bytes)
+Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < sizeof(SavedGameHeader))
-        return std::unexpected("saved game ends before the end of its header (" + std::to_string(bytes.size()) +
+        return Fail("saved game ends before the end of its header (" + std::to_string(bytes.size()) +
                                " of 459 bytes)");
     SavedGameHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     return header;
 }
 
-std::expected<SavedGameFile, std::string> ParseSavedGame(std::span<const std::uint8_t> bytes)
+Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
 {
     auto header = ParseSavedGameHeader(bytes);
     if (!header)
-        return std::unexpected(header.error());
+        return Fail(header.error());
     SavedGameFile game;
     game.Header = *header;
     const SavedGameHeader& h = game.Header;
 
     // Only version 2 is understood; the magic is not examined.
     if (h.Version != SavedGameHeader::kVersion)
-        return std::unexpected("saved game has version " + std::to_string(h.Version) + ", not 2");
+        return Fail("saved game has version " + std::to_string(h.Version) + ", not 2");
 
     // The counts must fit the tables they are read into.
     if (auto ok = CheckCount(h.PieceCount, kMaxPieces, "piece count"); !ok)
-        return std::unexpected(ok.error());
+        return Fail(ok.error());
     if (auto ok = CheckCount(h.StoreCount, h.PieceCount, "store count"); !ok)
-        return std::unexpected(ok.error());
+        return Fail(ok.error());
     if (auto ok = CheckCount(h.FieldCount, h.PieceCount, "field count"); !ok)
-        return std::unexpected(ok.error());
+        return Fail(ok.error());
 
     BlockReader reader(bytes);
-    (void)reader.take(sizeof(SavedGameHeader), "header");
+    if (auto header = reader.take(sizeof(SavedGameHeader), "header"); !header)
+        return Fail(header.error());
 
     // Each present picture block lies wholly inside the file.
     if (h.PreviewIncluded) {
         auto preview = reader.takeBitmap("preview picture");
         if (!preview)
-            return std::unexpected(preview.error());
+            return Fail(preview.error());
         game.Preview = std::move(*preview);
     }
     if (h.MotifIncluded) {
         auto motif = reader.takeBitmap("motif picture");
         if (!motif)
-            return std::unexpected(motif.error());
+            return Fail(motif.error());
         game.Motif = std::move(*motif);
     }
 
     // The three tables lie wholly inside the file.
     auto pieces = reader.takeRecords<PieceRecord>(h.PieceCount, "piece records");
     if (!pieces)
-        return std::unexpected(pieces.error());
+        return Fail(pieces.error());
     game.Pieces = std::move(*pieces);
     auto field = reader.takeRecords<FieldPiece>(h.FieldCount, "field records");
     if (!field)
-        return std::unexpected(field.error());
+        return Fail(field.error());
     game.Field = std::move(*field);
     auto store = reader.takeRecords<std::int32_t>(h.StoreCount, "store list");
     if (!store)
-        return std::unexpected(store.error());
+        return Fail(store.error());
     game.Store = std::move(*store);
 
     // The shapes block: a header whose count is 0..255 and that many records.
     auto rest = reader.take(reader.left(), "curves");
     if (rest->size() < sizeof(ShapesHeader))
-        return std::unexpected(std::string("saved game ends before the end of its shapes header"));
+        return Fail(std::string("saved game ends before the end of its shapes header"));
     std::int32_t curveCount = 0;
     std::memcpy(&curveCount, rest->data() + offsetof(ShapesHeader, CurveCount), sizeof curveCount);
     if (curveCount >= 0 && curveCount <= CurveTable::Capacity &&
         rest->size() < sizeof(ShapesHeader) + static_cast<std::size_t>(curveCount) * sizeof(CurveRecord))
-        return std::unexpected(std::string("saved game ends before the end of its curve records"));
+        return Fail(std::string("saved game ends before the end of its curve records"));
     auto shapes = ParseShapes(*rest);
     if (!shapes)
-        return std::unexpected("saved game curves: " + shapes.error());
+        return Fail("saved game curves: ", shapes.error());
     game.Curves = shapes->Curves;
 
     // Nothing follows the curve records.
     if (shapes->BytesUsed != rest->size())
-        return std::unexpected(std::to_string(rest->size() - shapes->BytesUsed) +
+        return Fail(std::to_string(rest->size() - shapes->BytesUsed) +
                                " bytes follow the last curve record");
     return game;
 }

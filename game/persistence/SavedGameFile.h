@@ -3,7 +3,6 @@
 // header, optional preview and motif bitmap file images, piece records,
 // field records, store list, shapes header and curve records.
 #include <cstdint>
-#include <expected>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/engine/FieldPiece.h"
 #include "game/engine/PieceRecord.h"
 #include "game/persistence/SavedGameHeader.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -33,9 +33,9 @@ std::vector<std::uint8_t> SerializeSavedGame(const SavedGameFile& game);
 // but 2, for a block that is missing or reaches past the end, for counts
 // outside the tables' capacities and for bytes after the last block. The
 // contents of the blocks are not judged here (see CheckSavedGame).
-std::expected<SavedGameFile, std::string> ParseSavedGame(std::span<const std::uint8_t> bytes);
+Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes);
 
 // The header alone; fails when the file is shorter than a header.
-std::expected<SavedGameHeader, std::string> ParseSavedGameHeader(std::span<const std::uint8_t> bytes);
+Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes);
 
 }  // namespace tesselino

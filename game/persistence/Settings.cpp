@@ -49,14 +49,12 @@ std::string ReadSetting(std::string_view name)
     return std::move(**value);
 }
 
-std::expected<void, std::string> WriteSetting(std::string_view name, std::string_view text)
+Result<void> WriteSetting(std::string_view name, std::string_view text)
 {
     auto key = RegistryKey::create(RegistryHive::CurrentUser, kSettingsKey);
-    RegistryResult<void> written =
-        key ? key->writeValue(name, text) : RegistryResult<void>(std::unexpected(key.error()));
+    Result<void> written = key ? key->writeValue(name, text) : Result<void>(Fail(key.error()));
     if (!written)
-        return std::unexpected("setting \"" + std::string(name) + "\" cannot be saved: " +
-                               written.error().message);
+        return Fail("setting \"" + std::string(name) + "\" cannot be saved: ", written.error());
     return {};
 }
 
@@ -110,7 +108,7 @@ std::uint32_t ReadColourSetting(std::string_view name)
     return ReadColourSetting(name, static_cast<std::uint32_t>(ParseDecimal(SettingDefault(name)).value_or(0)));
 }
 
-std::expected<void, std::string> WriteIntSetting(std::string_view name, int value)
+Result<void> WriteIntSetting(std::string_view name, int value)
 {
     return WriteSetting(name, std::to_string(value));
 }

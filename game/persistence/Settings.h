@@ -7,10 +7,11 @@
 // A value that is missing, empty, or (for numbers) no valid decimal whole
 // number counts as not set; the typed readers then give the default.
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -19,7 +20,7 @@ inline constexpr std::string_view kSettingsKey = "Software\\Morvan-Software\\Puz
 // The stored text; empty when the value is missing or the key cannot be read.
 std::string ReadSetting(std::string_view name);
 // The message names the value and why it could not be written.
-std::expected<void, std::string> WriteSetting(std::string_view name, std::string_view text);
+Result<void> WriteSetting(std::string_view name, std::string_view text);
 // What the player reads when a value could not be written.
 std::string CannotWriteSettingMessage(std::string_view name);
 
@@ -33,7 +34,7 @@ int ReadIntSetting(std::string_view name, int fallback);
 int ReadIntSetting(std::string_view name);  // falls back to SettingDefault
 std::uint32_t ReadColourSetting(std::string_view name, std::uint32_t fallback);
 std::uint32_t ReadColourSetting(std::string_view name);
-std::expected<void, std::string> WriteIntSetting(std::string_view name, int value);
+Result<void> WriteIntSetting(std::string_view name, int value);
 
 // An optional sign and decimal digits that fit in 32 bits; anything else is none.
 std::optional<int> ParseDecimal(std::string_view text);

@@ -37,7 +37,7 @@ void AutoPlayer::Count(const SurfaceResponse& response)
         ++report_.congratulations;
 }
 
-std::expected<Point, std::string> AutoPlayer::PointOnTop(int record)
+Result<Point> AutoPlayer::PointOnTop(int record)
 {
     const FieldPiece r = game_.Field[record];
     const Picture mask = MakePieceMask(game_, r.PieceNo);
@@ -53,28 +53,28 @@ std::expected<Point, std::string> AutoPlayer::PointOnTop(int record)
         for (int x = 1; x < b; ++x)
             if (hits(x, y))
                 return Point{r.X + x, r.Y + y};
-    return std::unexpected("Teil " + std::to_string(r.PieceNo) + " ist nirgends zu greifen");
+    return Fail("piece " + std::to_string(r.PieceNo) + " cannot be grabbed anywhere");
 }
 
-std::expected<void, std::string> AutoPlayer::MoveGroup(int record, Point boxTarget)
+Result<void> AutoPlayer::MoveGroup(int record, Point boxTarget)
 {
     const auto grab = PointOnTop(record);
     if (!grab)
-        return std::unexpected(grab.error());
+        return Fail(grab.error());
     const Point at{grab->x - game_.Field[record].X, grab->y - game_.Field[record].Y};
     surface_.feldPaintBoxMouseDown(MouseButton::Left, grab->x, grab->y, 0, 0);
     if (surface_.carriedPiece() != record)
-        return std::unexpected("Teil " + std::to_string(game_.Field[record].PieceNo) + " ließ sich nicht aufnehmen");
+        return Fail("piece " + std::to_string(game_.Field[record].PieceNo) + " could not be picked up");
     const Point release{boxTarget.x + at.x, boxTarget.y + at.y};
     surface_.feldPaintBoxMouseMove(release.x, release.y, 0, 0);
     Count(surface_.feldPaintBoxMouseUp(MouseButton::Left, release.x, release.y, 0, 0));
     ++report_.groupMoves;
     if (surface_.carriedPiece() != 0)
-        return std::unexpected("eine Gruppe ließ sich nicht ablegen");
+        return Fail("a group could not be put down");
     return {};
 }
 
-std::expected<void, std::string> AutoPlayer::TakeAndDrop(int pieceNo)
+Result<void> AutoPlayer::TakeAndDrop(int pieceNo)
 {
     const Picture mask = MakePieceMask(game_, pieceNo);
     const int b = game_.PieceBoxSize();
@@ -89,7 +89,7 @@ std::expected<void, std::string> AutoPlayer::TakeAndDrop(int pieceNo)
     Count(surface_.teilePaintBoxMouseDown(MouseButton::Left, inside.x, inside.y, 0));
     ++report_.storeClicks;
     if (surface_.carriedPiece() == 0)
-        return std::unexpected("Teil " + std::to_string(pieceNo) + " ließ sich nicht aus dem Lager nehmen");
+        return Fail("piece " + std::to_string(pieceNo) + " could not be taken from the store");
     // Held at the middle of its box: click where that middle belongs.
     const Point place = SolvedPlace(pieceNo);
     const Point off = Jitter(pieceNo);
@@ -97,17 +97,17 @@ std::expected<void, std::string> AutoPlayer::TakeAndDrop(int pieceNo)
     Count(surface_.feldPaintBoxMouseDown(MouseButton::Left, at.x, at.y, 0, 0));
     Count(surface_.feldPaintBoxMouseUp(MouseButton::Left, at.x, at.y, 0, 0));
     if (surface_.carriedPiece() != 0)
-        return std::unexpected("Teil " + std::to_string(pieceNo) + " ließ sich nicht ablegen");
+        return Fail("piece " + std::to_string(pieceNo) + " could not be put down");
     return {};
 }
 
-std::expected<AutoplayReport, std::string> AutoPlayer::Play()
+Result<AutoplayReport> AutoPlayer::Play()
 {
     report_ = {};
     if (!game_.Running)
-        return std::unexpected("es läuft kein Spiel");
+        return Fail("no game is running");
     if (surface_.SnapTolerance() < 1)
-        return std::unexpected("bei dieser Rasterung rastet kein Teil ein");
+        return Fail("no piece snaps in at this snap tolerance");
     surface_.EndCarry();
     surface_.SetFieldViewSize(GameState::FieldWidth, GameState::FieldHeight);
     surface_.SetFieldScroll(0, 0);
@@ -147,20 +147,20 @@ std::expected<AutoplayReport, std::string> AutoPlayer::Play()
         const Point place = SolvedPlace(game_.Field[tops[i]].PieceNo);
         const int below = GameState::FieldHeight + lane * static_cast<int>(i + 1);
         if (auto moved = MoveGroup(tops[i], {place.x, place.y + below}); !moved)
-            return std::unexpected(moved.error());
+            return Fail(moved.error());
     }
     for (int top : tops) {
         const int pieceNo = game_.Field[top].PieceNo;
         const Point place = SolvedPlace(pieceNo);
         const Point off = Jitter(pieceNo);
         if (auto moved = MoveGroup(top, {place.x + off.x, place.y + off.y}); !moved)
-            return std::unexpected(moved.error());
+            return Fail(moved.error());
     }
     while (game_.StoreCount > 0)
         if (auto dropped = TakeAndDrop(game_.Store[1]); !dropped)
-            return std::unexpected(dropped.error());
+            return Fail(dropped.error());
     if (!game_.Finished)
-        return std::unexpected("das Puzzle wurde nicht fertig");
+        return Fail("the puzzle was not finished");
     return report_;
 }
 

@@ -5,12 +5,12 @@
 // and every piece of the store is taken with a store click and dropped a
 // few pixels off its solved place, close enough to snap. Used by the puzzle
 // tool and the benchmarks; it sets the surface's views to its own needs.
-#include <expected>
 #include <string>
 
 #include "game/engine/GameState.h"
 #include "game/play/PlaySurface.h"
 #include "platform/Geometry.h"
+#include "platform/Problem.h"
 
 namespace tesselino {
 
@@ -30,15 +30,15 @@ public:
 
     // Plays until the puzzle is complete; an error names what kept it from
     // completing.
-    std::expected<AutoplayReport, std::string> Play();
+    Result<AutoplayReport> Play();
 
 private:
     Point SolvedPlace(int pieceNo) const;
     Point Jitter(int pieceNo) const;
     void Count(const SurfaceResponse& response);
-    std::expected<void, std::string> MoveGroup(int record, Point boxTarget);
-    std::expected<Point, std::string> PointOnTop(int record);
-    std::expected<void, std::string> TakeAndDrop(int pieceNo);
+    Result<void> MoveGroup(int record, Point boxTarget);
+    Result<Point> PointOnTop(int record);
+    Result<void> TakeAndDrop(int pieceNo);
 
     GameState& game_;
     PlaySurface& surface_;

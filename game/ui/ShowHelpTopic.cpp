@@ -70,7 +70,7 @@ void ShowHelpTopic(const std::string& topic)
         return;
     }
     // The opener runs but cannot show the page: no browser answers for it.
-    if (!env.open || !env.open(page).ok)
+    if (!env.open || !env.open(page))
         Report("Funktion HtmlHelp() konnte nicht gefunden werden.");
 }
 

@@ -21,7 +21,7 @@ struct HelpEnvironment {
     QWidget* owner = nullptr;                 // the help window closes with it
     // Whether the desktop opener can be started at all, and the opener itself.
     std::function<bool()> openerAvailable;
-    std::function<ShellOpenResult(const std::string&)> open;
+    std::function<Result<void>(const std::string&)> open;
 };
 
 // Set once at start by the main window; tests set their own.

@@ -24,7 +24,7 @@ bool ProgramStarter::isProgram(const std::string& path)
 bool ProgramStarter::start(const std::string& path)
 {
     if (!isProgram(path))
-        return ShellOpen(path).ok;
+        return ShellOpen(path).has_value();
 
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     posix_spawn_file_actions_t actions;

@@ -163,8 +163,11 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
     if (run)
         installer.startProgram();
     const int helpIndex = helpFileIndex(package);
-    if (help && package.helpFlag && helpIndex >= 0)
-        ShellOpen(installer.plan().paths[static_cast<std::size_t>(helpIndex)]);
+    if (help && package.helpFlag && helpIndex >= 0 &&
+        !ShellOpen(installer.plan().paths[static_cast<std::size_t>(helpIndex)])) {
+        // The help file is a courtesy after a finished installation; without
+        // a desktop opener the installation is no less complete.
+    }
     return true;
 }
 

@@ -100,11 +100,10 @@ Result<void> UninstallData::save(const std::string& installFolder) const
     if (!bytes)
         return Fail(bytes.error());
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    int systemError = 0;
-    auto written = tesselino::WriteFileAtomically(filePath(installFolder),
-                                                  std::span<const std::uint8_t>(data, bytes->size()), &systemError);
+    auto written =
+        tesselino::WriteFileAtomically(filePath(installFolder), std::span<const std::uint8_t>(data, bytes->size()));
     if (!written)
-        return Fail(written.error(), Problem::Kind::Failed, systemError);
+        return Fail(written.error());
     return {};
 }
 

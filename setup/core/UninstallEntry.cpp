@@ -32,7 +32,7 @@ Result<void> writeUninstallEntry(const std::string& programName, const std::stri
 Result<void> removeKeyAndEmptyParents(const std::string& keyPath)
 {
     auto removed = RegistryKey::remove(RegistryHive::LocalMachine, keyPath);
-    if (!removed && removed.error().kind != RegistryError::Kind::NotFound)
+    if (!removed && removed.error().kind != Problem::Kind::NotFound)
         return Fail(removed.error().message);
     std::string parent = keyPath;
     for (std::size_t cut = parent.rfind('\\'); cut != std::string::npos && cut > 0; cut = parent.rfind('\\')) {

@@ -17,7 +17,7 @@ TEST(FuzzFoundInputs, ShapesFileWithFarCurvePointsFallsBackToTheBuiltInCurves)
     CurveTable curves;
     const auto read = ReadShapesFile(curves, Inputs + "/shapes-far-curve-points.puz");
     ASSERT_FALSE(read);
-    EXPECT_NE(read.error().find("curve 2 has the point (100, 6553600), far outside the edge space"),
+    EXPECT_NE(read.error().message.find("curve 2 has the point (100, 6553600), far outside the edge space"),
               std::string::npos)
         << read.error();
     CurveTable builtIn;

@@ -49,7 +49,7 @@ struct Writer {
     const char* name;
     std::string target;  // relative to the folder
     Bytes previous;
-    std::function<std::expected<void, std::string>(const std::string& folder)> write;
+    std::function<Result<void>(const std::string& folder)> write;
     std::string named;   // the message must contain this ("" = the target's path)
 };
 
@@ -135,7 +135,7 @@ protected:
         const auto written = w.write(folder);
         o.failed = !written;
         if (!written)
-            o.message = written.error();
+            o.message = written.error().message;
         o.previousIntact = ReadAll(target) == w.previous;
         o.after = Listing(folder);
         return o;
@@ -223,7 +223,7 @@ TEST(DeviceTarget, SaveAndExportRefuseToReplaceADevice)
 
     const auto saved = SaveGameToFile(game, SaveOptions{}, device);
     ASSERT_FALSE(saved);
-    EXPECT_NE(saved.error().find(device), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().message.find(device), std::string::npos) << saved.error();
     const auto exported = ExportPieceSheet(testing::StripedMotif(4, 3), device);
     ASSERT_FALSE(exported);
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(data, size);
     auto header = ReadSavedGameHeader(file.path());
     if (!header) {
-        FUZZ_CHECK(!header.error().empty());
+        FUZZ_CHECK(!header.error().message.empty());
     } else {
         const std::string texts = HeaderText(header->PlayerName) + HeaderText(header->Comment) +
                                   HeaderText(header->MotifPath);

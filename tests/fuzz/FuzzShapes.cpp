@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(data, size);
     CurveTable curves;
     auto read = ReadShapesFile(curves, file.path());
-    FUZZ_CHECK(read || !read.error().empty());
+    FUZZ_CHECK(read || !read.error().message.empty());
     auto parsed = ParseShapes({data, size});
     FUZZ_CHECK(!parsed || parsed->BytesUsed <= size);
     auto again = ParseShapes(SerializeShapes(curves));

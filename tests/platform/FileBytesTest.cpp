@@ -25,14 +25,13 @@ TEST(FileBytes, AFailedWriteLeavesThePreviousFileWhole)
     small.rlim_cur = 1000;
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ::setrlimit(RLIMIT_FSIZE, &small);
-    int error = 0;
-    const auto failed = WriteFileAtomically(path, std::vector<std::uint8_t>(5000, 'b'), &error);
+    const auto failed = WriteFileAtomically(path, std::vector<std::uint8_t>(5000, 'b'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     ASSERT_FALSE(failed.has_value());
-    EXPECT_EQ(error, EFBIG);
-    EXPECT_NE(failed.error().find("spiel.ppl"), std::string::npos);
+    EXPECT_EQ(failed.error().systemError, EFBIG);
+    EXPECT_NE(failed.error().message.find("spiel.ppl"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(path).value(), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -43,11 +42,12 @@ TEST(FileBytes, ReadRefusesOversizedFilesAndFolders)
     const std::string path = folder / "gross.bin";
     ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(11, 1)).has_value());
     EXPECT_EQ(ReadFileBytes(path, 11).value().size(), 11u);
-    EXPECT_NE(ReadFileBytes(path, 10).error().find("too large"), std::string::npos);
-    EXPECT_FALSE(ReadFileBytes(folder.path().string()).has_value());
-    int error = 0;
-    EXPECT_FALSE(ReadFileBytes(folder / "fehlt", 10, &error).has_value());
-    EXPECT_EQ(error, ENOENT);
+    EXPECT_EQ(ReadFileBytes(path, 10).error().kind, Problem::Kind::TooLarge);
+    EXPECT_EQ(ReadFileBytes(folder.path().string()).error().kind, Problem::Kind::InvalidInput);
+    const auto missing = ReadFileBytes(folder / "fehlt", 10);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().systemError, ENOENT);
+    EXPECT_EQ(missing.error().kind, Problem::Kind::NotFound);
 }
 
 TEST(FileBytes, NewFilesGetTheUsualRightsAndReplacedFilesKeepTheirs)

@@ -12,7 +12,7 @@
 
 using namespace tesselino;
 using tesselino::testing::TempFolder;
-using Kind = RegistryError::Kind;
+using Kind = Problem::Kind;
 namespace fs = std::filesystem;
 
 namespace {
@@ -132,9 +132,9 @@ TEST_F(Registry, KeyNamesThatLeaveTheHiveAreRefused)
         SCOPED_TRACE(name);
         auto created = RegistryKey::create(RegistryHive::CurrentUser, name);
         ASSERT_FALSE(created.has_value());
-        EXPECT_EQ(created.error().kind, Kind::InvalidName);
-        EXPECT_EQ(RegistryKey::open(RegistryHive::LocalMachine, name).error().kind, Kind::InvalidName);
-        EXPECT_EQ(RegistryKey::remove(RegistryHive::CurrentUser, name).error().kind, Kind::InvalidName);
+        EXPECT_EQ(created.error().kind, Kind::InvalidInput);
+        EXPECT_EQ(RegistryKey::open(RegistryHive::LocalMachine, name).error().kind, Kind::InvalidInput);
+        EXPECT_EQ(RegistryKey::remove(RegistryHive::CurrentUser, name).error().kind, Kind::InvalidInput);
     }
     EXPECT_TRUE(fs::is_empty(root.path()));
 }

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     ok &= save(drawAboutBadge(), folder, QStringLiteral("ueber2.jpg"));
     const std::string shapes = (folder + QStringLiteral("/puzzleteile.puz")).toStdString();
     if (auto written = tesselino::WriteShapesFile(shippedCurves(), shapes); !written) {
-        std::fprintf(stderr, "assets: %s\n", written.error().c_str());
+        std::fprintf(stderr, "assets: %s\n", written.error().message.c_str());
         ok = false;
     } else {
         std::printf("puzzleteile.puz %d curves\n", shippedCurves().CurveCount());

@@ -39,7 +39,7 @@ int build(const std::string& manifestPath, const std::string& output, const std:
 {
     auto text = tesselino::ReadFileBytes(manifestPath, 1 << 20);
     if (!text)
-        return fail(text.error());
+        return fail(text.error().message);
     const std::filesystem::path folder =
         from.empty() ? std::filesystem::path(manifestPath).parent_path() : std::filesystem::path(from);
     auto manifest = parsePackageManifest(std::string(text->begin(), text->end()), folder);
@@ -50,14 +50,14 @@ int build(const std::string& manifestPath, const std::string& output, const std:
     for (const auto& source : manifest->sources) {
         auto bytes = tesselino::ReadFileBytes(source.string());
         if (!bytes)
-            return fail(bytes.error());
+            return fail(bytes.error().message);
         contents.push_back(std::move(*bytes));
     }
     auto package = buildPackage(manifest->description, contents);
     if (!package)
         return fail(manifestPath + ": " + package.error().message);
     if (auto written = tesselino::WriteFileAtomically(output, *package); !written)
-        return fail(written.error());
+        return fail(written.error().message);
     return 0;
 }
 

@@ -59,7 +59,7 @@ int RunAutoplayBench(int runs)
         const double spentCpu = ThreadCpuMs() - cpu;
         const double spentWall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
         if (!played)
-            return Failed("autoplay: " + played.error());
+            return Failed("autoplay: " + played.error().message);
         if (run == 0 || spentCpu < bestCpu)
             bestCpu = spentCpu, bestWall = spentWall;
         pieces = game.PieceCount;

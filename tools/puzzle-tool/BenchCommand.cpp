@@ -146,7 +146,7 @@ Spent BestOf(int runs, const std::function<void()>& work)
 int RunBench(const ToolArguments& args)
 {
     if (auto ok = args.expect(0, {"quick", "picture"}); !ok)
-        return UsageError(ok.error());
+        return UsageError(ok.error().message);
     const bool quick = args.has("quick");
     if (auto picture = args.value("picture"))
         return RunPictureBench(*picture, quick ? 1 : 3);

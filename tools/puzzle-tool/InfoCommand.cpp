@@ -62,17 +62,17 @@ std::expected<std::optional<std::pair<int, int>>, std::string> MotifSize(const S
 int RunInfo(const ToolArguments& args)
 {
     if (auto ok = args.expect(1, {}); !ok)
-        return UsageError(ok.error());
+        return UsageError(ok.error().message);
     const std::string& path = args.Positional[0];
     auto game = ReadCheckedSavedGame(path);
     if (!game)
-        return Failed(game.error());
+        return Failed(game.error().message);
     auto size = MotifSize(*game);
     if (!size)
         return Failed(path + ": " + size.error());
     if (*size)
         if (auto ok = CheckSavedGameGrid(*game, (*size)->first, (*size)->second); !ok)
-            return Failed(path + ": " + ok.error());
+            return Failed(path + ": " + ok.error().message);
 
     const SavedGameHeader& h = game->Header;
     std::ostringstream out;

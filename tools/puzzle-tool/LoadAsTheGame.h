@@ -2,7 +2,6 @@
 // Loading a saved game as the load command would, without windows: the
 // curves come from --shapes or the program's shapes file, and every question
 // is answered No.
-#include <expected>
 #include <optional>
 #include <string>
 
@@ -12,11 +11,12 @@
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Problem.h"
 
 namespace tesselino::tool {
 
 // The message names the file and what is wrong with it.
-inline std::expected<void, std::string> LoadAsTheGame(GameState& game, const ToolArguments& args,
+inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args,
                                                       const std::string& input)
 {
     // A missing shapes file beside the program leaves the built-in curves, as in the game;
@@ -24,16 +24,16 @@ inline std::expected<void, std::string> LoadAsTheGame(GameState& game, const Too
     const std::optional<std::string> shapes = args.value("shapes");
     const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
-        return std::unexpected(shapesPath + ": " + read.error());
+        return Fail(shapesPath + ": " + read.error().message);
     ToolDialogs dialogs(false);
     const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
     switch (loaded.Outcome) {
     case LoadOutcome::Loaded: return {};
     case LoadOutcome::GameEnded:
-        return std::unexpected(input + ": das Motiv ist weder eingebettet noch unverändert an seinem Ort");
+        return Fail(input + ": das Motiv ist weder eingebettet noch unverändert an seinem Ort");
     case LoadOutcome::Refused: break;
     }
-    return std::unexpected(input + ": " + loaded.Reason);
+    return Fail(input + ": " + loaded.Reason);
 }
 
 }  // namespace tesselino::tool

@@ -11,18 +11,18 @@ namespace tesselino::tool {
 int RunMask(const ToolArguments& args)
 {
     if (auto ok = args.expect(1, {"output", "piece"}); !ok)
-        return UsageError(ok.error());
+        return UsageError(ok.error().message);
     const std::optional<std::string> output = args.value("output");
     auto piece = args.number("piece", 1, kMaxPieces);
     if (!piece)
-        return UsageError(piece.error());
+        return UsageError(piece.error().message);
     if (!output || !piece->has_value())
         return UsageError("mask braucht --piece N und -o MASKE.bmp");
 
     const std::string& path = args.Positional[0];
     auto file = ReadCheckedSavedGame(path);
     if (!file)
-        return Failed(file.error());
+        return Failed(file.error().message);
     const int n = static_cast<int>(**piece);
     if (n > static_cast<int>(file->Pieces.size()))
         return Failed(path + ": das Spiel hat nur " + std::to_string(file->Pieces.size()) + " Teile");

@@ -33,7 +33,7 @@ int RunNew(const ToolArguments& args)
     if (auto ok = args.expect(1, {"output", "size", "depth", "intensity", "seed", "preview", "embed-motif",
                                   "player", "comment", "shapes"});
         !ok)
-        return UsageError(ok.error());
+        return UsageError(ok.error().message);
     const std::optional<std::string> output = args.value("output");
     if (!output)
         return UsageError("new braucht -o SPIEL.ppl");
@@ -45,7 +45,7 @@ int RunNew(const ToolArguments& args)
     auto seed = args.number("seed", 0, std::numeric_limits<long long>::max());
     for (const auto* n : {&size, &depth, &intensity, &seed})
         if (!*n)
-            return UsageError(n->error());
+            return UsageError(n->error().message);
     settings.SegmentSize = static_cast<int>(size->value_or(80));
     settings.EffectDepth = static_cast<int>(depth->value_or(2));
     settings.EffectIntensity = static_cast<int>(intensity->value_or(2));
@@ -67,8 +67,8 @@ int RunNew(const ToolArguments& args)
     const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read) {
         if (shapes)
-            return Failed(shapesPath + ": " + read.error());
-        std::cerr << "puzzle-tool: " << read.error() << "\n";
+            return Failed(shapesPath + ": " + read.error().message);
+        std::cerr << "puzzle-tool: " << read.error().message << "\n";
     }
     if (game.Curves.NameableCount() == 0)
         return Failed(shapesPath + ": die Datei enthält keine Kurvenform");
@@ -82,9 +82,8 @@ int RunNew(const ToolArguments& args)
     if (motif)
         choice.Motif = std::move(motif->picture);
     const bool tooLarge = !motif && motif.error().kind == Problem::Kind::TooLarge;
-    if (std::string problem = NewGameChoiceProblem({&choice.Motif, {}, tooLarge}, settings.SegmentSize);
-        !problem.empty())
-        return Failed(args.Positional[0] + ": " + problem +
+    if (auto checked = CheckNewGameChoice({&choice.Motif, {}, tooLarge}, settings.SegmentSize); !checked)
+        return Failed(args.Positional[0] + ": " + NewGameChoiceNotice(checked.error()) +
                       (motif ? "" : " (" + PictureProblemText(motif.error()) + ")"));
 
     RandomGenerator random;
@@ -95,7 +94,7 @@ int RunNew(const ToolArguments& args)
     ToolDialogs dialogs(false);
     StartNewGame(game, choice, random, dialogs);
     if (auto saved = SaveGameToFile(game, options, *output); !saved)
-        return Failed(saved.error());
+        return Failed(saved.error().message);
     return 0;
 }
 

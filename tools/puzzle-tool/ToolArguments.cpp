@@ -12,23 +12,23 @@ std::optional<std::string> ToolArguments::value(const std::string& name) const
     return it->second;
 }
 
-std::expected<void, std::string> ToolArguments::expect(std::size_t positional,
+Result<void> ToolArguments::expect(std::size_t positional,
                                                       const std::set<std::string>& options) const
 {
     if (Positional.size() < positional)
-        return std::unexpected("zu wenige Argumente für " + Command);
+        return Fail("zu wenige Argumente für " + Command);
     if (Positional.size() > positional)
-        return std::unexpected("überzähliges Argument \"" + Positional[positional] + "\"");
+        return Fail("überzähliges Argument \"" + Positional[positional] + "\"");
     for (const auto& [name, v] : Values)
         if (!options.count(name))
-            return std::unexpected("die Option --" + name + " gehört nicht zu " + Command);
+            return Fail("die Option --" + name + " gehört nicht zu " + Command);
     for (const std::string& name : Flags)
         if (!options.count(name))
-            return std::unexpected("die Option --" + name + " gehört nicht zu " + Command);
+            return Fail("die Option --" + name + " gehört nicht zu " + Command);
     return {};
 }
 
-std::expected<std::optional<long long>, std::string> ToolArguments::number(const std::string& name, long long min,
+Result<std::optional<long long>> ToolArguments::number(const std::string& name, long long min,
                                                                            long long max) const
 {
     const std::optional<std::string> text = value(name);
@@ -38,14 +38,14 @@ std::expected<std::optional<long long>, std::string> ToolArguments::number(const
     const char* end = text->data() + text->size();
     auto [ptr, ec] = std::from_chars(text->data(), end, v);
     if (ec != std::errc() || ptr != end || text->empty())
-        return std::unexpected("--" + name + " erwartet eine ganze Zahl, nicht \"" + *text + "\"");
+        return Fail("--" + name + " erwartet eine ganze Zahl, nicht \"" + *text + "\"");
     if (v < min || v > max)
-        return std::unexpected("--" + name + " muss zwischen " + std::to_string(min) + " und " +
+        return Fail("--" + name + " muss zwischen " + std::to_string(min) + " und " +
                                std::to_string(max) + " liegen");
     return std::optional<long long>{v};
 }
 
-std::expected<ToolArguments, std::string> ParseToolArguments(const std::vector<std::string>& args,
+Result<ToolArguments> ParseToolArguments(const std::vector<std::string>& args,
                                                              const std::set<std::string>& valueOptions,
                                                              const std::set<std::string>& flagOptions)
 {
@@ -73,14 +73,14 @@ std::expected<ToolArguments, std::string> ParseToolArguments(const std::vector<s
         if (valueOptions.count(name)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size())
-                    return std::unexpected("der Option " + arg + " fehlt ihr Wert");
+                    return Fail("der Option " + arg + " fehlt ihr Wert");
                 inlineValue = args[++i];
             }
             parsed.Values[name] = *inlineValue;
         } else if (flagOptions.count(name) && !inlineValue) {
             parsed.Flags.insert(name);
         } else {
-            return std::unexpected("unbekannte Option " + arg);
+            return Fail("unbekannte Option " + arg);
         }
     }
     return parsed;

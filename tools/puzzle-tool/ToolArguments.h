@@ -1,12 +1,13 @@
 #pragma once
 // The command line of puzzle-tool: a command, positional arguments and
 // options ("--name value" or flags "--name").
-#include <expected>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/Problem.h"
 
 namespace tesselino::tool {
 
@@ -20,15 +21,15 @@ struct ToolArguments {
     std::optional<std::string> value(const std::string& name) const;
     // A usage error unless exactly `positional` arguments and only the named
     // options were given.
-    std::expected<void, std::string> expect(std::size_t positional, const std::set<std::string>& options) const;
+    Result<void> expect(std::size_t positional, const std::set<std::string>& options) const;
     // The option as a whole number in min..max; a message when it is not.
-    std::expected<std::optional<long long>, std::string> number(const std::string& name, long long min,
+    Result<std::optional<long long>> number(const std::string& name, long long min,
                                                                 long long max) const;
 };
 
 // valueOptions take a value, flagOptions do not; "-o" is short for "--output".
 // Unknown options and missing values are usage errors.
-std::expected<ToolArguments, std::string> ParseToolArguments(const std::vector<std::string>& args,
+Result<ToolArguments> ParseToolArguments(const std::vector<std::string>& args,
                                                              const std::set<std::string>& valueOptions,
                                                              const std::set<std::string>& flagOptions);
 

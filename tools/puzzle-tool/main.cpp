@@ -21,7 +21,7 @@ int main(int argc, char** argv)
                "picture"},
         {"preview", "embed-motif", "quick"});
     if (!parsed)
-        return UsageError(parsed.error());
+        return UsageError(parsed.error().message);
     const std::string& command = parsed->Command;
     if (command == "new")
         return RunNew(*parsed);

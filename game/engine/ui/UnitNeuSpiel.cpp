@@ -1,5 +1,6 @@
 #include "game/engine/ui/UnitNeuSpiel.h"
 
+#include "game/engine/EngineTexts.h"
 #include "game/engine/GameState.h"
 #include "game/persistence/NewGameSettingsStore.h"
 #include "game/engine/PieceDrawing.h"
@@ -322,9 +323,8 @@ void TformNeuSpiel::updatePreview()
 void TformNeuSpiel::MVButton1Click()
 {
     MotifChoice choice{motif(), motif_ ? motif_->original : PictureSize{}, motifTooLarge_};
-    const std::string problem = NewGameChoiceProblem(choice, pieceSize(), ShrinkLargeMotifs());
-    if (!problem.empty()) {
-        dialogs_.inform("Hinweis", problem);
+    if (auto checked = CheckNewGameChoice(choice, pieceSize(), ShrinkLargeMotifs()); !checked) {
+        dialogs_.inform(kNoticeCaption, NewGameChoiceNotice(checked.error()));
         return;
     }
     confirmed_ = true;

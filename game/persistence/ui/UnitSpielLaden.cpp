@@ -248,7 +248,9 @@ void TformSpielLaden::ListView1DblClick()
 void TformSpielLaden::MVButton1Click()
 {
     accepted_ = true;
-    (void)WriteSetting("spielladenpath", folder_.toStdString());
+    if (!WriteSetting("spielladenpath", folder_.toStdString())) {
+        // Only the next load dialog's starting folder is lost; the game loads all the same.
+    }
     done(QDialog::Accepted);
 }
 

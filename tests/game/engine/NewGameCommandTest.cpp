@@ -24,6 +24,13 @@ const char* const kPieceCount =
     "mindestens 4 Teilen und maximal 20000 Teilen verarbeiten!\nBitte ändern Sie die Anzahl der Puzzleteile oder "
     "wählen Sie ein anderes Motiv aus.";
 
+// The notice the dialog shows for a choice, or "" when it can be played.
+std::string Notice(const MotifChoice& motif, int s, bool shrinkLarge = true)
+{
+    const auto checked = CheckNewGameChoice(motif, s, shrinkLarge);
+    return checked ? "" : NewGameChoiceNotice(checked.error());
+}
+
 NewGameChoice Choice(int width, int height, int s, int depth = 1, int intensity = 2)
 {
     NewGameChoice c;
@@ -45,7 +52,7 @@ protected:
 
 }  // namespace
 
-TEST(NewGameChoiceProblem, TheDialogsLimits)
+TEST(CheckNewGameChoice, TheDialogsLimitsAndTheirNotices)
 {
     struct Case {
         int width, height, s;
@@ -58,21 +65,23 @@ TEST(NewGameChoiceProblem, TheDialogsLimits)
     };
     for (const Case& c : cases) {
         const Picture motif(c.width, c.height, 24);
-        EXPECT_EQ(NewGameChoiceProblem({&motif, {}, false}, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
+        EXPECT_EQ(Notice({&motif, {}, false}, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
     }
-    EXPECT_EQ(NewGameChoiceProblem({nullptr, {}, false}, 50), kNoMotif);
+    const auto none = CheckNewGameChoice({nullptr, {}, false}, 50);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(std::string(NewGameChoiceNotice(none.error())), kNoMotif);
 }
 
-TEST(NewGameChoiceProblem, ALargePhotoIsTooLargeOnlyWhenNotShrunkOrUnreadable)
+TEST(CheckNewGameChoice, ALargePhotoIsTooLargeOnlyWhenNotShrunkOrUnreadable)
 {
     const Picture shrunk(1600, 1200, 24);
     const MotifChoice photo{&shrunk, {4032, 3024}, false};
-    EXPECT_EQ(NewGameChoiceProblem(photo, 50, true), "");
-    EXPECT_EQ(NewGameChoiceProblem(photo, 50, false), kTooLarge);
+    EXPECT_EQ(Notice(photo, 50, true), "");
+    EXPECT_EQ(Notice(photo, 50, false), kTooLarge);
     const Picture small(800, 600, 24);
-    EXPECT_EQ(NewGameChoiceProblem({&small, {800, 600}, false}, 50, false), "");
+    EXPECT_EQ(Notice({&small, {800, 600}, false}, 50, false), "");
     // Beyond what can be read at all: no picture, but not "choose a motif".
-    EXPECT_EQ(NewGameChoiceProblem({nullptr, {}, true}, 50, true), kTooLarge);
+    EXPECT_EQ(Notice({nullptr, {}, true}, 50, true), kTooLarge);
 }
 
 TEST_F(NewGame, TheMotifIsCutToWholeCells)

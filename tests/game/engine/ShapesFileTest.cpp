@@ -168,7 +168,7 @@ TEST_F(ShapesFileTest, BrokenFilesInstallTheBuiltInPair)
         CurveTable read = Custom(5);
         const auto result = ReadShapesFile(read, File());
         ASSERT_FALSE(result) << c.name;
-        EXPECT_NE(result.error().find(c.message), std::string::npos) << c.name << ": " << result.error();
+        EXPECT_NE(result.error().message.find(c.message), std::string::npos) << c.name << ": " << result.error();
         EXPECT_EQ(read, builtIn) << c.name;
     }
 }
@@ -178,7 +178,7 @@ TEST_F(ShapesFileTest, MissingFileInstallsTheBuiltInPair)
     CurveTable read;
     const auto result = ReadShapesFile(read, File());
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find("cannot open"), std::string::npos);
+    EXPECT_NE(result.error().message.find("cannot open"), std::string::npos);
     EXPECT_EQ(read.CurveCount(), 2);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ShapesFileTest, FailedWriteKeepsThePreviousFileAndSaysSo)
     fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
     const auto result = WriteShapesFile(Custom(1), File());
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find(ShapesFileName), std::string::npos);
+    EXPECT_NE(result.error().message.find(ShapesFileName), std::string::npos);
     EXPECT_EQ(Get(), SerializeShapes(Custom(4)));
 }
 
@@ -209,7 +209,7 @@ TEST_F(ShapesFileTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile)
     fs::create_directory(File());
     const auto result = WriteShapesFile(Custom(1), File());
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().find("cannot replace"), std::string::npos) << result.error();
+    EXPECT_NE(result.error().message.find("cannot replace"), std::string::npos) << result.error();
     EXPECT_TRUE(fs::is_directory(File()));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
@@ -218,7 +218,7 @@ TEST_F(ShapesFileTest, WriteIntoAMissingFolderFailsWithAMessage)
 {
     const auto result = WriteShapesFile(Custom(1), dir_ / "no-such-folder" / ShapesFileName);
     ASSERT_FALSE(result);
-    EXPECT_FALSE(result.error().empty());
+    EXPECT_FALSE(result.error().message.empty());
 }
 
 TEST_F(ShapesFileTest, WriteLeavesNoTemporaryFileBehind)

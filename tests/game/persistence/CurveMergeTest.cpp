@@ -75,6 +75,6 @@ TEST(CurveMerge, NumbersStayWhereEdgeReferencesCanNameThem)
     // A new shape would land at 71; the file is refused when a piece uses it.
     auto refused = PlanCurveMerge(table, Table({A, B}), usesB);
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().find("curve 2"), std::string::npos);
+    EXPECT_NE(refused.error().message.find("curve 2"), std::string::npos);
     EXPECT_EQ(table.CurveCount(), 70);  // the caller's table is untouched
 }

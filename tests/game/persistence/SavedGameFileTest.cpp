@@ -14,15 +14,15 @@ using tesselino::testing::SmallSavedGame;
 namespace {
 
 // Parses and judges a file the way a load does, motif size from its header.
-std::expected<SavedGameFile, std::string> Judge(const std::vector<std::uint8_t>& bytes)
+Result<SavedGameFile> Judge(const std::vector<std::uint8_t>& bytes)
 {
     auto game = ParseSavedGame(bytes);
     if (!game)
         return game;
     if (auto ok = CheckSavedGame(*game); !ok)
-        return std::unexpected(ok.error());
+        return Fail(ok.error());
     if (auto ok = CheckSavedGameGrid(*game, game->Header.MotifWidth, game->Header.MotifHeight); !ok)
-        return std::unexpected(ok.error());
+        return Fail(ok.error());
     return game;
 }
 
@@ -104,7 +104,7 @@ TEST(SavedGameFile, TruncationAtAnyBlockBoundaryIsRefused)
         std::vector<std::uint8_t> cutBytes(bytes.begin(), bytes.begin() + cut);
         auto result = Judge(cutBytes);
         ASSERT_FALSE(result) << "cut at " << cut;
-        EXPECT_NE(result.error().find("ends before"), std::string::npos) << cut << ": " << result.error();
+        EXPECT_NE(result.error().message.find("ends before"), std::string::npos) << cut << ": " << result.error();
     }
 }
 
@@ -166,6 +166,6 @@ TEST(SavedGameFile, DamagedFilesAreRefusedWithTheReason)
         c.damage(bytes);
         auto result = Judge(bytes);
         ASSERT_FALSE(result) << c.name;
-        EXPECT_NE(result.error().find(c.reason), std::string::npos) << c.name << ": " << result.error();
+        EXPECT_NE(result.error().message.find(c.reason), std::string::npos) << c.name << ": " << result.error();
     }
 }

@@ -99,7 +99,7 @@ TEST_F(Settings, WriteFailuresComeBackToTheCaller)
     fs::create_directory(keyFile());
     auto failed = WriteSetting("Rasterung", "40");
     ASSERT_FALSE(failed.has_value());
-    EXPECT_NE(failed.error().find("Rasterung"), std::string::npos) << failed.error();
+    EXPECT_NE(failed.error().message.find("Rasterung"), std::string::npos) << failed.error();
     EXPECT_EQ(ReadIntSetting("Rasterung"), 25);
     fs::remove(keyFile());
 

@@ -22,7 +22,7 @@ protected:
         env.openerAvailable = [this] { return openerThere; };
         env.open = [this](const std::string& address) {
             opened.push_back(address);
-            return ShellOpenResult{openerWorks, openerWorks ? "" : "no handler"};
+            return openerWorks ? Result<void>() : Result<void>(Fail("no handler"));
         };
         return env;
     }

@@ -36,7 +36,7 @@ SavedGameFile ReadBack(const std::string& path)
     auto bytes = ReadFileBytes(path);
     EXPECT_TRUE(bytes) << path;
     auto parsed = ParseSavedGame(bytes ? *bytes : std::vector<std::uint8_t>{});
-    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.error());
+    EXPECT_TRUE(parsed) << (parsed ? "" : parsed.error().message);
     return parsed ? *parsed : SavedGameFile{};
 }
 
