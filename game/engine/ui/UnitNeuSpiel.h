@@ -54,11 +54,11 @@ public:
     const QImage& samplePreview() const { return samplePreview_; }
 
     // Handlers, named as the window's events.
-    void Timer1Timer();
-    void Button1Click();
-    void MVButton1Click();
-    void MVButton3Click();
-    void MVButton2Click();
+    void Timer1Timer();  // the preview, 300 ms after the window shows
+    void Button1Click();  // "..." beside "Motiv"
+    void MVButton1Click();  // "OK"
+    void MVButton3Click();  // "Abbruch"
+    void MVButton2Click();  // "Hilfe"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -44,11 +44,11 @@ public:
     TMVButton* MVButton3() const { return MVButton3_; }
 
 private:
-    void Edit1Change();
-    void CheckBox3Click();
-    void MVButton1Click();
-    void MVButton2Click();
-    void MVButton3Click();
+    void Edit1Change();  // the comment field
+    void CheckBox3Click();  // "Kommentar einbinden"
+    void MVButton1Click();  // "OK"
+    void MVButton2Click();  // "Abbruch"
+    void MVButton3Click();  // "Hilfe"
 
     bool accepted_ = false;
     TLabel90* Label901_ = nullptr;

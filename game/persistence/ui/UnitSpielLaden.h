@@ -37,12 +37,12 @@ public:
     // Selects the row of a file name (or none with an empty name), as a click does.
     bool selectFile(const QString& name);
 
-    void DirectoryListBox1Change();
-    void ListView1Click();
-    void ListView1DblClick();
-    void MVButton1Click();
-    void MVButton2Click();
-    void MVButton3Click();
+    void DirectoryListBox1Change();  // the folder list
+    void ListView1Click();  // selecting a saved game
+    void ListView1DblClick();  // double click: select and "OK"
+    void MVButton1Click();  // "OK"
+    void MVButton2Click();  // "Abbruch"
+    void MVButton3Click();  // "Hilfe"
 
     QComboBox* DriveComboBox1 = nullptr;
     QListWidget* DirectoryListBox1 = nullptr;

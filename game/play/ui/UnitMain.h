@@ -91,31 +91,30 @@ public:
     void openFile(const std::string& path);
 
     // Commands of the menus and the toolbar.
-    void NeuesSpiel1Click();
-    void LaufendesSpielabbrechen1Click();
-    void Spielstandladen1Click();
-    void Spielstandspeichern1Click();
-    void FertigesPuzzleexportieren1Click();
-    void Beenden1Click();
-    void Motivfenster1Click();
-    void AlleEinzelteilezurckinsLAger1Click();
-    void Vergroessern1Click();
-    void Verkleinern1Click();
-    void Originalgroesse1Click();
-    void GanzesSpielfeld1Click();
-    void NurRandteile1Click();
+    void NeuesSpiel1Click();  // "&Neues Spiel..."
+    void LaufendesSpielabbrechen1Click();  // "Laufendes Spiel a&bbrechen"
+    void Spielstandladen1Click();  // "Spielstand laden..."
+    void Spielstandspeichern1Click();  // "Spielstand speichern..."
+    void FertigesPuzzleexportieren1Click();  // "Fertiges Puzzle e&xportieren..."
+    void Beenden1Click();  // "&Beenden"
+    void Motivfenster1Click();  // "Motivfenster einblenden"
+    void AlleEinzelteilezurckinsLAger1Click();  // "Alle Einzelteile zurück ins Lager" (menu)
+    void Vergroessern1Click();  // "Ver&größern"
+    void Verkleinern1Click();  // "Ver&kleinern"
+    void Originalgroesse1Click();  // "&Originalgröße"
+    void GanzesSpielfeld1Click();  // "&Ganzes Spielfeld zeigen"
+    void NurRandteile1Click();  // "Nur &Randteile im Lager"
     // The field view at zoom; keep is a point of feldPaintBox that stays
     // over the same field point (default: the view's centre).
     void setZoom(Zoom zoom, std::optional<QPoint> keep = std::nullopt);
-    void PuzzleteilDesigner1Click();
-    void Optionen1Click();
-    void Hilfethemen1Click();
-    void ber1Click();
-    void DiesesTeilzurckinsLager1Click();
-    void AlleEinzelteilezurckinsLager2Click();
+    void PuzzleteilDesigner1Click();  // "&Kanten-Designer"
+    void Optionen1Click();  // "&Optionen..."
+    void Hilfethemen1Click();  // "&Hilfethemen..."
+    void ber1Click();  // "Ü&ber..."
+    void DiesesTeilzurckinsLager1Click();  // "Dieses Teil zurück ins &Lager" (popup)
+    void AlleEinzelteilezurckinsLager2Click();  // "Alle &Einzelteile zurück ins Lager" (popup)
 
-    // The clock: panel 3, every 800 ms.
-    void Timer1Timer();
+    void Timer1Timer();  // the clock: panel 3, every 800 ms
     // Panels 0 to 3, and 4: the zoom.
     QString statusText(int panel) const;
 
