@@ -131,7 +131,10 @@ TEST_F(PuzzleTool, NewWithASeedIsReproducibleAndInfoDescribesIt)
                            "Zum \"Testen\"", "--preview"})
                   .status,
               0);
-    EXPECT_EQ(ReadFileBytes(a), ReadFileBytes(b));
+    const auto bytesA = ReadFileBytes(a);
+    const auto bytesB = ReadFileBytes(b);
+    ASSERT_TRUE(bytesA && bytesB);
+    EXPECT_EQ(*bytesA, *bytesB);
 
     ToolRun info = run({"info", a});
     ASSERT_EQ(info.status, 0) << info.err;
