@@ -519,11 +519,10 @@ std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel)
     return out;
 }
 
-std::expected<void, std::string> WriteBitmapFile(const std::string& path, const Picture& picture,
-                                                 int bitsPerPixel)
+Result<void> WriteBitmapFile(const std::string& path, const Picture& picture, int bitsPerPixel)
 {
     if (auto written = WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel)); !written)
-        return std::unexpected(written.error().message);
+        return Fail(written.error());
     return {};
 }
 

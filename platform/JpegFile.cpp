@@ -272,14 +272,13 @@ std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& 
     return out;
 }
 
-std::expected<void, std::string> WriteJpegFile(const std::string& path, const Picture& picture,
-                                               int quality)
+Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality)
 {
     auto bytes = EncodeJpeg(picture, quality);
     if (!bytes)
-        return std::unexpected(bytes.error());
+        return Fail(bytes.error());
     if (auto written = WriteFileAtomically(path, *bytes); !written)
-        return std::unexpected(written.error().message);
+        return Fail(written.error());
     return {};
 }
 

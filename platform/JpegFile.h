@@ -23,7 +23,7 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
 std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& picture,
                                                                  int quality = 90);
 // Replaces the file atomically.
-std::expected<void, std::string> WriteJpegFile(const std::string& path, const Picture& picture,
+Result<void> WriteJpegFile(const std::string& path, const Picture& picture,
                                                int quality = 90);
 
 }  // namespace tesselino

@@ -46,7 +46,7 @@ int RunAutoplay(const ToolArguments& args)
         return Failed(saved.error().message);
     if (const std::optional<std::string> field = args.value("field"))
         if (auto written = WriteBitmapFile(*field, game.FieldPicture, 24); !written)
-            return Failed(*field + ": " + written.error());
+            return Failed(*field + ": " + written.error().message);
     return 0;
 }
 

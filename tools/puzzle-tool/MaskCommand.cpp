@@ -34,7 +34,7 @@ int RunMask(const ToolArguments& args)
     game.PieceCount = static_cast<int>(file->Pieces.size());
     game.Pieces[n] = file->Pieces[n - 1];
     if (auto written = WriteBitmapFile(*output, MakePieceMask(game, n), 24); !written)
-        return Failed(written.error());
+        return Failed(written.error().message);
     return 0;
 }
 
