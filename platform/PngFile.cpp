@@ -57,11 +57,12 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
         return Fail({"PNG: " + size.error().message, size.error().kind});
 
     const int flags = SPNG_DECODE_TRNS | (interlaced ? 0 : SPNG_DECODE_PROGRESSIVE);
-    std::vector<std::uint8_t> whole;
-    if (interlaced)
-        whole.resize(std::size_t(width) * height * 4);
-    if (int e = spng_decode_image(ctx.get(), interlaced ? whole.data() : nullptr, whole.size(),
-                                  SPNG_FMT_RGBA8, flags))
+    // Left uncleared: libspng writes every pixel before it reports success,
+    // and a damaged file that declares a huge picture then touches only the
+    // pages its data reaches instead of a quarter gigabyte of zeros.
+    const std::size_t wholeBytes = interlaced ? std::size_t(width) * height * 4 : 0;
+    std::unique_ptr<std::uint8_t[]> whole(interlaced ? new std::uint8_t[wholeBytes] : nullptr);
+    if (int e = spng_decode_image(ctx.get(), whole.get(), wholeBytes, SPNG_FMT_RGBA8, flags))
         return Fail(SpngProblem(e));
 
     int orientation = 1;
@@ -78,7 +79,7 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     std::vector<std::uint8_t> bgr(std::size_t(width) * 3);
     if (interlaced) {
         for (int y = 0; y < height; ++y) {
-            CompositeOverWhite(whole.data() + std::size_t(y) * width * 4, bgr.data(), width, false);
+            CompositeOverWhite(whole.get() + std::size_t(y) * width * 4, bgr.data(), width, false);
             out.addRow(bgr.data());
         }
         return out.finish();
