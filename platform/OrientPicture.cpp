@@ -19,20 +19,27 @@ Picture OrientPicture(Picture picture, int orientation)
             std::memcpy(out.row(y), picture.row(h - 1 - y), std::size_t(w) * bpp);
         return out;
     }
+    // Each shown row is a straight line through the stored picture: where it
+    // starts and how far one step to the right goes there.
+    const std::ptrdiff_t stride = picture.stride();
     for (int y = 0; y < out.height(); ++y) {
+        int sx = 0, sy = 0;  // the stored pixel shown at (0, y)
+        std::ptrdiff_t step = 0;
+        switch (orientation) {
+        case 2: sx = w - 1, sy = y, step = -bpp; break;
+        case 3: sx = w - 1, sy = h - 1 - y, step = -bpp; break;
+        case 5: sx = y, sy = 0, step = stride; break;
+        case 6: sx = y, sy = h - 1, step = -stride; break;
+        case 7: sx = w - 1 - y, sy = h - 1, step = -stride; break;
+        case 8: sx = w - 1 - y, sy = 0, step = stride; break;
+        }
+        const std::uint8_t* in = picture.row(sy) + std::ptrdiff_t(sx) * bpp;
         std::uint8_t* o = out.row(y);
-        for (int x = 0; x < out.width(); ++x, o += bpp) {
-            int sx = x, sy = y;  // the stored pixel shown at (x, y)
-            switch (orientation) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x, sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y, sy = x; break;
-            case 6: sx = y, sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y, sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y, sy = x; break;
-            }
-            std::memcpy(o, picture.row(sy) + sx * bpp, bpp);
+        // The pointer moves only between pixels, so it never leaves the picture.
+        for (int x = 0;; o += bpp, in += step) {
+            std::memcpy(o, in, bpp);
+            if (++x == out.width())
+                break;
         }
     }
     return out;

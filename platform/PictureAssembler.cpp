@@ -38,20 +38,26 @@ void PictureAssembler::decodeAt(int width, int height)
 {
     scaler_.reset();
     direct_ = Picture();
+    directSize_ = {};
     directRows_ = 0;
     if (PictureSize{width, height} == storedTarget_)
-        direct_ = Picture(width, height, 24);
+        directSize_ = {width, height};
     else
         scaler_.emplace(width, height, storedTarget_.width, storedTarget_.height);
 }
 
+Picture& PictureAssembler::direct()
+{
+    // Made at the first row: a reader may still choose another size, and a
+    // file that fails before its first row costs nothing.
+    if (direct_.empty() && directSize_.width > 0)
+        direct_ = Picture(directSize_.width, directSize_.height, 24);
+    return direct_;
+}
+
 void PictureAssembler::addRow(const std::uint8_t* bgr)
 {
-    if (scaler_) {
-        scaler_->addRow(bgr);
-    } else if (directRows_ < direct_.height()) {
-        std::memcpy(direct_.row(directRows_++), bgr, std::size_t(direct_.width()) * 3);
-    }
+    addRows(bgr, 1);
 }
 
 void PictureAssembler::addRows(const std::uint8_t* bgr, int count)
@@ -60,8 +66,9 @@ void PictureAssembler::addRows(const std::uint8_t* bgr, int count)
         scaler_->addRows(bgr, count);
         return;
     }
-    for (; count > 0 && directRows_ < direct_.height(); --count)
-        std::memcpy(direct_.row(directRows_++), bgr, std::size_t(direct_.width()) * 3);
+    Picture& out = direct();
+    for (; count > 0 && directRows_ < out.height(); --count)
+        std::memcpy(out.row(directRows_++), bgr, std::size_t(out.width()) * 3);
 }
 
 LoadedPicture PictureAssembler::finish()
@@ -70,6 +77,7 @@ LoadedPicture PictureAssembler::finish()
     if (scaler_) {
         picture = scaler_->finish();
     } else {
+        direct();
         // A reader that stopped early leaves white rows, as the scaler does.
         for (int y = directRows_; y < direct_.height(); ++y)
             std::memset(direct_.row(y), 255, std::size_t(direct_.width()) * 3);

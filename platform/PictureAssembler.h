@@ -46,7 +46,10 @@ private:
     int orientation_ = 1;
     ColourProfile profile_;
     std::optional<BoxScaler> scaler_;
+    Picture& direct();
+
     Picture direct_;  // when nothing is shrunk, rows are copied straight here
+    PictureSize directSize_;
     int directRows_ = 0;
 };
 

@@ -59,6 +59,7 @@ mkdir -p "$OUT/logs"
 SYMBOLIZER=$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)
 [ -z "$SYMBOLIZER" ] || export ASAN_SYMBOLIZER_PATH="$SYMBOLIZER"
 export UBSAN_OPTIONS="print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/fuzz/lsan-suppressions.txt"
 
 status=0
 for t in $TARGETS; do

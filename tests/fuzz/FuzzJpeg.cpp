@@ -8,7 +8,13 @@ using namespace tesselino;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CheckPictureResult(DecodeJpeg({data, size}, kFuzzFit));
+    const auto fitted = DecodeJpeg({data, size}, kFuzzFit);
+    CheckPictureResult(fitted);
+    // A few hundred bytes may declare tens of megapixels that libjpeg fills
+    // in grey; decoding, encoding and decoding those again at full size only
+    // measures page faults, so the round trip is for smaller pictures.
+    if (fitted && std::int64_t{fitted->original.width} * fitted->original.height > (std::int64_t{1} << 22))
+        return 0;
     auto picture = DecodeJpeg({data, size});
     if (!picture)
         return 0;
