@@ -71,6 +71,10 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     auto* speicherOptionen = new TformSpeicherOptionen(owner);
     order_ << speicherOptionen;
     partners.saveGame = [&state, dialogs, speicherOptionen] { SaveGameCommand(state, *dialogs, *speicherOptionen); };
+    partners.keptTexts = [speicherOptionen] { return KeptGameTexts(*speicherOptionen); };
+    partners.resumedTexts = [speicherOptionen](const SaveOptions& texts, const std::string& commentShown) {
+        RestoreKeptGameTexts(*speicherOptionen, texts, commentShown);
+    };
     partners.exportGame = [&state, dialogs] { ExportGameCommand(state, *dialogs); };
     partners.ueber = new TformUeber(*dialogs, owner);
     order_ << partners.ueber;

@@ -1,5 +1,6 @@
 // Tesselino, the jigsaw puzzle game.
 #include "game/GameWindows.h"
+#include "game/persistence/KeptGamePlace.h"
 #include "game/ui/GermanLocale.h"
 #include "game/play/ui/UnitMain.h"
 
@@ -13,13 +14,17 @@ int main(int argc, char** argv)
     tesselino::InstallGermanLocale(application);
 
     tesselino::GameWindows windows;
-    windows.main().show();
+    tesselino::TformMain& main = windows.main();
+    main.KeepRunningGame(tesselino::KeptGamePlace::FromEnvironment());
+    main.show();
+    main.ResumeKeptGame();
     // "puzzle BILD" opens the new game dialog on that picture, "puzzle SPIEL.ppl"
-    // loads that game, once the window is up.
+    // loads that game, once the window is up; a resumed game goes only after
+    // the usual question.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {
         const std::string path = arguments.at(1).toStdString();
-        QTimer::singleShot(0, &windows.main(), [&windows, path] { windows.main().openFile(path); });
+        QTimer::singleShot(0, &main, [&main, path] { main.openFile(path); });
     }
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ui/ResumeStartChild.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "platform/LoadPicture.h"
@@ -357,6 +358,8 @@ BENCHMARK(BM_WindowLoadLargest)->Iterations(5)->UseManualTime()->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == kResumeStartChild)
+        return RunResumeStartChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -54,6 +54,8 @@ std::int32_t GameState::PlayTimeMs() const
 {
     if (Finished)
         return FinalMs;
+    if (ClockPaused)
+        return CarriedMs;
     const std::uint32_t elapsed = CurrentTick() - StartTick;
     return static_cast<std::int32_t>(elapsed + static_cast<std::uint32_t>(CarriedMs));
 }
@@ -62,6 +64,22 @@ void GameState::EndGame()
 {
     Running = false;
     FieldCount = 0;
+}
+
+void GameState::PauseClock()
+{
+    if (ClockPaused)
+        return;
+    CarriedMs = PlayTimeMs();
+    ClockPaused = true;
+}
+
+void GameState::ResumeClock()
+{
+    if (!ClockPaused)
+        return;
+    ClockPaused = false;
+    StartTick = CurrentTick();
 }
 
 int GameState::AddFieldRecord(int pieceNo, int x, int y)

@@ -55,6 +55,8 @@ public:
     std::int32_t CarriedMs = 0;
     std::int32_t FinalMs = 0;
     std::int32_t StampCounter = 0;
+    // While paused (the window minimised) the play time stands at CarriedMs.
+    bool ClockPaused = false;
 
     // Tables, each indexed from 1.
     FixedTable<PieceRecord> Pieces{TableCapacity};
@@ -89,6 +91,9 @@ public:
     std::int32_t NextStamp();
     std::uint32_t CurrentTick() const;
     std::int32_t PlayTimeMs() const;
+    // Stop and restart the play time; each does nothing twice.
+    void PauseClock();
+    void ResumeClock();
 
     // Ends the running game: nothing runs and the field is empty. The store
     // list and the piece sheet stay until a new game replaces them.

@@ -17,7 +17,7 @@ bool MotifPathFitsSavedGame(const std::string& path)
     return stored.size() <= 255 && Windows1252ToUtf8(stored) == path;
 }
 
-SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& options)
+SavedGameFile SavedGameBlocks(const GameState& game, const SaveOptions& options)
 {
     SavedGameFile file;
     SavedGameHeader& h = file.Header;
@@ -26,18 +26,13 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
     h.CommentIncluded = options.CommentIncluded ? 1 : 0;
     h.ShowCommentOnLoad = options.ShowCommentOnLoad ? 1 : 0;
     WriteShortString(h.MotifPath, sizeof h.MotifPath, Utf8ToWindows1252(game.MotifPath));
-    h.MotifChecksum = game.MotifChecksumKnown ? game.MotifChecksum : MotifFileChecksum(game.MotifPath);
+    h.MotifChecksum = game.MotifChecksumKnown ? game.MotifChecksum : 0;
     h.MotifWidth = game.MotifPicture.width();
     h.MotifHeight = game.MotifPicture.height();
     h.SegmentSize = game.SegmentSize;
     h.EffectDepth = game.EffectDepth;
     h.EffectIntensityPercent = static_cast<std::int32_t>(std::nearbyint(game.EffectIntensity * 100));
     h.ElapsedMs = game.PlayTimeMs();
-
-    if (options.PreviewIncluded)
-        file.Preview = WriteBitmap(MakeSavedGamePreview(game.MotifPicture), 32);
-    if (options.MotifIncluded || !MotifPathFitsSavedGame(game.MotifPath))
-        file.Motif = WriteBitmap(game.MotifPicture, game.MotifPicture.bitsPerPixel());
 
     const auto pieces = game.Pieces.first(game.PieceCount);
     const auto field = game.Field.first(game.FieldCount);
@@ -46,6 +41,18 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
     file.Field.assign(field.begin(), field.end());
     file.Store.assign(store.begin(), store.end());
     file.Curves = game.Curves;
+    return file;
+}
+
+SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& options)
+{
+    SavedGameFile file = SavedGameBlocks(game, options);
+    if (!game.MotifChecksumKnown)
+        file.Header.MotifChecksum = MotifFileChecksum(game.MotifPath);
+    if (options.PreviewIncluded)
+        file.Preview = WriteBitmap(MakeSavedGamePreview(game.MotifPicture), 32);
+    if (options.MotifIncluded || !MotifPathFitsSavedGame(game.MotifPath))
+        file.Motif = WriteBitmap(game.MotifPicture, game.MotifPicture.bitsPerPixel());
     return file;
 }
 

@@ -24,6 +24,11 @@ struct SaveOptions {
 // no longer than its 255-byte field.
 bool MotifPathFitsSavedGame(const std::string& path);
 
+// The header and tables of the running game with a copy of its curve table,
+// but no pictures; the motif checksum only when the game knows it (else 0).
+// Cheap enough to take between two events of the window.
+SavedGameFile SavedGameBlocks(const GameState& game, const SaveOptions& options);
+
 // The blocks of the running game, with a copy of its curve table. The motif
 // checksum is the one the game came with when it was loaded, otherwise that
 // of the motif file now. A motif whose path the file cannot hold is embedded

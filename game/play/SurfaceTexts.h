@@ -27,5 +27,26 @@ inline constexpr const char* kMenuEdgePiecesOnly = "Nur &Randteile im Lager";
 // Status bar: the zoom of the field view, "Zoom: 67 %".
 inline constexpr const char* kZoomPrefix = "Zoom: ";
 inline constexpr const char* kZoomSuffix = " %";
+// Keeping the running game between runs of the program. "%1" is a path.
+// The notes pass through the status bar for kKeepNoteMs.
+inline constexpr const char* kResumedNote = "Das zuletzt laufende Spiel wurde fortgesetzt.";
+inline constexpr const char* kNotKeptNote =
+    "Tesselino läuft bereits. Das Spiel dieses Fensters wird nicht aufbewahrt.";
+inline constexpr int kKeepNoteMs = 15000;
+inline constexpr const char* kKeepProblemCaption = "Problem";
+inline constexpr const char* kKeepProblemText =
+    "Das laufende Spiel kann nicht aufbewahrt werden:\n%1\n\n"
+    "Sie können weiterspielen. Damit das Spiel nicht verloren geht, speichern Sie es "
+    "mit \"Spielstand speichern...\".";
+inline constexpr const char* kKeepReasonDiskFull = "Auf dem Datenträger ist kein Platz mehr frei.";
+inline constexpr const char* kKeepReasonNoRights = "Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.";
+inline constexpr const char* kKeepReasonNoFolder = "\"%1\" ist kein Ordner.";
+inline constexpr const char* kKeepReasonOther = "Der Ordner \"%1\" kann nicht beschrieben werden.";
+inline constexpr const char* kDamagedCaption = "Hinweis";
+inline constexpr const char* kDamagedText =
+    "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
+    "Die Datei wurde nicht gelöscht, sondern als \"%1\" abgelegt.";
+inline constexpr const char* kDamagedNotMovedText =
+    "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei \"%1\" beschädigt ist.";
 
 }  // namespace tesselino

@@ -24,6 +24,23 @@ std::string& RememberedComment()
     return comment;
 }
 
+SaveOptions KeptGameTexts(const TformSpeicherOptionen& options)
+{
+    SaveOptions texts = options.options();
+    // A comment to show after loading comes back as one at the next start.
+    if (!RememberedComment().empty()) {
+        texts.Comment = RememberedComment();
+        texts.CommentIncluded = texts.ShowCommentOnLoad = true;
+    }
+    return texts;
+}
+
+void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts, const std::string& commentShown)
+{
+    RememberedComment() = commentShown;
+    options.restoreTexts(texts);
+}
+
 std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options)
 {
     if (!game.Running)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
 
 namespace tesselino {
 
@@ -16,6 +17,13 @@ class TformSpielLaden;
 // next save offers it. Empty at start.
 std::string& RememberedComment();
 
+// The player name and comment the kept game is written with: those of the
+// save options, and the remembered comment as one to show on loading.
+SaveOptions KeptGameTexts(const TformSpeicherOptionen& options);
+// A resumed game's texts go back into the save options; commentShown is
+// the comment it asks to show, remembered as after a load.
+void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts,
+                          const std::string& commentShown);
 
 // "Spielstand speichern...": file dialog, then the save options, then the
 // file. Without a running game it does nothing. Returns the written path.

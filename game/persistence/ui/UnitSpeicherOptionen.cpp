@@ -111,6 +111,15 @@ void TformSpeicherOptionen::offerComment(const QString& comment)
     CheckBox3_->setChecked(true);
 }
 
+void TformSpeicherOptionen::restoreTexts(const SaveOptions& texts)
+{
+    Edit2_->setText(QString::fromStdString(texts.PlayerName));
+    Edit1_->setText(QString::fromStdString(texts.Comment));
+    CheckBox3_->setChecked(texts.CommentIncluded);
+    CheckBox4_->setChecked(texts.ShowCommentOnLoad);
+    CheckBox3Click();
+}
+
 void TformSpeicherOptionen::Edit1Change() { CheckBox3_->setChecked(true); }
 
 // The second box keeps its checked state; it only follows whether a comment is included.

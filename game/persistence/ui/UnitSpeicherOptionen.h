@@ -31,6 +31,8 @@ public:
 
     // Puts a comment into the comment field and includes it.
     void offerComment(const QString& comment);
+    // Name, comment and the two comment boxes as a resumed game had them.
+    void restoreTexts(const SaveOptions& texts);
 
     QLineEdit* Edit1() const { return Edit1_; }  // comment
     QLineEdit* Edit2() const { return Edit2_; }  // player name

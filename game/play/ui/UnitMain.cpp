@@ -4,10 +4,12 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/KeptGameWriter.h"
 #include "game/persistence/NewGameSettingsStore.h"
+#include "game/persistence/RunningGameKeeper.h"
 #include "game/persistence/SaveGameToFile.h"
-#include "game/ui/CentreOnScreen.h"
 #include "game/persistence/Settings.h"
+#include "game/ui/CentreOnScreen.h"
 #include "game/ui/ShowHelpTopic.h"
 #include "game/play/PlaySurface.h"
 #include "game/ui/PaintBox.h"
@@ -43,7 +45,13 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
     connectPlaySurface();
 }
 
-TformMain::~TformMain() { SetHelpEnvironment({}); }
+TformMain::~TformMain()
+{
+    // The writer's thread reports to this window: it ends first.
+    keeper_.reset();
+    keepWriter_.reset();
+    SetHelpEnvironment({});
+}
 
 void TformMain::setPartners(const MainWindowPartners& partners)
 {
@@ -167,11 +175,16 @@ void TformMain::FormResize()
 
 void TformMain::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    // A signal or the session's end closes without asking.
+    if (!endingWithoutQuestion_ && !FormCloseQuery()) {
         event->ignore();
         return;
     }
+    // Whatever the answer, the game is there again at the next start.
+    KeepNow();
     FormClose();
+    closedOnce_ = true;
+    stopKeeping();
     event->accept();
 }
 
@@ -199,6 +212,7 @@ void TformMain::FormClose()
         {"Gitterfarbe1", std::to_string(gridColour1_)},
         {"Gitterfarbe2", std::to_string(gridColour2_)},
         {"Zoom", std::to_string(play_->zoom().percent())},
+        {"MotivWindow_visible", partners_.motivFenster && partners_.motivFenster->isVisible() ? "1" : "0"},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
     std::string failedSetting;
@@ -222,6 +236,8 @@ void TformMain::Timer1Timer()
 {
     play_->ClockTick();
     setStatusText(3, QString::fromStdString(play_->StatusPanel(3)));
+    if (keeper_ && keeper_->changeWaiting())
+        keeper_->Tick(state_, keptTexts(), play_->carriedPiece() != 0, state_.CurrentTick());
 }
 
 // ---- commands --------------------------------------------------------------------
@@ -253,8 +269,10 @@ void TformMain::newGame(const std::string& motifPath)
     };
     if (!RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
                            RememberNewGameSettings)) {
-        if (wasRunning && !state_.Running)  // given up, then cancelled: no game is left
+        if (wasRunning && !state_.Running) {  // given up, then cancelled: no game is left
             apply(play_->AbortGame());
+            keptGameEnded();
+        }
         play_->UpdateStatusCounts();
         writeStatusCounts();
         return;
@@ -262,6 +280,7 @@ void TformMain::newGame(const std::string& motifPath)
     apply(play_->GameReplaced(true));
     setFieldScrollRanges();
     setStoreScrollSteps();
+    keptGameReplaced();
 }
 
 void TformMain::LaufendesSpielabbrechen1Click()
@@ -273,6 +292,7 @@ void TformMain::LaufendesSpielabbrechen1Click()
     if (!dialogs_.ask("Spiel abbrechen", "Möchten Sie das laufende Spiel wirklich abbrechen?"))
         return;
     apply(play_->AbortGame());
+    keptGameEnded();
 }
 
 LoadGameHooks TformMain::loadHooks()
@@ -282,8 +302,12 @@ LoadGameHooks TformMain::loadHooks()
                 apply(play_->GameReplaced());
                 setFieldScrollRanges();
                 setStoreScrollSteps();
+                keptGameReplaced();
             },
-            [this] { apply(play_->AbortGame()); }};
+            [this] {
+                apply(play_->AbortGame());
+                keptGameEnded();
+            }};
 }
 
 void TformMain::Spielstandladen1Click()

@@ -18,6 +18,9 @@
 #include "game/persistence/GameOptions.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/play/Zoom.h"
+#include "game/persistence/SaveGameToFile.h"
+#include "platform/FolderLock.h"
+#include "platform/Problem.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -26,6 +29,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QScrollBar;
+class QSocketNotifier;
 class QTimer;
 
 namespace tesselino {
@@ -36,6 +40,9 @@ class TFloat;
 class TLabel90;
 class TTexturpanel;
 class UserDialogs;
+class KeptGamePlace;
+class KeptGameWriter;
+class RunningGameKeeper;
 class TformMotivFenster;
 class TformUeber;
 struct SurfaceResponse;
@@ -58,6 +65,10 @@ struct MainWindowPartners {
     std::function<void()> exportGame;
     // The options dialog, editing the values in place.
     std::function<OptionsChange(GameOptions&)> runOptions;
+    // The player name and comment the save options hold, for the kept game,
+    // and those of a resumed game handed back with the comment it shows.
+    std::function<SaveOptions()> keptTexts;
+    std::function<void(const SaveOptions&, const std::string& commentShown)> resumedTexts;
 };
 
 class TformMain : public QMainWindow {
@@ -132,7 +143,20 @@ public:
     // Carries out what the play surface asks for after an event.
     void apply(const SurfaceResponse& response);
 
+    // From now on the running game is kept in place's file: soon after every
+    // change, when a game is made, loaded or ends, at close, on SIGTERM or
+    // SIGHUP and at the end of the desktop session. A second program finding
+    // the folder locked keeps nothing and says so in the status bar.
+    void KeepRunningGame(const KeptGamePlace& place);
+    // Brings back the kept game, without a question; a damaged file is
+    // moved aside and the player told. True when a game was resumed.
+    bool ResumeKeptGame();
+    bool keepingGames() const { return keeper_ != nullptr; }
+    // Keeps the game now (when it is due or not) and waits for the write.
+    void KeepNow();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -166,6 +190,20 @@ private:
     void setStatusText(int panel, const QString& text);
     void placeMotifWindow();
 
+    // Keeping the running game (UnitMainKeeping.cpp).
+    SaveOptions keptTexts() const;
+    void keepBeforePickUp();
+    void keepAfterMouse(bool wasCarrying, int fieldCount, int storeCount);
+    void keepChanged();
+    void keptGameReplaced();
+    void keptGameEnded();
+    void keepWritten(const Result<void>& result);
+    void tellKeepProblem(const Problem& problem);
+    void showKeepNote(const QString& text);
+    void endWithoutQuestion();
+    // The program ends: the writer finishes and the folder is free again.
+    void stopKeeping();
+
     UserDialogs& dialogs_;
     GameState state_;
     std::unique_ptr<PlaySurface> play_;
@@ -187,6 +225,17 @@ private:
     QLabel* zoomPanel_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     QTimer* Timer1_ = nullptr;
+
+    bool notKept_ = false;  // a second program: the first one keeps its game
+    std::string keepFolder_;
+    std::optional<FolderLock> keepLock_;
+    std::unique_ptr<KeptGameWriter> keepWriter_;
+    std::unique_ptr<RunningGameKeeper> keeper_;
+    QSocketNotifier* signalNotifier_ = nullptr;
+    std::optional<Problem> keepProblemWaiting_;
+    bool keepProblemTold_ = false;
+    bool endingWithoutQuestion_ = false;
+    bool closedOnce_ = false;
 };
 
 }  // namespace tesselino

@@ -53,6 +53,7 @@ void TformMain::connectPlaySurface()
         setFieldScrollRanges();
     };
     feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        keepBeforePickUp();
         if (const auto button = PlayButton(b))
             apply(play_->feldPaintBoxMouseDown(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
     };
@@ -60,8 +61,11 @@ void TformMain::connectPlaySurface()
         apply(play_->feldPaintBoxMouseMove(x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
     };
     feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
+        const bool wasCarrying = play_->carriedPiece() != 0;
+        const int fieldCount = state_.FieldCount, storeCount = state_.StoreCount;
         if (const auto button = PlayButton(b))
             apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+        keepAfterMouse(wasCarrying, fieldCount, storeCount);
     };
     feldPaintBox_->onWheel = [this](int delta, Qt::KeyboardModifiers modifiers, int x, int y) {
         if (!(modifiers & Qt::ControlModifier) || delta == 0)
@@ -83,6 +87,7 @@ void TformMain::connectPlaySurface()
         setStoreScrollSteps();
     };
     teilePaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        keepBeforePickUp();
         const auto button = PlayButton(b);
         apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y,
                                             repositoryScrollbar_->value()));
@@ -140,8 +145,10 @@ void TformMain::apply(const SurfaceResponse& response)
         action(QStringLiteral("DiesesTeilzurckinsLager1"))->setEnabled(response.popup->singlePieceEnabled);
         PopupMenu1_->popup(feldPaintBox_->mapToGlobal(QPoint(response.popup->at.x, response.popup->at.y)));
     }
-    if (response.congratulate)
+    if (response.congratulate) {
+        keptGameEnded();  // a finished game is not resumed
         dialogs_.inform(kCongratulationCaption, kCongratulationText);
+    }
 }
 
 void TformMain::setFieldScrollRanges()
@@ -206,10 +213,22 @@ void TformMain::NurRandteile1Click()
     apply(play_->SetEdgePiecesOnly(action(QStringLiteral("NurRandteile1"))->isChecked()));
 }
 
-void TformMain::DiesesTeilzurckinsLager1Click() { apply(play_->ReturnPopupPiece()); }
+void TformMain::DiesesTeilzurckinsLager1Click()
+{
+    apply(play_->ReturnPopupPiece());
+    keepChanged();
+}
 
-void TformMain::AlleEinzelteilezurckinsLager2Click() { apply(play_->ReturnSinglePiecesFromPopup()); }
+void TformMain::AlleEinzelteilezurckinsLager2Click()
+{
+    apply(play_->ReturnSinglePiecesFromPopup());
+    keepChanged();
+}
 
-void TformMain::AlleEinzelteilezurckinsLAger1Click() { apply(play_->ReturnSinglePiecesFromMenu()); }
+void TformMain::AlleEinzelteilezurckinsLAger1Click()
+{
+    apply(play_->ReturnSinglePiecesFromMenu());
+    keepChanged();
+}
 
 }  // namespace tesselino

@@ -204,6 +204,23 @@ TEST(GameState, PlayTimeOfAFinishedGameStaysFixed)
     EXPECT_EQ(state.PlayTimeMs(), 123456);
 }
 
+TEST(GameState, APausedClockStandsAndGoesOnFromThereWhenResumed)
+{
+    std::uint32_t now = 1000;
+    GameState state([&now] { return now; });
+    state.StartTick = now;
+    state.CarriedMs = 700;
+    now += 300;
+    state.PauseClock();
+    now += 50000;
+    state.PauseClock();  // a second pause changes nothing
+    EXPECT_EQ(state.PlayTimeMs(), 1000);
+    state.ResumeClock();
+    now += 200;
+    state.ResumeClock();
+    EXPECT_EQ(state.PlayTimeMs(), 1200);
+}
+
 TEST(GameState, CreatePicturesMakesTheFieldAndTileSizes)
 {
     GameState state;

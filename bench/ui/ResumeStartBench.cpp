@@ -1,0 +1,150 @@
+// From launch to the first paint of the field, with the largest game kept:
+// each run starts this program anew (exec, libraries, Qt, the windows), which
+// resumes the kept game and reports when the field is first painted. The
+// runs use the offscreen platform and a state folder of their own.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+
+#include "game/engine/BuildPieceRecords.h"
+#include "game/engine/EdgeCurves.h"
+#include "game/engine/GameState.h"
+#include "game/engine/NewGameCommand.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/ShuffleIntoStore.h"
+#include "bench/ui/ResumeStartChild.h"
+#include "game/persistence/KeptGamePlace.h"
+#include "game/persistence/KeptGameSnapshot.h"
+#include "game/persistence/KeptGameWriter.h"
+#include "game/GameWindows.h"
+#include "game/ui/GermanLocale.h"
+#include "game/ui/PaintBox.h"
+#include "game/play/ui/UnitMain.h"
+#include "platform/BitmapFile.h"
+
+using namespace tesselino;
+
+namespace {
+
+std::int64_t NowNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+// The child: the program's start as main() makes it, timed to the first
+// paint of the field with the resumed game on it.
+int RunChild(int argc, char** argv, std::int64_t launched)
+{
+    QApplication application(argc, argv);
+    InstallGermanLocale(application);
+    GameWindows windows;
+    TformMain& main = windows.main();
+    main.KeepRunningGame(KeptGamePlace::FromEnvironment());
+    auto paint = main.feldPaintBox()->onPaint;
+    main.feldPaintBox()->onPaint = [&](QPainter& painter) {
+        paint(painter);
+        if (!main.state().Running)
+            return;
+        std::printf("%.3f\n", (NowNs() - launched) / 1e6);
+        std::fflush(stdout);
+        std::_Exit(0);
+    };
+    main.show();
+    if (!main.ResumeKeptGame())
+        return 2;
+    return QApplication::exec();
+}
+
+// The largest game (160 x 120 pieces of side 10), half of it on the field.
+void KeepLargestGame(const std::string& folder)
+{
+    GameState game;
+    Picture motif(1600, 1200, 24);
+    for (int y = 0; y < 1200; ++y)
+        for (int x = 0; x < 1600; ++x)
+            motif.setPixel(x, y, static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF)));
+    game.MotifPath = folder + "/motiv.bmp";
+    (void)WriteBitmapFile(game.MotifPath, motif);
+    InstallBuiltInCurves(game.Curves);
+    game.SegmentSize = 10;
+    game.EffectDepth = 10;
+    game.MotifPicture = CutMotifToWholeCells(motif, 10);
+    RandomGenerator random(1);
+    BuildPieceRecords(game, random);
+    ShuffleIntoStore(game, random);
+    while (game.FieldCount < game.PieceCount / 2) {
+        const int piece = game.TakeFromStore(1);
+        const GridCell cell = game.CellOf(piece);
+        game.AddFieldRecord(piece, 100 + cell.Column * 11, 100 + cell.Row * 11);
+    }
+    game.Running = true;
+    const KeptGamePlace place(folder + "/state/tesselino");
+    (void)place.MakeFolder();
+    (void)KeptGameWriter::WriteFile(place.gamePath(), KeptGameSnapshot::Take(game, {}), 1000);
+}
+
+void BM_StartToFirstFieldPaint(benchmark::State& state)
+{
+    char pattern[] = "/tmp/tesselino-start-XXXXXX";
+    const std::string folder = ::mkdtemp(pattern);
+    KeepLargestGame(folder);
+    setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
+    setenv("MORVAN_REGISTRY_ROOT", (folder + "/registry").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    double cpuMs = 0;
+    for (auto _ : state) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const std::string launched = std::to_string(NowNs());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], 1);
+            setenv("TESSELINO_BENCH_LAUNCHED", launched.c_str(), 1);
+            ::execl("/proc/self/exe", "tesselino_window_bench", kResumeStartChild, nullptr);
+            std::_Exit(3);
+        }
+        ::close(out[1]);
+        char text[64] = {};
+        const ssize_t n = ::read(out[0], text, sizeof text - 1);
+        ::close(out[0]);
+        int status = 0;
+        rusage usage {};
+        ::wait4(child, &status, 0, &usage);
+        cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        if (n <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not paint its field");
+            break;
+        }
+        state.SetIterationTime(std::atof(text) / 1000.0);
+    }
+    // On a busy machine the wall time is mostly waiting; the processor time
+    // of the started program tells what the start itself costs.
+    state.counters["program_cpu_ms"] = cpuMs / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int RunResumeStartChild(int argc, char** argv)
+{
+    const char* launched = std::getenv("TESSELINO_BENCH_LAUNCHED");
+    return RunChild(argc, argv, launched ? std::atoll(launched) : NowNs());
+}

@@ -1,0 +1,50 @@
+#include "game/persistence/DamagedKeptGame.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tesselino {
+
+std::string TodayForFileName()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date)
+{
+    const std::string from = place.gamePath();
+    for (int n = 1; n < 1000; ++n) {
+        const std::string to = place.damagedPath(date, n);
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return to;
+        if (errno != EEXIST)
+            return Fail("cannot move \"" + from + "\" aside: " + std::strerror(errno), Problem::Kind::Failed, errno);
+    }
+    return Fail("no free name to move \"" + from + "\" aside");
+}
+
+void RemoveUnfinishedWrites(const KeptGamePlace& place)
+{
+    DIR* folder = ::opendir(place.folder().c_str());
+    if (!folder)
+        return;
+    const std::string prefix = "laufendes-spiel.ppl.tmp";
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() == prefix.size() + 6)
+            ::unlink((place.folder() + "/" + name).c_str());
+    }
+    ::closedir(folder);
+}
+
+}  // namespace tesselino

@@ -1,0 +1,21 @@
+#pragma once
+// A kept game that cannot be read is never deleted: it is renamed to
+// laufendes-spiel.defekt-DATUM.ppl beside it, where the player can find it.
+#include <string>
+
+#include "game/persistence/KeptGamePlace.h"
+#include "platform/Problem.h"
+
+namespace tesselino {
+
+// Today's date as the name wants it ("2026-12-15"), in local time.
+std::string TodayForFileName();
+
+// Moves the kept game aside under the first free damaged name of that date
+// and returns the new path. Never replaces a file.
+Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date);
+
+// Temporary files of writes that a killed program left half done.
+void RemoveUnfinishedWrites(const KeptGamePlace& place);
+
+}  // namespace tesselino

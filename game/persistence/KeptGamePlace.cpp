@@ -1,0 +1,62 @@
+#include "game/persistence/KeptGamePlace.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace tesselino {
+
+namespace {
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Result<void> MakeOneFolder(const std::string& path, mode_t mode)
+{
+    if (::mkdir(path.c_str(), mode) == 0)
+        return {};
+    const int error = errno;
+    struct stat info {};
+    if (error == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return {};
+    if (error == EEXIST)
+        return Fail("\"" + path + "\" is no folder", Problem::Kind::InvalidInput, ENOTDIR);
+    return Fail("cannot make the folder \"" + path + "\": " + std::strerror(error),
+                error == EACCES || error == EPERM || error == EROFS ? Problem::Kind::AccessDenied
+                                                                    : Problem::Kind::Failed,
+                error);
+}
+
+}  // namespace
+
+KeptGamePlace KeptGamePlace::FromEnvironment()
+{
+    std::string base = Environment("XDG_STATE_HOME");
+    if (base.empty() || base.front() != '/')
+        base = Environment("HOME") + "/.local/state";
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return KeptGamePlace(base + "/tesselino");
+}
+
+KeptGamePlace::KeptGamePlace(std::string folder) : folder_(std::move(folder)) {}
+
+std::string KeptGamePlace::damagedPath(const std::string& date, int n) const
+{
+    return folder_ + "/laufendes-spiel.defekt-" + date + (n > 1 ? "-" + std::to_string(n) : "") + ".ppl";
+}
+
+Result<void> KeptGamePlace::MakeFolder() const
+{
+    // Parents as the user's umask makes them; the game's own folder private.
+    for (std::size_t slash = folder_.find('/', 1); slash != std::string::npos; slash = folder_.find('/', slash + 1))
+        if (auto made = MakeOneFolder(folder_.substr(0, slash), 0777); !made)
+            return made;
+    return MakeOneFolder(folder_, 0700);
+}
+
+}  // namespace tesselino
