@@ -6,22 +6,16 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "game/engine/BuildPieceRecords.h"
-#include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/NewGameCommand.h"
-#include "game/engine/RandomGenerator.h"
-#include "game/engine/ShuffleIntoStore.h"
 #include "game/persistence/KeptGameSnapshot.h"
 #include "game/persistence/KeptGameWriter.h"
-#include "platform/BitmapFile.h"
+#include "testkit/HalfLaidGame.h"
 
 using namespace tesselino;
 
 namespace {
 
-// 160 x 120 pieces of side 10 from a 1600 x 1200 motif file; half of them on
-// the field at their places, the rest in the store.
+// The largest game, half of it on the field.
 struct LargestGame {
     GameState game;
     std::string folder;
@@ -30,24 +24,7 @@ struct LargestGame {
     {
         folder = (std::filesystem::temp_directory_path() / ("kept-bench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(folder);
-        Picture motif(1600, 1200, 24);
-        for (int y = 0; y < 1200; ++y)
-            for (int x = 0; x < 1600; ++x)
-                motif.setPixel(x, y, static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF)));
-        game.MotifPath = folder + "/motiv.bmp";
-        (void)WriteBitmapFile(game.MotifPath, motif);
-        InstallBuiltInCurves(game.Curves);
-        game.SegmentSize = 10;
-        game.MotifPicture = CutMotifToWholeCells(motif, 10);
-        RandomGenerator random(1);
-        BuildPieceRecords(game, random);
-        ShuffleIntoStore(game, random);
-        while (game.FieldCount < game.PieceCount / 2) {
-            const int piece = game.TakeFromStore(1);
-            const GridCell cell = game.CellOf(piece);
-            game.AddFieldRecord(piece, 100 + cell.Column * 10, 100 + cell.Row * 10);
-        }
-        game.Running = true;
+        testkit::StartHalfLaidGame(game, folder + "/motiv.bmp");
     }
     ~LargestGame() { std::filesystem::remove_all(folder); }
 };

@@ -17,12 +17,7 @@
 
 #include <QApplication>
 
-#include "game/engine/BuildPieceRecords.h"
-#include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/NewGameCommand.h"
-#include "game/engine/RandomGenerator.h"
-#include "game/engine/ShuffleIntoStore.h"
 #include "bench/ui/ResumeStartChild.h"
 #include "game/persistence/KeptGamePlace.h"
 #include "game/persistence/KeptGameSnapshot.h"
@@ -31,7 +26,7 @@
 #include "game/ui/GermanLocale.h"
 #include "game/ui/PaintBox.h"
 #include "game/play/ui/UnitMain.h"
-#include "platform/BitmapFile.h"
+#include "testkit/HalfLaidGame.h"
 
 using namespace tesselino;
 
@@ -68,29 +63,13 @@ int RunChild(int argc, char** argv, std::int64_t launched)
     return QApplication::exec();
 }
 
-// The largest game (160 x 120 pieces of side 10), half of it on the field.
+// The largest game, half of it on the field, kept as the program keeps it.
 void KeepLargestGame(const std::string& folder)
 {
     GameState game;
-    Picture motif(1600, 1200, 24);
-    for (int y = 0; y < 1200; ++y)
-        for (int x = 0; x < 1600; ++x)
-            motif.setPixel(x, y, static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x ^ y) & 0xFF)));
-    game.MotifPath = folder + "/motiv.bmp";
-    (void)WriteBitmapFile(game.MotifPath, motif);
-    InstallBuiltInCurves(game.Curves);
-    game.SegmentSize = 10;
-    game.EffectDepth = 10;
-    game.MotifPicture = CutMotifToWholeCells(motif, 10);
-    RandomGenerator random(1);
-    BuildPieceRecords(game, random);
-    ShuffleIntoStore(game, random);
-    while (game.FieldCount < game.PieceCount / 2) {
-        const int piece = game.TakeFromStore(1);
-        const GridCell cell = game.CellOf(piece);
-        game.AddFieldRecord(piece, 100 + cell.Column * 11, 100 + cell.Row * 11);
-    }
-    game.Running = true;
+    testkit::StartHalfLaidGame(game, folder + "/motiv.bmp");
+    if (!game.Running)
+        return;
     const KeptGamePlace place(folder + "/state/tesselino");
     (void)place.MakeFolder();
     (void)KeptGameWriter::WriteFile(place.gamePath(), KeptGameSnapshot::Take(game, {}), 1000);

@@ -54,12 +54,9 @@ protected:
             fs::copy_file(motif, motifFolder + "/motiv.bmp", fs::copy_options::overwrite_existing);
             motif = motifFolder + "/motiv.bmp";
         }
-        ASSERT_TRUE(WriteSetting("lastGame_Picture", motif));
-        ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "60"));
-        windows.main().show();
-        windows.main().resize(800, 600);
-        newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
-        ASSERT_TRUE(windows.main().state().Running);
+        startGameOf(motif);
+        if (HasFatalFailure())
+            return;
         GameState& state = windows.main().state();
         // Pieces 1 and 2 (neighbours) and 12 first in the strip.
         std::vector<int> order{1, 2, 12};
@@ -205,10 +202,7 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
 {
     const std::string picture = writeMotif(120, 120, "klein.bmp");
     const std::string savedGame = programFolder() + "klein.ppl";
-    ASSERT_TRUE(WriteSetting("lastGame_Picture", picture));
-    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "60"));
-    windows.main().show();
-    newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+    startGameOf(picture);
     ASSERT_EQ(windows.main().state().PieceCount, 4);
     ASSERT_TRUE(SaveGameToFile(windows.main().state(), {}, savedGame));
     dialogs.answer(DialogAnswer::Yes);

@@ -67,9 +67,11 @@ protected:
 class PlayTest : public NewGameTest {
 protected:
     // A 2 x 2 puzzle of 60-pixel pieces.
-    void startSmallGame()
+    void startSmallGame() { startGameOf(writeMotif(120, 120)); }
+
+    // A new game of 60-pixel pieces cut from the motif file.
+    void startGameOf(const std::string& motif)
     {
-        const std::string motif = writeMotif(120, 120);
         ASSERT_TRUE(WriteSetting("lastGame_Picture", motif));
         ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "60"));
         windows.main().show();
