@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace tesselino {
 
 TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
@@ -122,6 +124,8 @@ void TformMain::showEvent(QShowEvent* event)
         shownOnce_ = true;
         FormShow();
     }
+    if (!pendingKeepNote_.isEmpty())
+        showKeepNote(std::exchange(pendingKeepNote_, QString()));
 }
 
 void TformMain::FormShow()

@@ -226,6 +226,7 @@ private:
     QMenu* PopupMenu1_ = nullptr;
     QTimer* Timer1_ = nullptr;
 
+    QString pendingKeepNote_;  // a note given before the window showed
     bool notKept_ = false;  // a second program: the first one keeps its game
     std::string keepFolder_;
     std::optional<FolderLock> keepLock_;

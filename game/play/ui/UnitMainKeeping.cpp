@@ -178,6 +178,12 @@ bool TformMain::ResumeKeptGame()
 // keep their widths.
 void TformMain::showKeepNote(const QString& text)
 {
+    // Before the window is up the panels are not visible yet, so the message
+    // could not push them aside: it waits for the first showing.
+    if (!isVisible()) {
+        pendingKeepNote_ = text;
+        return;
+    }
     if (text.isEmpty())
         statusBar()->clearMessage();
     else

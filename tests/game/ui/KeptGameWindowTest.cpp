@@ -9,6 +9,7 @@
 #include "platform/TickCounter.h"
 #include "support/FileContents.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QStatusBar>
 #include <QSocketNotifier>
@@ -299,6 +300,8 @@ TEST_F(KeptGameWindowTest, ASecondProgramNeitherResumesNorKeepsAndSaysSo)
     EXPECT_FALSE(other.state().Running);
     EXPECT_FALSE(other.keepingGames());
     EXPECT_EQ(other.statusBar()->currentMessage(), QString::fromUtf8(kNotKeptNote));
+    // Told before the window showed, the note still pushes the panels aside.
+    EXPECT_FALSE(other.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->isVisible());
     testing::SaveScreenshot(other, "main_window_second_program");
     other.close();
     EXPECT_EQ(testing::ReadAll(place.gamePath()), kept);
