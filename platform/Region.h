@@ -46,7 +46,6 @@ public:
 
     void unite(const Region& other) { *this = united(*this, other); }
     void intersect(const Region& other) { *this = intersected(*this, other); }
-    void subtract(const Region& other) { *this = subtracted(*this, other); }
     void intersect(const Rect& r);
     void offset(int dx, int dy);
     void clear();

@@ -256,13 +256,6 @@ void PlaySurface::KeepOutOfRepair(const std::vector<char>& carried)
             game_.Field[k].MovedMark = 1;
 }
 
-void PlaySurface::RecordRemoved(int record)
-{
-    if (carriedPiece_ > record)
-        --carriedPiece_;
-    popupPiece_ = 0;
-}
-
 // ---- the field's mouse events ---------------------------------------------
 
 int PlaySurface::HitTestField(int px, int py)
@@ -439,27 +432,9 @@ SurfaceResponse PlaySurface::ReturnPopupPiece()
     const int k = popupPiece_;
     if (!game_.Running || k < 1 || k > game_.FieldCount || !IsSinglePiece(game_, k) || CarriedRecords()[k])
         return {};
-    const std::vector<char> carried = CarriedRecords();
-    const bool spriteShown = sprite_.shown();
-    sprite_.Hide(game_);
     ClearMark(game_, &FieldPiece::RedrawMark);
     game_.Field[k].RedrawMark = 1;
-    KeepOutOfRepair(carried);
-    RedrawField();
-    game_.ReturnToStore(game_.Field[k].PieceNo);
-    RedrawStore();
-    groups_.RemovePiece(game_.Field[k].PieceNo);
-    game_.RemoveFieldRecord(k);
-    RecordRemoved(k);
-    ClearMark(game_, &FieldPiece::RedrawMark);
-    if (carriedPiece_ != 0)
-        ClearMark(game_, &FieldPiece::MovedMark);
-    if (spriteShown)
-        sprite_.ShowAgain(game_);
-    UpdateStatusCounts();
-    SurfaceResponse response;
-    response.showStore = response.showField = response.statusChanged = true;
-    return response;
+    return ReturnMarkedPieces(CarriedRecords(), FieldRepaint::MarkedPieces);
 }
 
 SurfaceResponse PlaySurface::ReturnSinglePiecesFromPopup()
@@ -468,44 +443,45 @@ SurfaceResponse PlaySurface::ReturnSinglePiecesFromPopup()
         EndCarry();
     if (!game_.Running)
         return {};
-    const bool spriteShown = sprite_.shown();
-    sprite_.Hide(game_);
-    const std::vector<char> carried = MarkSinglePieces();
-    KeepOutOfRepair(carried);
-    RedrawField();
-    for (int k = 1; k <= game_.FieldCount; ++k)
-        if (game_.Field[k].RedrawMark)
-            game_.ReturnToStore(game_.Field[k].PieceNo);
-    RedrawStore();
-    RemoveMarkedSinglePieces();
-    ClearMark(game_, &FieldPiece::RedrawMark);
-    if (carriedPiece_ != 0)
-        ClearMark(game_, &FieldPiece::MovedMark);
-    if (spriteShown)
-        sprite_.ShowAgain(game_);
-    UpdateStatusCounts();
-    SurfaceResponse response;
-    response.showStore = response.showField = response.statusChanged = true;
-    return response;
+    return ReturnMarkedPieces(MarkSinglePieces(), FieldRepaint::MarkedPieces);
 }
 
 SurfaceResponse PlaySurface::ReturnSinglePiecesFromMenu()
 {
     if (CarryIsStale())
         EndCarry();
+    return ReturnMarkedPieces(MarkSinglePieces(), FieldRepaint::Whole);
+}
+
+SurfaceResponse PlaySurface::ReturnMarkedPieces(const std::vector<char>& carried, FieldRepaint repaint)
+{
     const bool spriteShown = sprite_.shown();
     sprite_.Hide(game_);
-    MarkSinglePieces();
+    if (repaint == FieldRepaint::MarkedPieces) {
+        KeepOutOfRepair(carried);
+        RedrawField();
+    }
     for (int k = 1; k <= game_.FieldCount; ++k)
-        if (game_.Field[k].RedrawMark)
+        if (game_.Field[k].RedrawMark) {
             game_.ReturnToStore(game_.Field[k].PieceNo);
-    RemoveMarkedSinglePieces();
-    // The whole field anew: the stacking now follows the record order.
-    painter_.LoadFieldBackground();
-    const std::vector<char> stillCarried = CarriedRecords();
-    for (int k = 1; k <= game_.FieldCount; ++k)
-        if (!stillCarried[static_cast<std::size_t>(k)])
-            painter_.DrawFieldPiece(k);
+            groups_.RemovePiece(game_.Field[k].PieceNo);
+        }
+    const std::vector<int> renumbered = RemoveMarkedRecords(game_, &FieldPiece::RedrawMark);
+    if (carriedPiece_ != 0)
+        carriedPiece_ = renumbered[static_cast<std::size_t>(carriedPiece_)];
+    popupPiece_ = 0;
+    if (repaint == FieldRepaint::MarkedPieces) {
+        ClearMark(game_, &FieldPiece::RedrawMark);
+        if (carriedPiece_ != 0)
+            ClearMark(game_, &FieldPiece::MovedMark);
+    } else {
+        // The whole field anew: the stacking now follows the record order.
+        painter_.LoadFieldBackground();
+        const std::vector<char> stillCarried = CarriedRecords();
+        for (int k = 1; k <= game_.FieldCount; ++k)
+            if (!stillCarried[static_cast<std::size_t>(k)])
+                painter_.DrawFieldPiece(k);
+    }
     if (spriteShown)
         sprite_.ShowAgain(game_);
     RedrawStore();
@@ -522,17 +498,6 @@ std::vector<char> PlaySurface::MarkSinglePieces()
     for (int k = 1; k <= game_.FieldCount; ++k)
         game_.Field[k].RedrawMark = IsSinglePiece(game_, k) && !carried[static_cast<std::size_t>(k)];
     return carried;
-}
-
-void PlaySurface::RemoveMarkedSinglePieces()
-{
-    for (int k = 1; k <= game_.FieldCount; ++k)
-        if (game_.Field[k].RedrawMark)
-            groups_.RemovePiece(game_.Field[k].PieceNo);
-    const std::vector<int> renumbered = RemoveMarkedRecords(game_, &FieldPiece::RedrawMark);
-    if (carriedPiece_ != 0)
-        carriedPiece_ = renumbered[static_cast<std::size_t>(carriedPiece_)];
-    popupPiece_ = 0;
 }
 
 // ---- game lifecycle -------------------------------------------------------

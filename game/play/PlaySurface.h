@@ -92,7 +92,6 @@ public:
     // The store strip: size of teilePaintBox and the strip scroll position.
     SurfaceResponse SetStoreViewSize(int width, int height);
     SurfaceResponse SetStoreScroll(int position);
-    int StoreScroll() const { return storeScroll_; }
     // "Nur Randteile im Lager": the strip shows only pieces with a straight
     // side, and status panel 0 how many of the store's pieces it shows.
     SurfaceResponse SetEdgePiecesOnly(bool on);
@@ -148,7 +147,6 @@ public:
     MouseMode mouseMode() const { return mouseMode_; }
     int carriedPiece() const { return carriedPiece_; }
     bool dropArmed() const { return dropArmed_; }
-    bool movedSinceDown() const { return movedSinceDown_; }
     int popupPiece() const { return popupPiece_; }
     const DragSprite& sprite() const { return sprite_; }
     const GroupRegions& groups() const { return groups_; }
@@ -167,8 +165,11 @@ private:
     void KeepOutOfRepair(const std::vector<char>& carried);
     // RedrawMark on every single piece not in the hand; returns the carried records.
     std::vector<char> MarkSinglePieces();
-    void RemoveMarkedSinglePieces();
-    void RecordRemoved(int record);
+    // The three return commands after choosing their pieces: the records
+    // marked with RedrawMark go back to the store; the field is repaired
+    // where they lay, or drawn anew in record order.
+    enum class FieldRepaint { MarkedPieces, Whole };
+    SurfaceResponse ReturnMarkedPieces(const std::vector<char>& carried, FieldRepaint repaint);
     bool CarryIsStale() const;
 
     GameState& game_;

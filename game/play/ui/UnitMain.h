@@ -137,7 +137,6 @@ public:
     QScrollBar* repositoryScrollbar() const { return repositoryScrollbar_; }
     TTexturpanel* toolbar() const { return Texturpanel1_; }
     TFloat* toolbarButton(const QString& name) const;
-    QMenu* popupMenu() const { return PopupMenu1_; }
     QAction* action(const QString& name) const;
 
     // Carries out what the play surface asks for after an event.

@@ -15,9 +15,6 @@ class TformMotivFenster : public QWidget {
 public:
     TformMotivFenster(const GameState& state, QWidget* owner);
 
-    // What the paint box shows while a game runs.
-    const Picture& viewPicture() const { return view_; }
-
 signals:
     // The window was closed by any means; the menu's check mark follows.
     void closed();
