@@ -3,7 +3,7 @@
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
 #include "platform/RasterOps.h"
-#include "widgets/FolderList.h"
+#include "widgets/FolderBrowser.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
 #include "widgets/TLabel90.h"
@@ -17,8 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
-#include <QStorageInfo>
-#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -102,12 +100,8 @@ THilfsForm2::THilfsForm2(QWidget* parent) : QDialog(parent), loader_(loadPicture
     connect(MVButton2, &TMVButton::clicked, this, &THilfsForm2::MVButton2Click);
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &THilfsForm2::FileListBox1Click);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &THilfsForm2::FileListBox1DblClick);
-    connect(DirectoryListBox1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
-    connect(DriveComboBox1, &QComboBox::activated, this,
-            [this](int index) { setFolder(DriveComboBox1->itemData(index).toString()); });
-
-    fillDrives();
+    browser_ = new FolderBrowser(*DriveComboBox1, *DirectoryListBox1, {}, [this] { fillFiles(); }, this);
+    browser_->fillDrives();
     setFolder(QDir::currentPath());
 }
 
@@ -117,46 +111,13 @@ void THilfsForm2::setTitle(const QString& title)
     Label901->setCaption(QLatin1Char(' ') + title);
 }
 
-void THilfsForm2::fillDrives()
-{
-    DriveComboBox1->clear();
-    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
-    std::sort(volumes.begin(), volumes.end(),
-              [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const QStorageInfo& volume : volumes) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        QString label = volume.rootPath();
-        if (!volume.displayName().isEmpty() && volume.displayName() != volume.rootPath())
-            label += QStringLiteral("  [") + volume.displayName() + QLatin1Char(']');
-        DriveComboBox1->addItem(icon, label, volume.rootPath());
-    }
-}
-
-void THilfsForm2::setFolder(const QString& folder)
-{
-    QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir())
-        return;
-    folder_ = QDir::cleanPath(info.absoluteFilePath());
-    const int drive = DriveComboBox1->findData(QStorageInfo(folder_).rootPath());
-    if (drive >= 0)
-        DriveComboBox1->setCurrentIndex(drive);
-    fillFolders();
-    fillFiles();
-}
-
-void THilfsForm2::fillFolders()
-{
-    FillFolderList(*DirectoryListBox1, folder_);
-}
+void THilfsForm2::setFolder(const QString& folder) { browser_->setFolder(folder); }
 
 void THilfsForm2::fillFiles()
 {
     const QSignalBlocker quiet(FileListBox1);
     FileListBox1->clear();
-    const QFileInfoList files = QDir(folder_).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
         if (!isPictureName(file.fileName()))
             continue;

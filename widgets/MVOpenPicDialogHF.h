@@ -18,6 +18,7 @@ class QListWidget;
 
 namespace tesselino {
 
+class FolderBrowser;
 class TLabel90;
 class TMVButton;
 
@@ -37,7 +38,7 @@ public:
 
     // Shows a folder in the folder list and its pictures in the file list.
     void setFolder(const QString& folder);
-    QString folder() const { return folder_; }
+    QString folder() const { return browser_->folder(); }
     // Selects a file of the file list by name (which previews it); false
     // when the list has no such file.
     bool selectFile(const QString& name);
@@ -71,14 +72,12 @@ protected:
     void reject() override;
 
 private:
-    void fillDrives();
-    void fillFolders();
     void fillFiles();
     QString selectedPath() const;
     bool showPreview(const QString& path);
 
     PictureLoader loader_;
-    QString folder_;
+    FolderBrowser* browser_ = nullptr;
     bool confirmed_ = false;
     QString chosen_;
     bool closing_ = false;

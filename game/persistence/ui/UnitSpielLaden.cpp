@@ -8,7 +8,7 @@
 #include "game/ui/ShowHelpTopic.h"
 #include "platform/ProgramFolder.h"
 #include "widgets/FittedText.h"
-#include "widgets/FolderList.h"
+#include "widgets/FolderBrowser.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
 #include "widgets/TLabel90.h"
@@ -22,8 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QStorageInfo>
-#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -100,17 +98,15 @@ TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
     MVButton3 = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
                            QRect(right + 2 * (buttonWidth + 4), 308, buttonWidth, 28));
 
-    connect(DriveComboBox1, &QComboBox::activated, this,
-            [this](int index) { setFolder(DriveComboBox1->itemData(index).toString()); });
-    connect(DirectoryListBox1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
+    browser_ = new FolderBrowser(*DriveComboBox1, *DirectoryListBox1, QDir::Hidden,
+                                 [this] { DirectoryListBox1Change(); }, this);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TformSpielLaden::ListView1Click);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
     connect(MVButton1, &TMVButton::clicked, this, &TformSpielLaden::MVButton1Click);
     connect(MVButton2, &TMVButton::clicked, this, &TformSpielLaden::MVButton2Click);
     connect(MVButton3, &TMVButton::clicked, this, &TformSpielLaden::MVButton3Click);
 
-    fillDrives();
+    browser_->fillDrives();
     clearDetails();
 }
 
@@ -121,15 +117,6 @@ void TformSpielLaden::showFitted(QLabel* label, const QString& text)
     const int lines = std::max(1, label->height() / QFontMetrics(label->font()).lineSpacing());
     label->setText(FitText(text, label->font(), label->contentsRect().width(), lines));
     label->setToolTip(text);
-}
-
-void TformSpielLaden::fillDrives()
-{
-    DriveComboBox1->clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
-            DriveComboBox1->addItem(icon, volume.rootPath(), volume.rootPath());
 }
 
 void TformSpielLaden::clearDetails()
@@ -159,30 +146,14 @@ bool TformSpielLaden::Execute()
     return accepted_;
 }
 
-void TformSpielLaden::setFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir())
-        return;
-    folder_ = QDir::cleanPath(info.absoluteFilePath());
-    const int drive = DriveComboBox1->findData(QStorageInfo(folder_).rootPath());
-    if (drive >= 0)
-        DriveComboBox1->setCurrentIndex(drive);
-    fillFolders();
-    DirectoryListBox1Change();
-}
-
-void TformSpielLaden::fillFolders()
-{
-    FillFolderList(*DirectoryListBox1, folder_, QDir::Hidden);
-}
+void TformSpielLaden::setFolder(const QString& folder) { browser_->setFolder(folder); }
 
 void TformSpielLaden::DirectoryListBox1Change()
 {
     const QSignalBlocker quiet(ListView1);
     paths_.clear();
     ListView1->clear();
-    QDir dir(folder_);
+    QDir dir(folder());
     dir.setNameFilters({QStringLiteral("*.ppl")});
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
     dir.setSorting(QDir::Unsorted);
@@ -216,7 +187,7 @@ void TformSpielLaden::ListView1Click()
         return;
     }
     MVButton1->setEnabled(true);
-    selectedGamePath_ = (folder_ + QLatin1Char('/') + selected.front()->text(0)).toStdString();
+    selectedGamePath_ = (folder() + QLatin1Char('/') + selected.front()->text(0)).toStdString();
     const auto header = ReadSavedGameHeader(selectedGamePath_);
     if (!header) {
         // Unreadable files stay selectable: loading them explains what is wrong.
@@ -248,7 +219,7 @@ void TformSpielLaden::ListView1DblClick()
 void TformSpielLaden::MVButton1Click()
 {
     accepted_ = true;
-    if (!WriteSetting("spielladenpath", folder_.toStdString())) {
+    if (!WriteSetting("spielladenpath", folder().toStdString())) {
         // Only the next load dialog's starting folder is lost; the game loads all the same.
     }
     done(QDialog::Accepted);

@@ -16,6 +16,7 @@ class QTreeWidget;
 
 namespace tesselino {
 
+class FolderBrowser;
 class TLabel90;
 class TMVButton;
 
@@ -31,7 +32,7 @@ public:
 
     // The folder whose saved games are listed; listing follows every change.
     void setFolder(const QString& folder);
-    QString folder() const { return folder_; }
+    QString folder() const { return browser_->folder(); }
     const std::vector<std::string>& listedPaths() const { return paths_; }
 
     // Selects the row of a file name (or none with an empty name), as a click does.
@@ -61,11 +62,9 @@ public:
 private:
     void clearDetails();
     void showFitted(QLabel* label, const QString& text);
-    void fillDrives();
-    void fillFolders();
 
     TLabel90* Label901_ = nullptr;
-    QString folder_;
+    FolderBrowser* browser_ = nullptr;
     std::vector<std::string> paths_;
     std::string selectedGamePath_;
     SavedGameHeader header_ = SavedGameHeader::blank();
