@@ -11,26 +11,13 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
-#include "game/engine/UserDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 
 using namespace tesselino;
 
 namespace {
-
-class Silent : public UserDialogs {
-public:
-    DialogAnswer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons,
-                             DialogAnswer d) override
-    {
-        return d;
-    }
-    std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return {}; }
-    void showProgress(const std::string&, double) override {}
-};
 
 Picture Motif(int width, int height)
 {
@@ -81,7 +68,7 @@ void BM_RenderAllPieces(benchmark::State& state)
 {
     GameState game;
     PrepareGame(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Silent silent;
+    SilentDialogs silent;
     for (auto _ : state)
         RenderAllPieces(game, silent);
     state.counters["pieces"] = game.PieceCount;
@@ -94,7 +81,7 @@ void BM_SaveAndLoad(benchmark::State& state)
 {
     GameState game;
     PrepareGame(game, 10, 10);
-    Silent silent;
+    SilentDialogs silent;
     RenderAllPieces(game, silent);
     const std::string path =
         (std::filesystem::temp_directory_path() / ("bench-" + std::to_string(::getpid()) + ".ppl")).string();

@@ -9,7 +9,7 @@
 #include "game/persistence/SavedGameCheck.h"
 #include "game/persistence/SavedGameFile.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/SilentDialogs.h"
+#include "game/engine/SilentDialogs.h"
 
 using namespace tesselino;
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.PieceCount = game.FieldCount = game.StoreCount = 0;
     InstallBuiltInCurves(game.Curves);
 
-    fuzz::SilentDialogs dialogs;
+    SilentDialogs dialogs;
     const LoadGameResult result = LoadGameFromFile(game, dialogs, file.path());
     switch (result.Outcome) {
     case LoadOutcome::Refused:

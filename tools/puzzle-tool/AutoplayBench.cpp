@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "ToolDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
@@ -45,7 +45,7 @@ int RunAutoplayBench(int runs)
         game.MotifPicture = CutMotifToWholeCells(motif, game.SegmentSize);
         RandomGenerator random(run + 1);
         BuildPieceRecords(game, random);
-        ToolDialogs dialogs(false);
+        SilentDialogs dialogs;
         RenderAllPieces(game, dialogs);
         ShuffleIntoStore(game, random);
         game.Running = true;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "ToolCommands.h"
-#include "ToolDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
@@ -100,7 +100,7 @@ struct StageTimes {
 // The stages of the new game command, as StartNewGame runs them.
 StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, bool splitRender = false)
 {
-    ToolDialogs dialogs(false);
+    SilentDialogs dialogs;
     RandomGenerator random(12345);
     StageTimes t;
     game.SegmentSize = 10;
@@ -219,7 +219,7 @@ int RunBench(const ToolArguments& args)
     GameState into;
     Line("load", BestOf(runs, [&] {
              into.Curves = game.Curves;
-             ToolDialogs dialogs(false);
+             SilentDialogs dialogs;
              loaded = loaded && LoadGameFromFile(into, dialogs, path).Outcome == LoadOutcome::Loaded;
          }));
     if (!loaded) {

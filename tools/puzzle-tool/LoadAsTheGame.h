@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ToolArguments.h"
-#include "ToolDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/engine/GameState.h"
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/LoadGameFromFile.h"
@@ -25,7 +25,7 @@ inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args,
     const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
         return Fail(shapesPath + ": " + read.error().message);
-    ToolDialogs dialogs(false);
+    SilentDialogs dialogs;
     const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
     switch (loaded.Outcome) {
     case LoadOutcome::Loaded: return {};

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "ToolDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/engine/GameState.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
@@ -91,7 +91,7 @@ int RunNew(const ToolArguments& args)
         random.reseed(static_cast<std::uint64_t>(**seed));
     else
         random.reseedFromClock();
-    ToolDialogs dialogs(false);
+    SilentDialogs dialogs;
     StartNewGame(game, choice, random, dialogs);
     if (auto saved = SaveGameToFile(game, options, *output); !saved)
         return Failed(saved.error().message);
