@@ -11,40 +11,16 @@
 #include "game/engine/PieceDrawing.h"
 #include "game/engine/PieceMask.h"
 #include "game/engine/PieceOutline.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {
 
 std::unique_ptr<GameState> Puzzle(int columns, int rows, int s)
 {
-    auto game = std::make_unique<GameState>();
-    game->SegmentSize = s;
+    auto game = testing::MakePuzzle(columns, rows, s, testing::BuiltInCurves(), 1);
     game->EffectDepth = 10;
     game->EffectIntensity = 0.1;
-    InstallBuiltInCurves(game->Curves);
-    game->MotifPicture = Picture(columns * s, rows * s, 24);
-    for (int y = 0; y < rows * s; ++y)
-        for (int x = 0; x < columns * s; ++x)
-            game->MotifPicture.setPixel(x, y, (x * 40503u + y * 9973u) & 0xFFFFFF);
-    game->PieceCount = columns * rows;
-    std::mt19937 random(1);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const int n = row * columns + column + 1;
-            PieceRecord& p = game->Pieces[n];
-            p.Column = column;
-            p.Row = row;
-            if (column + 1 < columns) {
-                const int c = 1 + random() % 2;
-                p.EdgeRight = c;
-                game->Pieces[n + 1].EdgeLeft = MirrorFlag + c;
-            }
-            if (row + 1 < rows) {
-                const int c = 1 + random() % 2;
-                p.EdgeBottom = MirrorFlag + c;
-                game->Pieces[n + columns].EdgeTop = c;
-            }
-        }
     return game;
 }
 

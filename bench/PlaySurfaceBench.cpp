@@ -10,12 +10,10 @@
 #include <random>
 #include <vector>
 
-#include "game/engine/BuildPieceRecords.h"
-#include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "game/engine/RandomGenerator.h"
 #include "game/play/PlaySurface.h"
 #include "platform/BitmapFile.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {
@@ -38,22 +36,12 @@ std::string BackgroundFile()
 }
 
 struct LargeGame {
-    std::unique_ptr<GameState> game = std::make_unique<GameState>();
+    std::unique_ptr<GameState> game = testing::MakeRealPuzzle(kColumns, kRows, kSide, 7);
     std::unique_ptr<PlaySurface> surface;
     std::vector<int> recordOf;  // by piece number
 
     LargeGame()
     {
-        InstallBuiltInCurves(game->Curves);
-        game->SegmentSize = kSide;
-        game->MotifPicture = Picture(kColumns * kSide, kRows * kSide, 24);
-        RandomGenerator random(7);
-        BuildPieceRecords(*game, random);
-        const int m = game->PieceMargin();
-        game->PieceSheet = Picture(kColumns * kSide + 2 * m, kRows * kSide + 2 * m, 24);
-        std::mt19937 noise(3);
-        for (std::size_t i = 0; i < game->PieceSheet.sizeInBytes(); ++i)
-            game->PieceSheet.data()[i] = static_cast<std::uint8_t>(noise());
         game->Running = true;
         surface = std::make_unique<PlaySurface>(*game);
         surface->SetBackgroundPath(BackgroundFile());

@@ -1,57 +1,13 @@
 #pragma once
-// Small puzzles and curve shapes for the engine tests.
+// Curve shapes for the engine tests, beside the shared small puzzles.
 #include <cmath>
-#include <memory>
 #include <random>
 #include <vector>
 
 #include "game/engine/EdgeCurves.h"
-#include "game/engine/GameState.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino::testing {
-
-// A game of columns x rows cells of side s whose motif pixels all differ,
-// with random edge references over the table's curves (curve c on one side,
-// 64 + c on the neighbour, either way round).
-inline std::unique_ptr<GameState> MakePuzzle(int columns, int rows, int s, const CurveTable& curves,
-                                             unsigned seed)
-{
-    auto game = std::make_unique<GameState>();
-    game->SegmentSize = s;
-    game->Curves = curves;
-    game->MotifPicture = Picture(columns * s, rows * s, 24);
-    for (int y = 0; y < rows * s; ++y)
-        for (int x = 0; x < columns * s; ++x)
-            game->MotifPicture.setPixel(x, y, (x * 40503u + y * 9973u + 12345u) & 0xFFFFFF);
-    game->PieceCount = columns * rows;
-    std::mt19937 random(seed);
-    const int count = curves.NameableCount();
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const int n = row * columns + column + 1;
-            PieceRecord& p = game->Pieces[n];
-            p.Column = column;
-            p.Row = row;
-            if (row == 0)
-                p.EdgeTop = 0;
-            if (column == 0)
-                p.EdgeLeft = 0;
-            p.EdgeRight = p.EdgeBottom = 0;
-            if (count > 0 && column + 1 < columns) {
-                const int c = 1 + random() % count;
-                const bool flip = random() % 2;
-                p.EdgeRight = flip ? MirrorFlag + c : c;
-                game->Pieces[n + 1].EdgeLeft = flip ? c : MirrorFlag + c;
-            }
-            if (count > 0 && row + 1 < rows) {
-                const int c = 1 + random() % count;
-                const bool flip = random() % 2;
-                p.EdgeBottom = flip ? MirrorFlag + c : c;
-                game->Pieces[n + columns].EdgeTop = flip ? c : MirrorFlag + c;
-            }
-        }
-    return game;
-}
 
 struct Vec {
     double x, y;
@@ -184,13 +140,6 @@ inline CurveTable RandomWildCurves(int count, unsigned seed)
             p = {10 * static_cast<int>(random() % 26), 10 * (static_cast<int>(random() % 19) - 9)};
         curves.Append(curve);
     }
-    return curves;
-}
-
-inline CurveTable BuiltInCurves()
-{
-    CurveTable curves;
-    InstallBuiltInCurves(curves);
     return curves;
 }
 

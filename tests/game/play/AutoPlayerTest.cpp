@@ -4,7 +4,7 @@
 
 #include "game/play/AutoPlayer.h"
 #include "game/play/FieldGroups.h"
-#include "tests/game/play/RealPuzzle.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {

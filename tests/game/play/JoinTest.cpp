@@ -8,7 +8,7 @@
 #include "game/play/FieldGroups.h"
 #include "game/play/FindConnection.h"
 #include "game/play/GroupJoiner.h"
-#include "tests/game/play/GridGame.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {

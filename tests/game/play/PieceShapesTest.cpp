@@ -5,7 +5,7 @@
 #include "game/engine/PieceMask.h"
 #include "game/play/PieceShapes.h"
 #include "platform/Canvas.h"
-#include "tests/game/play/RealPuzzle.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {

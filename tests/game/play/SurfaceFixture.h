@@ -8,7 +8,7 @@
 
 #include "game/engine/GameState.h"
 #include "game/play/PlaySurface.h"
-#include "tests/game/play/GridGame.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino::testing {
 
@@ -34,15 +34,7 @@ protected:
     void StartGame(int columns, int rows, int s, PieceShapes::Tracer tracer = SquareShape)
     {
         surface.reset();
-        game = std::make_unique<GameState>([this] { return tick; });
-        game->SegmentSize = s;
-        game->MotifPicture = Picture(columns * s, rows * s, 24);
-        game->PieceCount = columns * rows;
-        for (int p = 1; p <= game->PieceCount; ++p) {
-            game->Pieces[p] = {};
-            game->Pieces[p].Column = (p - 1) % columns;
-            game->Pieces[p].Row = (p - 1) / columns;
-        }
+        game = MakeGridGame(columns, rows, s, [this] { return tick; });
         const int m = game->PieceMargin();
         game->PieceSheet = Picture(columns * s + 2 * m, rows * s + 2 * m, 24);
         game->PieceSheet.fill(0xFFFFFF);
