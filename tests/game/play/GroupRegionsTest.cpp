@@ -11,7 +11,7 @@
 #include "game/play/FieldBackground.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/PlaySurface.h"
-#include "tests/game/play/RealPuzzle.h"
+#include "testkit/Puzzles.h"
 
 namespace tesselino {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/play/FieldViewScaler.h"
-#include "tests/game/play/RealPuzzle.h"
+#include "testkit/Puzzles.h"
 #include "tests/game/play/SurfaceFixture.h"
 
 namespace tesselino {
