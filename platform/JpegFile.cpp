@@ -251,12 +251,12 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     return assembler.finish();
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& picture, int quality)
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality)
 {
     if (picture.empty())
-        return std::unexpected(std::string("JPEG: cannot encode an empty picture"));
+        return Fail("JPEG: cannot encode an empty picture", Problem::Kind::InvalidInput);
     if (picture.width() > 65500 || picture.height() > 65500)
-        return std::unexpected(std::string("JPEG: picture too large for a JPEG file"));
+        return Fail("JPEG: picture too large for a JPEG file", Problem::Kind::TooLarge);
     jpeg_compress_struct info{};
     ErrorManager errors{};
     InstallErrorManager(errors);
@@ -268,7 +268,7 @@ std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& 
         out.assign(state.buffer, state.buffer + state.size);
     std::free(state.buffer);
     if (!done)
-        return std::unexpected("JPEG: " + std::string(errors.message));
+        return Fail("JPEG: " + std::string(errors.message));
     return out;
 }
 

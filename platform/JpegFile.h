@@ -20,8 +20,7 @@ namespace tesselino {
 Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit fit = {});
 
 // Baseline JPEG of a 24- or 32-bit picture; quality 1..100.
-std::expected<std::vector<std::uint8_t>, std::string> EncodeJpeg(const Picture& picture,
-                                                                 int quality = 90);
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90);
 // Replaces the file atomically.
 Result<void> WriteJpegFile(const std::string& path, const Picture& picture,
                                                int quality = 90);

@@ -4,6 +4,7 @@
 #include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
 #include "platform/Problem.h"
+#include "widgets/FolderBrowser.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,7 +19,6 @@ class QListWidget;
 
 namespace tesselino {
 
-class FolderBrowser;
 class TLabel90;
 class TMVButton;
 

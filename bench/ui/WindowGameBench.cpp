@@ -40,6 +40,8 @@
 #include "game/play/ui/UnitMain.h"
 #include "platform/BitmapFile.h"
 #include "platform/ProgramFolder.h"
+#include "testkit/BenchMotif.h"
+#include "testkit/ui/PaintCounter.h"
 
 using namespace tesselino;
 
@@ -47,6 +49,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using testing::BenchMotif;
+using testing::PaintCounter;
 
 double ThreadCpuMs()
 {
@@ -96,20 +100,6 @@ public:
 };
 
 // A photo-like motif: smooth colour changes with fine noise.
-Picture BenchMotif(int width, int height)
-{
-    Picture motif(width, height, 24);
-    RandomGenerator noise(1);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t r = (x * 255 / width + noise.random(16)) & 0xFF;
-            const std::uint32_t g = (y * 255 / height + noise.random(16)) & 0xFF;
-            const std::uint32_t b = ((x + y) * 3) & 0xFF;
-            motif.setPixel(x, y, r << 16 | g << 8 | b);
-        }
-    return motif;
-}
-
 // A program folder of its own (the built data files, a motif, saved games)
 // and a settings store of its own, for the life of the program.
 class BenchFolder {
@@ -146,19 +136,6 @@ BenchFolder& Folder()
     static BenchFolder folder;
     return folder;
 }
-
-// Counts the paints the progress window receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // With TESSELINO_SCREENSHOTS set, the progress window is saved there after
 // some of the paints of the largest game (which costs time: look, do not time).

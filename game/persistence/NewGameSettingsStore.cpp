@@ -30,9 +30,10 @@ bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }
 
 void SetShrinkLargeMotifs(bool shrink)
 {
-    // Like the other dialog values: a setting that cannot be written only
-    // costs the next start its choice.
-    (void)WriteSetting("MotiveVerkleinern", shrink ? "1" : "0");
+    if (!WriteSetting("MotiveVerkleinern", shrink ? "1" : "0")) {
+        // Like the other dialog values: a setting that cannot be written only
+        // costs the next start its choice.
+    }
 }
 
 }  // namespace tesselino

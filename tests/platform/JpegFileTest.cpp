@@ -86,7 +86,7 @@ TEST(JpegFile, EncodedPicturesDecodeCloseToTheOriginal)
     for (int bits : {24, 32}) {
         const Picture source = Smooth(37, 21, bits);
         const auto jpeg = EncodeJpeg(source, 95);
-        ASSERT_TRUE(jpeg.has_value()) << jpeg.error();
+        ASSERT_TRUE(jpeg.has_value()) << jpeg.error().message;
         auto back = DecodeJpeg(*jpeg);
         ASSERT_TRUE(back.has_value()) << back.error().message;
         EXPECT_EQ(back->picture.width(), 37);

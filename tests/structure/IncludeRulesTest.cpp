@@ -46,11 +46,12 @@ const std::map<std::string, std::vector<std::string>>& Rules()
         r["setup/core"] = {"platform"};
         r["setup/ui"] = {"platform", "widgets", "setup/core"};
         r["program"] = Plus(Plus(windowBase, windows), {"setup/core", "setup/ui"});
-        r["tools"] = Plus(kCore, {"setup/core"});
+        r["tools"] = Plus(kCore, {"setup/core", "testkit"});
         r["testkit"] = kCore;
+        r["testkit/ui"] = {};  // Qt helpers of window tests and benchmarks
         r["bench"] = Plus(kCore, {"testkit"});
         // The window benchmarks drive the whole program's windows.
-        r["bench/ui"] = Plus(r["program"], {"program", "testkit"});
+        r["bench/ui"] = Plus(r["program"], {"program", "testkit", "testkit/ui"});
         return r;
     }();
     return rules;

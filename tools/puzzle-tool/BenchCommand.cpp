@@ -19,12 +19,14 @@
 #include "game/engine/ShuffleIntoStore.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "testkit/BenchMotif.h"
 
 namespace tesselino::tool {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::BenchMotif;
 
 // Wall time and this thread's processor time, in milliseconds. On a busy
 // machine the processor time says more about the work.
@@ -78,20 +80,6 @@ void RatioLine(const std::string& name, double ratio)
 }
 
 // A motif with smooth colour changes and some fine detail, like a photo.
-Picture BenchMotif(int width, int height)
-{
-    Picture motif(width, height, 24);
-    RandomGenerator noise(1);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t r = (x * 255 / width + noise.random(16)) & 0xFF;
-            const std::uint32_t g = (y * 255 / height + noise.random(16)) & 0xFF;
-            const std::uint32_t b = ((x + y) * 3) & 0xFF;
-            motif.setPixel(x, y, r << 16 | g << 8 | b);
-        }
-    return motif;
-}
-
 struct StageTimes {
     Spent Cut, Records, Render, Shuffle, Total;
     RenderTimes Parts;  // only when asked for: reading the clock per piece costs time

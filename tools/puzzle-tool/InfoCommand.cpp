@@ -42,12 +42,12 @@ const char* JsonBool(std::uint8_t b) { return b ? "true" : "false"; }
 // The size of the motif the game would play with, when it can be known
 // without asking: the embedded one, or the file at the motif path when it
 // still has the saved checksum.
-std::expected<std::optional<std::pair<int, int>>, std::string> MotifSize(const SavedGameFile& game)
+Result<std::optional<std::pair<int, int>>> MotifSize(const SavedGameFile& game)
 {
     if (game.Header.MotifIncluded) {
         auto motif = ReadBitmap(game.Motif);
         if (!motif)
-            return std::unexpected("embedded motif: " + motif.error().message);
+            return Fail("embedded motif: ", motif.error());
         return std::pair{motif->width(), motif->height()};
     }
     const std::string path = HeaderText(game.Header.MotifPath);
@@ -69,7 +69,7 @@ int RunInfo(const ToolArguments& args)
         return Failed(game.error().message);
     auto size = MotifSize(*game);
     if (!size)
-        return Failed(path + ": " + size.error());
+        return Failed(path + ": " + size.error().message);
     if (*size)
         if (auto ok = CheckSavedGameGrid(*game, (*size)->first, (*size)->second); !ok)
             return Failed(path + ": " + ok.error().message);

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "ToolCommands.h"
-#include "ToolDialogs.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "platform/LoadPicture.h"
@@ -96,7 +96,7 @@ int RunPhotoBench(int runs, const std::string& folder)
         choice.Settings = {photo, 80, 2, 2};
         choice.Motif = std::move(motif->picture);
         RandomGenerator random(5);
-        ToolDialogs dialogs(false);
+        SilentDialogs dialogs;
         StartNewGame(game, choice, random, dialogs);
         ourCpu = std::min(ourCpu, ThreadCpuSeconds() - cpu);
         ourWall = std::min(ourWall, std::chrono::duration<double>(Clock::now() - wall).count());

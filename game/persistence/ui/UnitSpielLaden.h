@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/persistence/SavedGameHeader.h"
+#include "widgets/FolderBrowser.h"
 
 class QComboBox;
 class QLabel;
@@ -16,7 +17,6 @@ class QTreeWidget;
 
 namespace tesselino {
 
-class FolderBrowser;
 class TLabel90;
 class TMVButton;
 

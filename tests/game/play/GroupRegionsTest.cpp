@@ -123,8 +123,9 @@ void ExpectRegionsMatchTheLinks(GameState& game, const std::vector<Region>& shap
     for (int p = 1; p <= game.PieceCount; ++p) {
         const bool onField = std::any_of(&game.Field[1], &game.Field[1] + game.FieldCount,
                                          [p](const FieldPiece& r) { return r.PieceNo == p; });
-        if (!onField)
+        if (!onField) {
             EXPECT_EQ(groups.GroupOf(p), -1) << "piece " << p << " is not on the field";
+        }
     }
 }
 
@@ -181,8 +182,9 @@ TEST(GroupRegions, StayTheUnionOfTheirPiecesWhateverOrderGroupsJoinIn)
                 g.MoveGroup(k, solved.x - g.game->Field[k].X + jitter(rng), solved.y - g.game->Field[k].Y + jitter(rng));
             }
             ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
-            if (moved || ++placed % 4 == 0)
+            if (moved || ++placed % 4 == 0) {
                 ASSERT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference)) << "after piece " << p;
+            }
         }
         // Everything home: one group, the finished picture.
         for (int k = 1; k <= g.game->FieldCount && !g.surface->IsPuzzleComplete(); ++k) {

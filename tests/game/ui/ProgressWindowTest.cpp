@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "game/engine/ui/UnitWarten.h"
+#include "testkit/ui/PaintCounter.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -32,22 +33,9 @@ TEST_F(ProgressWindowTest, ShowsTextAndRoundedBarAndClosesOnAnEmptyText)
     EXPECT_FALSE(window.isVisible());
 }
 
-// Counts the paint events the window itself receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_F(ProgressWindowTest, RepaintsTheFirstStateThenAtMostEvery16MillisecondsAndTheLastBeforeClosing)
 {
-    PaintCounter counter;
+    testing::PaintCounter counter;
     window.installEventFilter(&counter);
     struct Report {
         int after;  // milliseconds since the previous report
