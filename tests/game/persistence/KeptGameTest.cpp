@@ -175,7 +175,8 @@ TEST_F(KeptGame, WhileAGroupIsCarriedTheGameBeforeThePickUpIsKept)
     EXPECT_EQ(StandingOfFile(kept), beforeCarry);
     auto header = ReadSavedGameHeader(kept);
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->ElapsedMs, 3000);  // the time is the time of keeping
+    const auto elapsed = header->ElapsedMs;  // a packed field: copy before comparing
+    EXPECT_EQ(elapsed, 3000);                // the time is the time of keeping
 
     keeper.KeepNow(game, {}, false);  // put down: the whole game
     EXPECT_EQ(StandingOfFile(kept), StandingOf(game));
