@@ -208,6 +208,18 @@ Result<void> RegistryKey::writeValue(std::string_view name, std::string_view dat
     return store(*text);
 }
 
+Result<void> RegistryKey::writeValues(std::span<const RegistryValue> values) const
+{
+    if (!writable_)
+        return refuseChange();
+    auto text = load();
+    if (!text)
+        return std::unexpected(text.error());
+    for (const RegistryValue& v : values)
+        text->set(v.name, v.data);
+    return store(*text);
+}
+
 Result<void> RegistryKey::deleteValue(std::string_view name) const
 {
     if (!writable_)

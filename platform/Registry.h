@@ -23,6 +23,7 @@
 #include "platform/RegistryText.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     Result<std::optional<std::string>> readValue(std::string_view name) const;
     Result<std::vector<RegistryValue>> values() const;
     Result<void> writeValue(std::string_view name, std::string_view data) const;
+    // Sets all the values in one replacement of the key file: either all of
+    // them are stored or the previous file stays.
+    Result<void> writeValues(std::span<const RegistryValue> values) const;
     // A missing value gives a NotFound error.
     Result<void> deleteValue(std::string_view name) const;
 

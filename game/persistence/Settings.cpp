@@ -58,6 +58,19 @@ Result<void> WriteSetting(std::string_view name, std::string_view text)
     return {};
 }
 
+Result<void> WriteSettings(std::span<const RegistryValue> values)
+{
+    auto key = RegistryKey::create(RegistryHive::CurrentUser, kSettingsKey);
+    Result<void> written = key ? key->writeValues(values) : Result<void>(Fail(key.error()));
+    if (!written) {
+        std::string names;
+        for (const RegistryValue& v : values)
+            names += (names.empty() ? "\"" : ", \"") + v.name + "\"";
+        return Fail("settings " + names + " cannot be saved: ", written.error());
+    }
+    return {};
+}
+
 std::string SettingDefault(std::string_view name)
 {
     for (const DefaultEntry& entry : kDefaults)

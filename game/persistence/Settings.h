@@ -8,10 +8,12 @@
 // number counts as not set; the typed readers then give the default.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/Problem.h"
+#include "platform/RegistryText.h"
 
 namespace tesselino {
 
@@ -21,6 +23,8 @@ inline constexpr std::string_view kSettingsKey = "Software\\Morvan-Software\\Puz
 std::string ReadSetting(std::string_view name);
 // The message names the value and why it could not be written.
 Result<void> WriteSetting(std::string_view name, std::string_view text);
+// Several values in one write of the key: all are saved or none.
+Result<void> WriteSettings(std::span<const RegistryValue> values);
 // What the player reads when a value could not be written.
 std::string CannotWriteSettingMessage(std::string_view name);
 

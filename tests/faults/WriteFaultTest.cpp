@@ -120,6 +120,15 @@ protected:
                  return WriteSetting("Rasterung", "7");
              },
              "\"Rasterung\""},
+            {"new game settings", "registry/HKEY_CURRENT_USER/Software/Morvan-Software/Puzzle/Daten.reg",
+             Text("\"lastGame_SegmentSize\"=\"80\"\n"),
+             [](const std::string& folder) {
+                 ::setenv("MORVAN_REGISTRY_ROOT", (folder + "/registry").c_str(), 1);
+                 const RegistryValue values[] = {{"lastGame_Picture", "/bilder/haus.bmp"},
+                                                 {"lastGame_SegmentSize", "25"}};
+                 return WriteSettings(values);
+             },
+             "\"lastGame_SegmentSize\""},
             {"exported picture", "bilder/fertig.bmp", WriteBitmap(testing::StripedMotif(4, 3), 24),
              [this](const std::string& folder) { return ExportPieceSheet(sheet_, folder + "/bilder/fertig.bmp"); },
              ""},
@@ -200,11 +209,12 @@ TEST_P(WriteFaultTest, FullDiskKeepsThePreviousFile)
 
 std::string WriterName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"SavedGame", "ShapesFile", "Settings", "ExportedPicture"};
+    static const char* const names[] = {"SavedGame", "ShapesFile", "Settings", "NewGameSettings",
+                                          "ExportedPicture"};
     return names[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest, ::testing::Range(0, 4), WriterName);
+INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest, ::testing::Range(0, 5), WriterName);
 
 // A device as the target (the player picked /dev/full in the save dialog):
 // writing into it fails, and replacing it would destroy the device.

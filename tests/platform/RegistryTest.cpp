@@ -201,6 +201,28 @@ TEST_F(Registry, EveryWriteReplacesTheFileAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(hkcu()), {}), 1);
 }
 
+TEST_F(Registry, SeveralValuesReplaceTheFileOnceKeepingTheOthers)
+{
+    auto key = RegistryKey::create(RegistryHive::CurrentUser, "K");
+    ASSERT_TRUE(key.has_value());
+    ASSERT_TRUE(key->writeValue("a", "1").has_value());
+    ASSERT_TRUE(key->writeValue("b", "2").has_value());
+    struct stat before {};
+    ::stat((hkcu() / "K.reg").c_str(), &before);
+    const RegistryValue values[] = {{"c", "3"}, {"a", "x\"y"}, {"c", "4"}};
+    ASSERT_TRUE(key->writeValues(values).has_value());
+    EXPECT_EQ(ReadText(hkcu() / "K.reg"), "\"a\"=\"x\\\"y\"\n\"b\"=\"2\"\n\"c\"=\"4\"\n");
+    struct stat after {};
+    ::stat((hkcu() / "K.reg").c_str(), &after);
+    EXPECT_NE(before.st_ino, after.st_ino);
+
+    auto reading = RegistryKey::open(RegistryHive::CurrentUser, "K");
+    ASSERT_TRUE(reading.has_value());
+    const auto refused = reading->writeValues(values);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().kind, Kind::AccessDenied);
+}
+
 TEST_F(Registry, MissingRightsComeBackAsErrorsAndKeepTheOldValues)
 {
     auto key = RegistryKey::create(RegistryHive::CurrentUser, "A\\K");
