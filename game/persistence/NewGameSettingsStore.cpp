@@ -3,6 +3,8 @@
 #include "game/persistence/Settings.h"
 #include "platform/ProgramFolder.h"
 
+#include <string>
+
 namespace tesselino {
 
 NewGameSettings ReadNewGameSettings()
@@ -19,11 +21,15 @@ NewGameSettings ReadNewGameSettings()
 
 void RememberNewGameSettings(const NewGameSettings& settings)
 {
-    // Settings that cannot be written only cost the next dialog its defaults.
-    (void)WriteSetting("lastGame_Picture", settings.MotifPath);
-    (void)WriteIntSetting("lastGame_SegmentSize", settings.SegmentSize);
-    (void)WriteIntSetting("lastGame_EffectDepth", settings.EffectDepth);
-    (void)WriteIntSetting("lastGame_EffectIntensity", settings.EffectIntensity);
+    // One write of the key: each write waits for the disk. Settings that
+    // cannot be written only cost the next dialog its defaults.
+    const RegistryValue values[] = {
+        {"lastGame_Picture", settings.MotifPath},
+        {"lastGame_SegmentSize", std::to_string(settings.SegmentSize)},
+        {"lastGame_EffectDepth", std::to_string(settings.EffectDepth)},
+        {"lastGame_EffectIntensity", std::to_string(settings.EffectIntensity)},
+    };
+    (void)WriteSettings(values);
 }
 
 bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }

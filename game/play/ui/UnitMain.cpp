@@ -271,20 +271,27 @@ void TformMain::newGame(const std::string& motifPath)
         }
         return choice;
     };
-    if (!RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
-                           RememberNewGameSettings)) {
+    // The choice is stored once the pieces show: the write waits for the
+    // disk, and nothing reads it before the next new game.
+    std::optional<NewGameSettings> chosen;
+    auto remember = [&chosen](const NewGameSettings& settings) { chosen = settings; };
+    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
+                                        remember);
+    if (!made) {
         if (wasRunning && !state_.Running) {  // given up, then cancelled: no game is left
             apply(play_->AbortGame());
             keptGameEnded();
         }
         play_->UpdateStatusCounts();
         writeStatusCounts();
-        return;
+    } else {
+        apply(play_->GameReplaced(true));
+        setFieldScrollRanges();
+        setStoreScrollSteps();
+        keptGameReplaced();
     }
-    apply(play_->GameReplaced(true));
-    setFieldScrollRanges();
-    setStoreScrollSteps();
-    keptGameReplaced();
+    if (chosen)
+        RememberNewGameSettings(*chosen);
 }
 
 void TformMain::LaufendesSpielabbrechen1Click()
