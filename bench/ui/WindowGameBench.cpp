@@ -267,8 +267,10 @@ void BM_WindowNewGame(benchmark::State& state)
 {
     const int s = static_cast<int>(state.range(0));
     const auto motif = LoadPicture(Folder().motifPath());
+    // The same game as the window's: its curves come from the program
+    // folder's shapes file, not the built-in pair.
     GameState engineGame;
-    InstallBuiltInCurves(engineGame.Curves);
+    engineGame.Curves = Windows().main().state().Curves;
     std::vector<Spent> engine, window;
     for (auto _ : state) {
         engine.push_back(EngineNewGame(engineGame, motif->picture, s));
@@ -330,6 +332,24 @@ void BM_WindowLoadLargest(benchmark::State& state)
     Report(state, "tool", tool, window);
 }
 BENCHMARK(BM_WindowLoadLargest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One report that repaints the progress window, as during a large game:
+// the bar and the text move at every paint.
+void BM_ProgressPaint(benchmark::State& state)
+{
+    std::uint32_t now = 0;
+    TformWarten warten([&now] { return now; });
+    warten.ShowProgress(QStringLiteral("Vorbereitungen..."), 0.2);
+    int n = 0;
+    for (auto _ : state) {
+        now += TformWarten::PaintInterval;
+        ++n;
+        warten.ShowProgress(QStringLiteral("Erzeuge Teil %1 von 19200").arg(n * 10 % 19200),
+                            (n % 100) / 100.0);
+    }
+    warten.ShowProgress(QString(), 1.0);
+}
+BENCHMARK(BM_ProgressPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
