@@ -17,7 +17,9 @@ void OnSignal(int number)
 {
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
-    (void)!::write(writeEnd, &byte, 1);
+    if (::write(writeEnd, &byte, 1) < 0) {
+        // A full pipe already holds a signal the window will see.
+    }
     errno = saved;
 }
 

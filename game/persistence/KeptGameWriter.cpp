@@ -78,7 +78,9 @@ Result<void> KeptGameWriter::WriteFile(const std::string& path, const KeptGameSn
     // The rename itself reaches the disk only with its folder.
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
     if (const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-        (void)::fsync(fd);
+        if (::fsync(fd) != 0) {
+            // The file itself is on disk; at worst a crash now brings back the previous kept game.
+        }
         ::close(fd);
     }
     return {};

@@ -21,15 +21,16 @@ NewGameSettings ReadNewGameSettings()
 
 void RememberNewGameSettings(const NewGameSettings& settings)
 {
-    // One write of the key: each write waits for the disk. Settings that
-    // cannot be written only cost the next dialog its defaults.
+    // One write of the key: each write waits for the disk.
     const RegistryValue values[] = {
         {"lastGame_Picture", settings.MotifPath},
         {"lastGame_SegmentSize", std::to_string(settings.SegmentSize)},
         {"lastGame_EffectDepth", std::to_string(settings.EffectDepth)},
         {"lastGame_EffectIntensity", std::to_string(settings.EffectIntensity)},
     };
-    (void)WriteSettings(values);
+    if (!WriteSettings(values)) {
+        // Settings that cannot be written only cost the next dialog its defaults.
+    }
 }
 
 bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }
