@@ -41,6 +41,7 @@
 #include "platform/BitmapFile.h"
 #include "platform/ProgramFolder.h"
 #include "testkit/BenchMotif.h"
+#include "testkit/Stopwatch.h"
 #include "testkit/ui/PaintCounter.h"
 
 using namespace tesselino;
@@ -48,34 +49,11 @@ using namespace tesselino;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using testing::BenchMotif;
 using testing::PaintCounter;
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-struct Spent {
-    double Wall = 0;
-    double Cpu = 0;
-};
-
-class Stopwatch {
-public:
-    Stopwatch() : wall_(Clock::now()), cpu_(ThreadCpuMs()) {}
-    Spent elapsed() const
-    {
-        return {std::chrono::duration<double, std::milli>(Clock::now() - wall_).count(), ThreadCpuMs() - cpu_};
-    }
-
-private:
-    Clock::time_point wall_;
-    double cpu_;
-};
+using testing::Spent;
+using testing::Stopwatch;
+using testing::ThreadCpuMs;
 
 double Median(std::vector<double> values)
 {

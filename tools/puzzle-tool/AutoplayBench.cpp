@@ -16,17 +16,13 @@
 #include "game/engine/ShuffleIntoStore.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/PlaySurface.h"
+#include "testkit/Stopwatch.h"
 
 namespace tesselino::tool {
 
 namespace {
 
-double ThreadCpuMs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using testing::ThreadCpuMs;
 
 }  // namespace
 

@@ -20,40 +20,15 @@
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "testkit/BenchMotif.h"
+#include "testkit/Stopwatch.h"
 
 namespace tesselino::tool {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using testing::BenchMotif;
-
-// Wall time and this thread's processor time, in milliseconds. On a busy
-// machine the processor time says more about the work.
-struct Spent {
-    double Wall = 0;
-    double Cpu = 0;
-};
-
-double ThreadCpuMs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-class Stopwatch {
-public:
-    Stopwatch() : wall_(Clock::now()), cpu_(ThreadCpuMs()) {}
-    Spent elapsed() const
-    {
-        return {std::chrono::duration<double, std::milli>(Clock::now() - wall_).count(), ThreadCpuMs() - cpu_};
-    }
-
-private:
-    Clock::time_point wall_;
-    double cpu_;
-};
+using testing::Spent;
+using testing::Stopwatch;
 
 std::string Ms(double value)
 {
