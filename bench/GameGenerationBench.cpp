@@ -35,7 +35,7 @@ void PrepareGame(GameState& game, int s, int depth)
     game.SegmentSize = s;
     game.EffectDepth = depth;
     game.EffectIntensity = 0.1;
-    game.MotifPicture = CutMotifToWholeCells(Motif(1600, 1200), s);
+    CutMotifToWholeCells(Motif(1600, 1200), s, game.MotifPicture);
     RandomGenerator random(1);
     BuildPieceRecords(game, random);
     ShuffleIntoStore(game, random);

@@ -20,6 +20,15 @@ Picture::Picture(int width, int height, int bitsPerPixel)
 {
 }
 
+void Picture::reshape(int width, int height, int bitsPerPixel)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    bitsPerPixel_ = bitsPerPixel == 32 ? 32 : 24;
+    stride_ = strideFor(width_, bitsPerPixel_);
+    bytes_.assign(static_cast<std::size_t>(stride_) * height_, 0);  // keeps the capacity
+}
+
 std::uint32_t Picture::pixel(int x, int y) const
 {
     const std::uint8_t* p = row(y) + x * bytesPerPixel();

@@ -32,6 +32,10 @@ public:
     std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t rgb);
 
+    // Makes this a black picture of the given size in the memory it already
+    // holds, when that is large enough: memory fresh from the system costs a
+    // page fault per 4 KiB at first touch, more than the work of a small game.
+    void reshape(int width, int height, int bitsPerPixel);
     // Fills every pixel with 0x00RRGGBB.
     void fill(std::uint32_t rgb);
     // Changes the pixel format in place, keeping the colours.

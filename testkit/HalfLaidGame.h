@@ -28,7 +28,7 @@ inline void StartHalfLaidGame(GameState& game, const std::string& motifPath)
     InstallBuiltInCurves(game.Curves);
     game.SegmentSize = 10;
     game.EffectDepth = 10;
-    game.MotifPicture = CutMotifToWholeCells(motif, 10);
+    CutMotifToWholeCells(motif, 10, game.MotifPicture);
     RandomGenerator random(1);
     BuildPieceRecords(game, random);
     ShuffleIntoStore(game, random);

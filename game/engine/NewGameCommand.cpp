@@ -54,20 +54,18 @@ bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
     if (!dialogs.ask(kNewGameCaption, kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
         return false;
     game.EndGame();
-    // The new game dialog comes next: its status shows an empty store, and the
-    // old sheet's memory is free for the new one.
+    // The new game dialog comes next: its status shows an empty store. The
+    // old sheet keeps its memory for the new one.
     game.StoreCount = 0;
-    game.PieceSheet = Picture();
+    game.PieceSheet.reshape(0, 0, 24);
     return true;
 }
 
-Picture CutMotifToWholeCells(const Picture& motif, int segmentSize)
+void CutMotifToWholeCells(const Picture& motif, int segmentSize, Picture& cut)
 {
-    if (segmentSize <= 0)
-        return Picture(0, 0, 24);
-    const int width = motif.width() / segmentSize * segmentSize;
-    const int height = motif.height() / segmentSize * segmentSize;
-    Picture cut(width, height, 24);
+    const int width = segmentSize > 0 ? motif.width() / segmentSize * segmentSize : 0;
+    const int height = segmentSize > 0 ? motif.height() / segmentSize * segmentSize : 0;
+    cut.reshape(width, height, 24);
     const int inBytes = motif.bytesPerPixel();
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* in = motif.row(y);
@@ -76,14 +74,23 @@ Picture CutMotifToWholeCells(const Picture& motif, int segmentSize)
             std::memcpy(out, in, static_cast<std::size_t>(width) * 3);
             continue;
         }
-        // Only the cells are converted: the dialog's motif has 32 bits.
-        for (int x = 0; x < width; ++x, in += inBytes, out += 3) {
+        // Only the cells are converted: the dialog's motif has 32 bits. Four
+        // pixels at a time, as three words instead of twelve byte stores.
+        int x = 0;
+        for (; x + 4 <= width; x += 4, in += 16, out += 12) {
+            std::uint32_t p[4];
+            std::memcpy(p, in, sizeof p);
+            const std::uint32_t packed[3] = {(p[0] & 0xFFFFFF) | (p[1] << 24),
+                                             ((p[1] >> 8) & 0xFFFF) | (p[2] << 16),
+                                             ((p[2] >> 16) & 0xFF) | (p[3] << 8)};
+            std::memcpy(out, packed, sizeof packed);
+        }
+        for (; x < width; ++x, in += 4, out += 3) {
             out[0] = in[0];
             out[1] = in[1];
             out[2] = in[2];
         }
     }
-    return cut;
 }
 
 void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs)
@@ -101,7 +108,7 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
     game.EffectDepth = s.EffectDepth;
     game.EffectIntensity = s.EffectIntensity / 100.0;
     dialogs.showProgress(kPreparingProgress, 0.5);
-    game.MotifPicture = CutMotifToWholeCells(choice.Motif, s.SegmentSize);
+    CutMotifToWholeCells(choice.Motif, s.SegmentSize, game.MotifPicture);
     dialogs.showProgress(kPreparingProgress, 0.7);
     BuildPieceRecords(game, random);
     RenderAllPieces(game, dialogs);

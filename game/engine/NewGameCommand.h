@@ -71,7 +71,8 @@ bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& r
                        const NewGameSettings& startValues, const ShowNewGameDialog& showDialog,
                        const RememberNewGameChoice& remember);
 
-// The motif cut to its whole cells of side s, at 24 bits per pixel.
-Picture CutMotifToWholeCells(const Picture& motif, int segmentSize);
+// The motif cut to its whole cells of side s into `cut` (another picture), at
+// 24 bits per pixel, in the memory `cut` already holds where it suffices.
+void CutMotifToWholeCells(const Picture& motif, int segmentSize, Picture& cut);
 
 }  // namespace tesselino

@@ -116,7 +116,7 @@ void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief
     const int rows = game.Rows();
     const int count = std::clamp(std::min(game.PieceCount, columns * rows), 0, game.Pieces.capacity());
 
-    game.PieceSheet = Picture(columns * s + 2 * m, rows * s + 2 * m, 24);
+    game.PieceSheet.reshape(columns * s + 2 * m, rows * s + 2 * m, 24);
     game.PieceSheet.fill(0xFFFFFF);
 
     // One outline region, cut-out and mask serve every piece in turn. The

@@ -36,6 +36,22 @@ TEST(Picture, ConversionKeepsColours)
     EXPECT_EQ(p, q);
 }
 
+TEST(Picture, ReshapingGivesABlackPictureInTheMemoryItHolds)
+{
+    Picture p(40, 30, 32);
+    p.fill(0xFFFFFF);
+    const std::uint8_t* memory = p.data();
+    p.reshape(7, 9, 24);
+    EXPECT_EQ(p.data(), memory);  // smaller: no fresh memory
+    EXPECT_EQ(p.stride(), 24);
+    EXPECT_EQ(p.sizeInBytes(), 24u * 9);
+    EXPECT_EQ(p, Picture(7, 9, 24));
+    p.reshape(50, 50, 32);
+    EXPECT_EQ(p, Picture(50, 50, 32));
+    p.reshape(-1, 5, 24);
+    EXPECT_TRUE(p.empty());
+}
+
 TEST(Picture, EqualityComparesColoursOnly)
 {
     // Row padding and the unused fourth byte are no part of the picture.

@@ -38,7 +38,7 @@ int RunAutoplayBench(int runs)
             for (int x = 0; x < 1600; ++x)
                 motif.setPixel(x, y, static_cast<std::uint32_t>((x * 255 / 1600) << 16 | (y * 255 / 1000) << 8 | 0x40));
         game.SegmentSize = 40;
-        game.MotifPicture = CutMotifToWholeCells(motif, game.SegmentSize);
+        CutMotifToWholeCells(motif, game.SegmentSize, game.MotifPicture);
         RandomGenerator random(run + 1);
         BuildPieceRecords(game, random);
         SilentDialogs dialogs;

@@ -71,7 +71,7 @@ StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, 
     game.EffectIntensity = 0.1;
     const Stopwatch whole;
     Stopwatch stage;
-    game.MotifPicture = CutMotifToWholeCells(motif, game.SegmentSize);
+    CutMotifToWholeCells(motif, game.SegmentSize, game.MotifPicture);
     t.Cut = stage.elapsed();
     stage = Stopwatch();
     BuildPieceRecords(game, random);

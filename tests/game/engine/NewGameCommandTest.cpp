@@ -99,17 +99,24 @@ TEST_F(NewGame, TheMotifIsCutToWholeCells)
 
 TEST(CutMotifToWholeCells, KeepsTheColoursOfTheWholeCellsFrom24And32BitMotifs)
 {
+    // One larger picture with other pixels takes both cuts in its memory.
+    Picture cut(20, 20, 32);
+    cut.fill(0xABCDEF);
     for (int bits : {24, 32}) {
-        Picture motif(8, 5, bits);
+        Picture motif(11, 5, bits);  // nine columns of cells: two groups of four and one
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 8; ++x)
+            for (int x = 0; x < 11; ++x)
                 motif.setPixel(x, y, static_cast<std::uint32_t>(x * 0x1F0000 + y * 0x3300 + (x ^ y) * 17));
-        const Picture cut = CutMotifToWholeCells(motif, 3);
-        ASSERT_EQ(cut.width(), 6) << bits;
+        if (bits == 32)  // the unused byte must never reach the cut
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 11; ++x)
+                    motif.row(y)[x * 4 + 3] = 0x5A;
+        CutMotifToWholeCells(motif, 3, cut);
+        ASSERT_EQ(cut.width(), 9) << bits;
         ASSERT_EQ(cut.height(), 3) << bits;
         EXPECT_EQ(cut.bitsPerPixel(), 24);
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 6; ++x)
+            for (int x = 0; x < 9; ++x)
                 EXPECT_EQ(cut.pixel(x, y), motif.pixel(x, y)) << bits << " bits at " << x << "," << y;
     }
 }
