@@ -88,8 +88,10 @@ void BM_SaveAndLoad(benchmark::State& state)
     SaveOptions options;
     options.PreviewIncluded = options.MotifIncluded = true;
     const bool load = state.range(0) != 0;
-    if (load)
-        (void)SaveGameToFile(game, options, path);
+    if (load && !SaveGameToFile(game, options, path)) {
+        state.SkipWithError("the game could not be saved");
+        return;
+    }
     GameState into;
     for (auto _ : state) {
         if (load) {

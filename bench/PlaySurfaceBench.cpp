@@ -29,7 +29,9 @@ std::string BackgroundFile()
             for (int x = 0; x < 256; ++x)
                 tile.setPixel(x, y, (x * 7 + y * 13) * 0x010101u & 0xFFFFFF);
         const auto file = std::filesystem::temp_directory_path() / "tesselino-bench-background.bmp";
-        (void)WriteBitmapFile(file.string(), tile);
+        if (!WriteBitmapFile(file.string(), tile)) {
+            // Without its file the field has no background picture: still a field to time.
+        }
         return file.string();
     }();
     return path;
@@ -221,7 +223,7 @@ void BM_SpriteMoveOfAGroupOf100At25Percent(benchmark::State& state)
     large.surface->SetZoom({1, 4}, Point{0, 0});
     const Point on = large.CellPoint(1);
     large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x / 4, on.y / 4, 0, 0);
-    (void)large.surface->ViewPicture();
+    large.surface->ViewPicture();  // the first view is drawn before timing
     int i = 0;
     for (auto _ : state) {
         const int x = 75 + (i++ % 2) * 7;

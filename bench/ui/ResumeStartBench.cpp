@@ -71,8 +71,9 @@ void KeepLargestGame(const std::string& folder)
     if (!game.Running)
         return;
     const KeptGamePlace place(folder + "/state/tesselino");
-    (void)place.MakeFolder();
-    (void)KeptGameWriter::WriteFile(place.gamePath(), KeptGameSnapshot::Take(game, {}), 1000);
+    if (!place.MakeFolder() || !KeptGameWriter::WriteFile(place.gamePath(), KeptGameSnapshot::Take(game, {}), 1000)) {
+        // Without a kept game the started program paints no field, and the benchmark says so.
+    }
 }
 
 void BM_StartToFirstFieldPaint(benchmark::State& state)

@@ -1,8 +1,10 @@
 // New games and loads through the real main window on the offscreen
 // platform, against the engine doing the same work alone in this process.
 // The window's time runs from the dialog's OK to the end of the store
-// strip's first paint that shows the pieces; the ratio printed is window
-// over engine (medians, wall and this thread's processor time).
+// strip's first paint that shows the pieces. The engine does its work while
+// the dialog waits, just before the OK, so both runs of a pair meet the
+// machine in the same state; the ratio printed is the median over the pairs
+// of window over engine (wall, and this thread's processor time).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -95,7 +97,9 @@ public:
         SetProgramFolder((root_ / "program").string());
         setenv("MORVAN_REGISTRY_ROOT", (root_ / "registry").c_str(), 1);
         motifPath_ = ProgramFolder() + "bench-motiv.bmp";
-        (void)WriteBitmapFile(motifPath_, BenchMotif(1600, 1200));
+        if (!WriteBitmapFile(motifPath_, BenchMotif(1600, 1200))) {
+            // Without the motif the window makes no game, and the benchmarks say so.
+        }
     }
     ~BenchFolder()
     {
@@ -149,13 +153,14 @@ GameWindows& Windows()
     return *windows;
 }
 
-// Runs `command`, which opens a modal dialog of type Dialog; `confirm` is
-// called once the dialog is ready and must press its OK. Returns the time
-// from that press to the end of the store strip's first paint that shows
-// a running game's pieces.
+// Runs `command`, which opens a modal dialog of type Dialog; once the dialog
+// is ready, `alone` runs (the same work without windows) and then `confirm`,
+// which must press the dialog's OK. Returns the time from that press to the
+// end of the store strip's first paint that shows a running game's pieces.
 template <class Dialog>
 std::optional<Spent> TimeThroughWindow(const std::function<void()>& command,
                                        const std::function<bool(Dialog&)>& ready,
+                                       const std::function<void()>& alone,
                                        const std::function<void(Dialog&)>& confirm)
 {
     TformMain& main = Windows().main();
@@ -174,6 +179,7 @@ std::optional<Spent> TimeThroughWindow(const std::function<void()>& command,
             QTimer::singleShot(20, poll);
             return;
         }
+        alone();
         watch.emplace();
         confirm(*dialog);
     };
@@ -191,17 +197,22 @@ void EndGame()
         main.apply(main.play().AbortGame());
 }
 
-std::optional<Spent> WindowNewGame(int segmentSize)
+// The dialog offers what the last new game chose.
+std::optional<Spent> WindowNewGame(int segmentSize, const std::function<void()>& alone)
 {
     EndGame();
-    (void)WriteSetting("lastGame_Picture", Folder().motifPath());
-    (void)WriteIntSetting("lastGame_SegmentSize", segmentSize);
-    (void)WriteIntSetting("lastGame_EffectDepth", 2);
-    (void)WriteIntSetting("lastGame_EffectIntensity", 2);
+    const RegistryValue values[] = {
+        {"lastGame_Picture", Folder().motifPath()},
+        {"lastGame_SegmentSize", std::to_string(segmentSize)},
+        {"lastGame_EffectDepth", "2"},
+        {"lastGame_EffectIntensity", "2"},
+    };
+    if (!WriteSettings(values))
+        return std::nullopt;
     TformMain& main = Windows().main();
     return TimeThroughWindow<TformNeuSpiel>(
         [&] { main.NeuesSpiel1Click(); },
-        [](TformNeuSpiel& dialog) { return dialog.armed() && dialog.motif() != nullptr; },
+        [](TformNeuSpiel& dialog) { return dialog.armed() && dialog.motif() != nullptr; }, alone,
         [](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
 }
 
@@ -226,6 +237,12 @@ void Report(benchmark::State& state, const std::string& engineName, const std::v
             values.push_back(s.*part);
         return Median(values);
     };
+    auto medianRatio = [&](double Spent::*part) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < engine.size() && i < window.size(); ++i)
+            ratios.push_back(window[i].*part / std::max(engine[i].*part, 1e-9));
+        return Median(ratios);
+    };
     const double engineWall = medianOf(engine, &Spent::Wall);
     const double windowWall = medianOf(window, &Spent::Wall);
     const double engineCpu = medianOf(engine, &Spent::Cpu);
@@ -234,13 +251,12 @@ void Report(benchmark::State& state, const std::string& engineName, const std::v
     state.counters["window_ms"] = windowWall;
     state.counters[engineName + "_cpu_ms"] = engineCpu;
     state.counters["window_cpu_ms"] = windowCpu;
-    state.counters["ratio"] = windowWall / std::max(engineWall, 1e-9);
-    state.counters["cpu_ratio"] = windowCpu / std::max(engineCpu, 1e-9);
+    state.counters["ratio"] = medianRatio(&Spent::Wall);
+    state.counters["cpu_ratio"] = medianRatio(&Spent::Cpu);
 }
 
 // Arg: piece size on the 1600 x 1200 motif (40: 1,200 pieces, 20: 4,800,
-// 16: 7,500, 10: 19,200). Engine and window runs alternate, so a change in
-// the machine's load touches both alike.
+// 16: 7,500, 10: 19,200).
 void BM_WindowNewGame(benchmark::State& state)
 {
     const int s = static_cast<int>(state.range(0));
@@ -251,19 +267,25 @@ void BM_WindowNewGame(benchmark::State& state)
     engineGame.Curves = Windows().main().state().Curves;
     std::vector<Spent> engine, window;
     for (auto _ : state) {
-        engine.push_back(EngineNewGame(engineGame, motif->picture, s));
-        const std::optional<Spent> spent = WindowNewGame(s);
+        Spent alone;
+        const std::optional<Spent> spent = WindowNewGame(s, [&] {
+            // Once untimed first: the engine then runs as warm as it gets, and
+            // the ratio is the stricter for it.
+            EngineNewGame(engineGame, motif->picture, s);
+            alone = EngineNewGame(engineGame, motif->picture, s);
+        });
         if (!spent) {
             state.SkipWithError("the window made no game");
             return;
         }
+        engine.push_back(alone);
         window.push_back(*spent);
         state.SetIterationTime(spent->Wall / 1e3);
     }
     state.counters["pieces"] = engineGame.PieceCount;
     Report(state, "engine", engine, window);
 }
-BENCHMARK(BM_WindowNewGame)->Arg(40)->Arg(20)->Arg(16)->Arg(10)->Iterations(5)->UseManualTime()
+BENCHMARK(BM_WindowNewGame)->Arg(40)->Arg(20)->Arg(16)->Arg(10)->Iterations(9)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The largest game (19,200 pieces, motif and preview in the file) loaded
@@ -286,30 +308,37 @@ void BM_WindowLoadLargest(benchmark::State& state)
     GameState toolGame;
     std::vector<Spent> tool, window;
     for (auto _ : state) {
-        toolGame.Curves = main.state().Curves;
-        Silent silent;
-        const Stopwatch watch;
-        if (LoadGameFromFile(toolGame, silent, path).Outcome != LoadOutcome::Loaded) {
-            state.SkipWithError("the game could not be loaded");
-            return;
-        }
-        tool.push_back(watch.elapsed());
-
         EndGame();
+        std::optional<Spent> alone;
         const std::optional<Spent> spent = TimeThroughWindow<TformSpielLaden>(
             [&] { main.Spielstandladen1Click(); },
             [](TformSpielLaden& dialog) { return dialog.selectFile(QStringLiteral("bench-gross.ppl")); },
+            [&] {
+                Silent silent;
+                // Once untimed first, as for the new games.
+                for (int run = 0; run < 2; ++run) {
+                    toolGame.Curves = main.state().Curves;
+                    const Stopwatch watch;
+                    if (LoadGameFromFile(toolGame, silent, path).Outcome == LoadOutcome::Loaded)
+                        alone = watch.elapsed();
+                }
+            },
             [](TformSpielLaden& dialog) { dialog.MVButton1Click(); });
+        if (!alone) {
+            state.SkipWithError("the game could not be loaded");
+            return;
+        }
         if (!spent) {
             state.SkipWithError("the window loaded no game");
             return;
         }
+        tool.push_back(*alone);
         window.push_back(*spent);
         state.SetIterationTime(spent->Wall / 1e3);
     }
     Report(state, "tool", tool, window);
 }
-BENCHMARK(BM_WindowLoadLargest)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLoadLargest)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One report that repaints the progress window, as during a large game:
 // the bar and the text move at every paint.

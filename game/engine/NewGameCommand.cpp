@@ -74,18 +74,9 @@ void CutMotifToWholeCells(const Picture& motif, int segmentSize, Picture& cut)
             std::memcpy(out, in, static_cast<std::size_t>(width) * 3);
             continue;
         }
-        // Only the cells are converted: the dialog's motif has 32 bits. Four
-        // pixels at a time, as three words instead of twelve byte stores.
-        int x = 0;
-        for (; x + 4 <= width; x += 4, in += 16, out += 12) {
-            std::uint32_t p[4];
-            std::memcpy(p, in, sizeof p);
-            const std::uint32_t packed[3] = {(p[0] & 0xFFFFFF) | (p[1] << 24),
-                                             ((p[1] >> 8) & 0xFFFF) | (p[2] << 16),
-                                             ((p[2] >> 16) & 0xFF) | (p[3] << 8)};
-            std::memcpy(out, packed, sizeof packed);
-        }
-        for (; x < width; ++x, in += 4, out += 3) {
+        // Only the cells are converted: the dialog's motif has 32 bits. The
+        // fixed step lets the compiler vectorise the loop.
+        for (int x = 0; x < width; ++x, in += 4, out += 3) {
             out[0] = in[0];
             out[1] = in[1];
             out[2] = in[2];

@@ -103,7 +103,7 @@ TEST(CutMotifToWholeCells, KeepsTheColoursOfTheWholeCellsFrom24And32BitMotifs)
     Picture cut(20, 20, 32);
     cut.fill(0xABCDEF);
     for (int bits : {24, 32}) {
-        Picture motif(11, 5, bits);  // nine columns of cells: two groups of four and one
+        Picture motif(11, 5, bits);  // nine columns of cells
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 11; ++x)
                 motif.setPixel(x, y, static_cast<std::uint32_t>(x * 0x1F0000 + y * 0x3300 + (x ^ y) * 17));
