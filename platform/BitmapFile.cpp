@@ -71,11 +71,27 @@ struct Layout {
     std::array<std::uint32_t, 3> masks{};  // red, green, blue
     std::vector<std::uint32_t> palette;    // 0x00RRGGBB
     bool runLength = false;                // RLE8 or RLE4 by bitCount
+    std::array<Channel, 3> channels{};     // red, green, blue, from the masks
 };
 
 bool IsStandard32(const Layout& l)
 {
     return l.masks[0] == 0x00FF0000 && l.masks[1] == 0x0000FF00 && l.masks[2] == 0x000000FF;
+}
+
+Result<std::array<Channel, 3>> MakeChannels(const Layout& l)
+{
+    std::array<Channel, 3> channels;
+    if (l.bitCount != 16 && l.bitCount != 32)
+        return channels;
+    const char* names[] = {"red", "green", "blue"};
+    for (int i = 0; i < 3; ++i) {
+        auto c = MakeChannel(l.masks[i], names[i]);
+        if (!c)
+            return Fail(c.error());
+        channels[i] = *c;
+    }
+    return channels;
 }
 
 // streamed: the rows go to the scaler one by one, so only the side limit
@@ -193,6 +209,10 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
         return Failure("file ends inside its pixel data (" + std::to_string(needed) +
                                        " bytes needed, " + std::to_string(size - l.pixelOffset) +
                                        " present)");
+    auto channels = MakeChannels(l);
+    if (!channels)
+        return Fail(channels.error());
+    l.channels = *channels;
     return l;
 }
 
@@ -214,9 +234,9 @@ void DecodePaletteRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out
     }
 }
 
-void DecodeMaskedRow(const Layout& l, const std::array<Channel, 3>& c, const std::uint8_t* in,
-                     std::uint8_t* out, int outBytes)
+void DecodeMaskedRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out, int outBytes)
 {
+    const std::array<Channel, 3>& c = l.channels;
     const int inBytes = l.bitCount / 8;
     for (int x = 0; x < l.width; ++x) {
         std::uint32_t word = in[0] | (in[1] << 8);
@@ -234,8 +254,7 @@ void DecodeMaskedRow(const Layout& l, const std::array<Channel, 3>& c, const std
 
 // One uncompressed row of the file into blue, green, red (and a cleared
 // fourth byte when outBytes is 4).
-void DecodeRow(const Layout& l, const std::array<Channel, 3>& channels, const std::uint8_t* in,
-               std::uint8_t* out, int outBytes)
+void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out, int outBytes)
 {
     if (l.bitCount <= 8) {
         DecodePaletteRow(l, in, out);
@@ -246,23 +265,8 @@ void DecodeRow(const Layout& l, const std::array<Channel, 3>& channels, const st
         for (int x = 0; x < l.width; ++x)
             out[4 * x + 3] = 0;
     } else {
-        DecodeMaskedRow(l, channels, in, out, outBytes);
+        DecodeMaskedRow(l, in, out, outBytes);
     }
-}
-
-Result<std::array<Channel, 3>> MakeChannels(const Layout& l)
-{
-    std::array<Channel, 3> channels;
-    if (l.bitCount != 16 && l.bitCount != 32)
-        return channels;
-    const char* names[] = {"red", "green", "blue"};
-    for (int i = 0; i < 3; ++i) {
-        auto c = MakeChannel(l.masks[i], names[i]);
-        if (!c)
-            return Fail(c.error());
-        channels[i] = *c;
-    }
-    return channels;
 }
 
 // Run-length data: pairs of (count, index) runs, and escapes after a zero:
@@ -391,9 +395,6 @@ Result<Picture> ReadBitmap(Bytes bytes)
     if (!layout)
         return Fail(layout.error());
     const Layout& l = *layout;
-    auto channels = MakeChannels(l);
-    if (!channels)
-        return Fail(channels.error());
     Picture picture(l.width, l.height, l.bitCount == 32 && !l.runLength ? 32 : 24);
     if (l.runLength) {
         // Even an empty picture has its data checked.
@@ -415,8 +416,7 @@ Result<Picture> ReadBitmap(Bytes bytes)
         return picture;
     const std::uint8_t* pixels = bytes.data() + l.pixelOffset;
     for (int r = 0; r < l.height; ++r)
-        DecodeRow(l, *channels, pixels + r * l.stride, picture.row(l.topDown ? r : l.height - 1 - r),
-                  picture.bytesPerPixel());
+        DecodeRow(l, pixels + r * l.stride, picture.row(l.topDown ? r : l.height - 1 - r), picture.bytesPerPixel());
     return picture;
 }
 
@@ -426,9 +426,6 @@ Result<LoadedPicture> DecodeBitmap(Bytes bytes, PictureFit fit)
     if (!layout)
         return Fail(layout.error());
     const Layout& l = *layout;
-    auto channels = MakeChannels(l);
-    if (!channels)
-        return Fail(channels.error());
     // Rows go to the scaler in file order; a bottom-up file is a picture
     // mirrored top to bottom, which the assembler turns back at the end.
     PictureAssembler out(fit);
@@ -455,7 +452,7 @@ Result<LoadedPicture> DecodeBitmap(Bytes bytes, PictureFit fit)
             out.addRow(in);  // already blue, green, red
             continue;
         }
-        DecodeRow(l, *channels, in, row.data(), 3);
+        DecodeRow(l, in, row.data(), 3);
         out.addRow(row.data());
     }
     return out.finish();
