@@ -11,14 +11,7 @@ std::ptrdiff_t Picture::strideFor(int width, int bitsPerPixel)
     return (rowBytes + 3) & ~std::ptrdiff_t{3};
 }
 
-Picture::Picture(int width, int height, int bitsPerPixel)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      bitsPerPixel_(bitsPerPixel == 32 ? 32 : 24),
-      stride_(strideFor(width_, bitsPerPixel_)),
-      bytes_(static_cast<std::size_t>(stride_) * height_, 0)
-{
-}
+Picture::Picture(int width, int height, int bitsPerPixel) { reshape(width, height, bitsPerPixel); }
 
 void Picture::reshape(int width, int height, int bitsPerPixel)
 {
