@@ -1,11 +1,11 @@
-# Core sources: every .cpp below the folders, except window code in ui/ folders.
+# Core sources: every .cpp below the folders, except window code in ui/ and windows/ folders.
 function(tesselino_sources out)
   set(result)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     foreach(f ${found})
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
-      if(NOT rel MATCHES "(^|/)ui/")
+      if(NOT rel MATCHES "(^|/)(ui|windows)/")
         list(APPEND result ${f})
       endif()
     endforeach()
@@ -13,7 +13,7 @@ function(tesselino_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Window sources: the ui/ folders (game/ui/ is the kit the windows share), the
+# Window sources: the ui/ folders (game/windows/kit/ is the kit the windows share), the
 # designer, the widget kit, and the game's window assembly beside its main.cpp.
 function(tesselino_ui_sources out)
   set(result)
@@ -21,7 +21,7 @@ function(tesselino_ui_sources out)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
     foreach(f ${found})
       file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
-      if(rel MATCHES "(^|/)ui/" OR rel MATCHES "^widgets/" OR rel MATCHES "^game/designer/"
+      if(rel MATCHES "^game/windows/" OR rel MATCHES "^widgets/"
          OR (rel MATCHES "^game/[^/]+$" AND NOT rel STREQUAL "game/main.cpp"))
         list(APPEND result ${f})
       endif()

@@ -1,8 +1,8 @@
 // Tesselino, the jigsaw puzzle game.
 #include "game/GameWindows.h"
 #include "game/persistence/KeptGamePlace.h"
-#include "game/ui/GermanLocale.h"
-#include "game/play/ui/UnitMain.h"
+#include "game/windows/kit/GermanLocale.h"
+#include "game/windows/play/UnitMain.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -23,9 +23,9 @@
 #include "game/persistence/KeptGameSnapshot.h"
 #include "game/persistence/KeptGameWriter.h"
 #include "game/GameWindows.h"
-#include "game/ui/GermanLocale.h"
-#include "game/ui/PaintBox.h"
-#include "game/play/ui/UnitMain.h"
+#include "game/windows/kit/GermanLocale.h"
+#include "game/windows/kit/PaintBox.h"
+#include "game/windows/play/UnitMain.h"
 #include "testkit/HalfLaidGame.h"
 
 using namespace tesselino;

@@ -25,22 +25,22 @@ std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std:
 
 // Which folders each folder may include (besides itself). "program" is the
 // files directly in game/ and setup/: main.cpp and the game's window assembly.
-// The windows share the kit in game/ui/ and know nothing of each other: the
+// The windows share the kit in game/windows/kit/ and know nothing of each other: the
 // program hands the main window the calls that open the other dialogs.
 const std::map<std::string, std::vector<std::string>>& Rules()
 {
     static const auto rules = [] {
-        const std::vector<std::string> windows = {"game/engine/ui", "game/play/ui", "game/persistence/ui",
-                                                  "game/designer"};
+        const std::vector<std::string> windows = {"game/windows/engine", "game/windows/play",
+                                                  "game/windows/persistence", "game/windows/designer"};
         const std::vector<std::string> kit = Plus(kCore, {"widgets"});
-        const std::vector<std::string> windowBase = Plus(kit, {"game/ui"});
+        const std::vector<std::string> windowBase = Plus(kit, {"game/windows/kit"});
         std::map<std::string, std::vector<std::string>> r;
         r["platform"] = {};
         r["game/engine"] = {"platform"};
         r["game/play"] = {"platform", "game/engine"};
         r["game/persistence"] = {"platform", "game/engine"};
         r["widgets"] = {"platform"};
-        r["game/ui"] = kit;
+        r["game/windows/kit"] = kit;
         for (const std::string& w : windows)
             r[w] = windowBase;
         r["setup/core"] = {"platform"};
@@ -178,17 +178,17 @@ TEST(IncludeRules, TheRulesKnowTheLayers)
         {"platform/X.cpp", "game/engine/X.h", false},
         {"widgets/X.cpp", "platform/LoadPicture.h", true},
         {"widgets/X.cpp", "game/engine/X.h", false},
-        {"game/ui/X.cpp", "game/play/ui/X.h", false},
-        {"game/engine/ui/X.cpp", "game/ui/PaintBox.h", true},
-        {"game/engine/ui/X.cpp", "game/persistence/ui/X.h", false},
-        {"game/persistence/ui/X.cpp", "game/engine/ui/X.h", false},
-        {"game/designer/X.cpp", "game/play/ui/X.h", false},
-        {"game/play/ui/UnitMain.cpp", "game/engine/ui/UnitNeuSpiel.h", false},
-        {"game/play/ui/UnitMain.cpp", "game/persistence/GameOptions.h", true},
-        {"game/main.cpp", "game/play/ui/UnitMain.h", true},
+        {"game/windows/kit/X.cpp", "game/windows/play/X.h", false},
+        {"game/windows/engine/X.cpp", "game/windows/kit/PaintBox.h", true},
+        {"game/windows/engine/X.cpp", "game/windows/persistence/X.h", false},
+        {"game/windows/persistence/X.cpp", "game/windows/engine/X.h", false},
+        {"game/windows/designer/X.cpp", "game/windows/play/X.h", false},
+        {"game/windows/play/UnitMain.cpp", "game/windows/engine/UnitNeuSpiel.h", false},
+        {"game/windows/play/UnitMain.cpp", "game/persistence/GameOptions.h", true},
+        {"game/main.cpp", "game/windows/play/UnitMain.h", true},
         {"setup/core/X.cpp", "game/engine/X.h", false},
         {"setup/core/X.cpp", "setup/ui/X.h", false},
-        {"tools/puzzle-tool/X.cpp", "game/play/ui/X.h", false},
+        {"tools/puzzle-tool/X.cpp", "game/windows/play/X.h", false},
         {"bench/X.cpp", "tests/platform/X.h", false},
         {"bench/X.cpp", "testkit/X.h", true},
     };

@@ -1,0 +1,112 @@
+#include "game/windows/persistence/GameFileCommands.h"
+
+#include "game/engine/GameState.h"
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/ExportFinishedPuzzle.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SaveGameToFile.h"
+#include "game/windows/persistence/UnitSpeicherOptionen.h"
+#include "game/windows/persistence/UnitSpielLaden.h"
+#include "game/play/LoadedGame.h"
+#include "platform/ProgramFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace tesselino {
+
+std::string& RememberedComment()
+{
+    static std::string comment;
+    return comment;
+}
+
+SaveOptions KeptGameTexts(const TformSpeicherOptionen& options)
+{
+    SaveOptions texts = options.options();
+    // A comment to show after loading comes back as one at the next start.
+    if (!RememberedComment().empty()) {
+        texts.Comment = RememberedComment();
+        texts.CommentIncluded = texts.ShowCommentOnLoad = true;
+    }
+    return texts;
+}
+
+void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts, const std::string& commentShown)
+{
+    RememberedComment() = commentShown;
+    options.restoreTexts(texts);
+}
+
+std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options)
+{
+    if (!game.Running)
+        return {};
+    FileDialogRequest request;
+    request.title = "Spiel speichern unter...";
+    request.filter = "Puzzlespiel (*.ppl)|*.ppl";
+    request.defaultExtension = "ppl";
+    request.initialFolder = ProgramFolder();
+    const std::optional<std::string> path = dialogs.chooseFileToSave(request);
+    if (!path)
+        return {};
+    if (!RememberedComment().empty())
+        options.offerComment(QString::fromStdString(RememberedComment()));
+    if (!options.Execute(!MotifPathFitsSavedGame(game.MotifPath)))
+        return {};
+    if (auto saved = SaveGameToFile(game, options.options(), *path); !saved) {
+        dialogs.error("Fehler", CannotCreateFileMessage(*path));
+        return {};
+    }
+    return *path;
+}
+
+namespace {
+
+bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
+{
+    // The carry ends inside the load, once the file is known to be good.
+    const LoadGameResult result = LoadGameFromFile(game, dialogs, path, hooks.beforeReplace);
+    if (result.Outcome != LoadOutcome::Loaded) {
+        if (result.Outcome == LoadOutcome::GameEnded && hooks.gameEnded)
+            hooks.gameEnded();
+        return false;
+    }
+    // A comment belongs to the game it came with; a later game without one
+    // must not bring back the old one.
+    RememberedComment() = result.CommentToShow.value_or(std::string());
+    SettleLoadedGame(game);
+    if (hooks.gameReplaced)
+        hooks.gameReplaced();
+    if (!RememberedComment().empty())
+        dialogs.inform("Kommentar des Spielers", RememberedComment());
+    game.StartTick = game.CurrentTick();
+    return true;
+}
+
+}  // namespace
+
+bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loadDialog, const LoadGameHooks& hooks)
+{
+    if (!loadDialog.Execute())
+        return false;
+    return LoadChosenGame(game, dialogs, loadDialog.SelectedGamePath(), hooks);
+}
+
+bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
+{
+    if (game.Running && !dialogs.ask("Spiel laden", "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                     MessageIcon::Question, DialogAnswer::No))
+        return false;
+    return LoadChosenGame(game, dialogs, path, hooks);
+}
+
+std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs)
+{
+    return ExportFinishedPuzzle(game, dialogs, ProgramFolder());
+}
+
+}  // namespace tesselino

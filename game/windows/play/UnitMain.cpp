@@ -1,0 +1,397 @@
+#include "game/windows/play/UnitMain.h"
+
+#include "game/engine/NewGameCommand.h"
+#include "game/engine/RandomGenerator.h"
+#include "game/engine/ShapesFile.h"
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/KeptGameWriter.h"
+#include "game/persistence/NewGameSettingsStore.h"
+#include "game/persistence/RunningGameKeeper.h"
+#include "game/persistence/SaveGameToFile.h"
+#include "game/persistence/Settings.h"
+#include "game/windows/kit/CentreOnScreen.h"
+#include "game/windows/kit/ShowHelpTopic.h"
+#include "game/play/PlaySurface.h"
+#include "game/windows/kit/PaintBox.h"
+#include "game/windows/play/UnitMotivFenster.h"
+#include "game/windows/play/UnitUeber.h"
+#include "platform/ProgramFolder.h"
+#include "widgets/TTexturpanel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <utility>
+
+namespace tesselino {
+
+TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), play_(std::make_unique<PlaySurface>(state_))
+{
+    setObjectName(QStringLiteral("formMain"));
+    setWindowTitle(QStringLiteral("Tesselino"));
+    buildLayout();
+    buildMenus();
+    buildStatusBar();
+    resize(653, 480);
+    setMinimumSize(640, 480);
+    CentreOnScreen(this);
+    FormCreate();
+    // Pictures and saved games dropped from a file manager are opened.
+    setAcceptDrops(true);
+    connectPlaySurface();
+}
+
+TformMain::~TformMain()
+{
+    // The writer's thread reports to this window: it ends first.
+    keeper_.reset();
+    keepWriter_.reset();
+    SetHelpEnvironment({});
+}
+
+void TformMain::setPartners(const MainWindowPartners& partners)
+{
+    partners_ = partners;
+    if (partners_.motivFenster)
+        connect(partners_.motivFenster, &TformMotivFenster::closed, this,
+                [this] { action(QStringLiteral("Motivfenster1"))->setChecked(false); });
+}
+
+QAction* TformMain::action(const QString& name) const { return findChild<QAction*>(name); }
+
+// ---- settings held by the window and the play surface ----------------------
+
+void TformMain::setGridColours(std::uint32_t colour1, std::uint32_t colour2)
+{
+    gridColour1_ = colour1;
+    gridColour2_ = colour2;
+    play_->SetGridColours(colour1, colour2);
+    play_->RedrawStore();
+    showStore();
+}
+
+std::string TformMain::backgroundPath() const { return play_->BackgroundPath(); }
+
+void TformMain::setBackgroundPath(const std::string& path)
+{
+    play_->SetBackgroundPath(path);
+    play_->RedrawField();
+    showField();
+}
+
+int TformMain::snapTolerance() const { return play_->SnapTolerance(); }
+
+void TformMain::setSnapTolerance(int pixels) { play_->SetSnapTolerance(pixels); }
+
+// ---- lifecycle ---------------------------------------------------------------
+
+void TformMain::FormCreate()
+{
+    state_.MotifChecksumKnown = false;
+    gridColour1_ = ReadColourSetting("Gitterfarbe1", 0xC0C0C0);
+    gridColour2_ = ReadColourSetting("Gitterfarbe2", 0x808080);
+    play_->SetGridColours(gridColour1_, gridColour2_);
+    helpFormat = ReadSetting("hilfesystem");
+    if (helpFormat.empty())
+        helpFormat = "chm";
+    SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
+    // A missing or broken shapes file leaves the built-in pair: games can still be made.
+    shapesFromFile_ = ReadShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    curvesAtStart_ = std::make_unique<CurveTable>(state_.Curves);
+    play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
+    play_->CreatePictures();  // the store tile, and the background over the whole field
+    // A zoom that is no step shows the field at 100 %.
+    play_->SetZoom(ZoomFromPercent(ReadIntSetting("Zoom", 100)));
+    writeZoomStatus();
+    ProgramRandom().reseedFromClock();
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setInterval(800);
+    connect(Timer1_, &QTimer::timeout, this, &TformMain::Timer1Timer);
+    Timer1_->start();
+}
+
+void TformMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    if (!pendingKeepNote_.isEmpty())
+        showKeepNote(std::exchange(pendingKeepNote_, QString()));
+}
+
+void TformMain::FormShow()
+{
+    placeMotifWindow();
+    play_->SetSnapTolerance(ReadIntSetting("Rasterung", PlaySurface::kDefaultSnapTolerance));
+}
+
+void TformMain::placeMotifWindow()
+{
+    int left = ReadIntSetting("MotivWindow_left", 50);
+    int top = ReadIntSetting("MotivWindow_top", 50);
+    const int width = ReadIntSetting("MotivWindow_width", 200);
+    const int height = ReadIntSetting("MotivWindow_height", 200);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Bounds stored while the window was off screen bring it back in reach.
+        if (left > screen->size().width())
+            left = screen->size().width() - 50;
+        if (top > screen->size().height())
+            top = screen->size().height() - 50;
+    }
+    if (partners_.motivFenster) {
+        partners_.motivFenster->move(left, top);
+        partners_.motivFenster->resize(width, height);
+    }
+}
+
+void TformMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// The toolbar gets its width from the layout after the window's own resize
+// event, and at the first show only then: align the buttons when it arrives.
+bool TformMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Texturpanel1_ && event->type() == QEvent::Resize)
+        alignToolbarButtons();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TformMain::FormResize()
+{
+    setFieldScrollRanges();
+    alignToolbarButtons();
+    setStoreScrollSteps();
+    play_->RedrawStore();
+    showStore();
+}
+
+void TformMain::closeEvent(QCloseEvent* event)
+{
+    // A signal or the session's end closes without asking.
+    if (!endingWithoutQuestion_ && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    // Whatever the answer, the game is there again at the next start.
+    KeepNow();
+    FormClose();
+    closedOnce_ = true;
+    stopKeeping();
+    event->accept();
+}
+
+bool TformMain::FormCloseQuery()
+{
+    if (!state_.Running)
+        return true;
+    return dialogs_.ask("Programm beenden",
+                        "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
+}
+
+void TformMain::FormClose()
+{
+    QRect motif(50, 50, 200, 200);
+    if (partners_.motivFenster)
+        motif = QRect(partners_.motivFenster->pos(), partners_.motivFenster->size());
+    const std::pair<const char*, std::string> values[] = {
+        {"hilfesystem", helpFormat},
+        {"MotivWindow_left", std::to_string(motif.x())},
+        {"MotivWindow_top", std::to_string(motif.y())},
+        {"MotivWindow_width", std::to_string(motif.width())},
+        {"MotivWindow_height", std::to_string(motif.height())},
+        {"Rasterung", std::to_string(snapTolerance())},
+        {"Hintergrundbild", backgroundPath()},
+        {"Gitterfarbe1", std::to_string(gridColour1_)},
+        {"Gitterfarbe2", std::to_string(gridColour2_)},
+        {"Zoom", std::to_string(play_->zoom().percent())},
+        {"MotivWindow_visible", partners_.motivFenster && partners_.motivFenster->isVisible() ? "1" : "0"},
+    };
+    // One failed value does not keep the others, or the edited curves, from being saved.
+    std::string failedSetting;
+    for (const auto& [name, text] : values)
+        if (!WriteSetting(name, text) && failedSetting.empty())
+            failedSetting = name;
+    // The built-in pair stands in for a file that could not be read; written
+    // over it, it would destroy curves a repair of the file could still bring back.
+    bool shapesWritten = true;
+    if (shapesFromFile_ || !(state_.Curves == *curvesAtStart_))
+        shapesWritten = WriteShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    if (!failedSetting.empty())
+        dialogs_.error("Fehler", CannotWriteSettingMessage(failedSetting));
+    if (!shapesWritten)
+        dialogs_.error("Fehler", CannotCreateFileMessage(ShapesFilePath().string()));
+}
+
+// ---- the clock -----------------------------------------------------------------
+
+void TformMain::Timer1Timer()
+{
+    play_->ClockTick();
+    setStatusText(3, QString::fromStdString(play_->StatusPanel(3)));
+    if (keeper_ && keeper_->changeWaiting())
+        keeper_->Tick(state_, keptTexts(), play_->carriedPiece() != 0, state_.CurrentTick());
+}
+
+// ---- commands --------------------------------------------------------------------
+
+void TformMain::NeuesSpiel1Click() { newGame({}); }
+
+// motifPath, when given, replaces the motif the dialog would offer.
+void TformMain::newGame(const std::string& motifPath)
+{
+    const bool wasRunning = state_.Running;
+    auto showDialog = [this, &motifPath](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
+        // From here the old game is gone: its carry must not act on the new tables.
+        play_->EndCarry();
+        if (!partners_.runNewGame)
+            return std::nullopt;
+        NewGameSettings offered = settings;
+        if (!motifPath.empty())
+            offered.MotifPath = motifPath;
+        std::optional<NewGameChoice> choice = partners_.runNewGame(offered);
+        if (choice) {
+            // The field empties before the pieces are cut.
+            state_.FieldCount = 0;
+            play_->RedrawField();
+            showField();
+            play_->UpdateStatusCounts();
+            writeStatusCounts();
+        }
+        return choice;
+    };
+    // The choice is stored once the pieces show: the write waits for the
+    // disk, and nothing reads it before the next new game.
+    std::optional<NewGameSettings> chosen;
+    auto remember = [&chosen](const NewGameSettings& settings) { chosen = settings; };
+    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
+                                        remember);
+    if (!made) {
+        if (wasRunning && !state_.Running) {  // given up, then cancelled: no game is left
+            apply(play_->AbortGame());
+            keptGameEnded();
+        }
+        play_->UpdateStatusCounts();
+        writeStatusCounts();
+    } else {
+        apply(play_->GameReplaced(true));
+        setFieldScrollRanges();
+        setStoreScrollSteps();
+        keptGameReplaced();
+    }
+    if (chosen)
+        RememberNewGameSettings(*chosen);
+}
+
+void TformMain::LaufendesSpielabbrechen1Click()
+{
+    if (!state_.Running) {
+        dialogs_.inform("Spiel abbrechen", "Zurzeit läuft kein Spiel.");
+        return;
+    }
+    if (!dialogs_.ask("Spiel abbrechen", "Möchten Sie das laufende Spiel wirklich abbrechen?"))
+        return;
+    apply(play_->AbortGame());
+    keptGameEnded();
+}
+
+LoadGameHooks TformMain::loadHooks()
+{
+    return {[this] { play_->EndCarry(); },
+            [this] {
+                apply(play_->GameReplaced());
+                setFieldScrollRanges();
+                setStoreScrollSteps();
+                keptGameReplaced();
+            },
+            [this] {
+                apply(play_->AbortGame());
+                keptGameEnded();
+            }};
+}
+
+void TformMain::Spielstandladen1Click()
+{
+    if (partners_.loadGame)
+        partners_.loadGame(loadHooks());
+}
+
+void TformMain::loadGameFile(const std::string& path)
+{
+    if (partners_.loadGameFile)
+        partners_.loadGameFile(path, loadHooks());
+}
+
+void TformMain::Spielstandspeichern1Click()
+{
+    if (partners_.saveGame)
+        partners_.saveGame();
+}
+
+void TformMain::FertigesPuzzleexportieren1Click()
+{
+    if (partners_.exportGame)
+        partners_.exportGame();
+}
+
+void TformMain::Beenden1Click() { close(); }
+
+void TformMain::Motivfenster1Click()
+{
+    if (!partners_.motivFenster)
+        return;
+    if (action(QStringLiteral("Motivfenster1"))->isChecked())
+        partners_.motivFenster->show();
+    else
+        partners_.motivFenster->close();
+}
+
+void TformMain::PuzzleteilDesigner1Click()
+{
+    if (state_.Running) {
+        dialogs_.inform("Spiel abbrechen",
+                        "Der Kantendesigner kann nicht während eines laufenden Spiels aufgerufen werden.\n"
+                        "Sie können ein laufendes Spiel durch einen Klick auf den Menüpunkt \"Datei\" -> "
+                        "\"Laufendes Spiel abbrechen\" beenden.");
+        return;
+    }
+    if (partners_.openDesigner)
+        partners_.openDesigner();
+}
+
+void TformMain::Optionen1Click()
+{
+    if (!partners_.runOptions)
+        return;
+    GameOptions values{backgroundPath(), gridColour1_, gridColour2_, snapTolerance(), helpFormat};
+    const OptionsChange change = partners_.runOptions(values);
+    if (!change.accepted)
+        return;
+    if (change.storeColours)
+        setGridColours(values.gridColour1, values.gridColour2);
+    if (change.background)
+        setBackgroundPath(values.backgroundPath);
+    setSnapTolerance(values.snapTolerance);
+    helpFormat = values.helpFormat;
+}
+
+void TformMain::Hilfethemen1Click() { ShowHelpTopic("hauptue"); }
+
+void TformMain::ber1Click()
+{
+    if (partners_.ueber)
+        partners_.ueber->Execute();
+}
+
+}  // namespace tesselino

@@ -1,0 +1,308 @@
+// The main window's side of keeping the running game between runs: the
+// lock on the state folder, the writer thread, when to keep, the signals and
+// the session's end, and bringing the kept game back at start.
+#include "game/engine/UserDialogs.h"
+#include "game/persistence/DamagedKeptGame.h"
+#include "game/persistence/KeptGamePlace.h"
+#include "game/persistence/KeptGameWriter.h"
+#include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/RunningGameKeeper.h"
+#include "game/persistence/SavedGameCheck.h"
+#include "game/persistence/SavedGameFile.h"
+#include "game/persistence/Settings.h"
+#include "game/play/PlaySurface.h"
+#include "game/play/SurfaceTexts.h"
+#include "game/windows/play/UnitMain.h"
+#include "game/windows/play/UnitMotivFenster.h"
+#include "platform/BitmapFile.h"
+#include "platform/FileBytes.h"
+#include "platform/TerminationSignals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace tesselino {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Whether the kept file can become the running game without the incompatibility
+// message: the same judgement a load makes, short of looking for the motif.
+bool LooksSound(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return false;
+    auto file = ParseSavedGame(*bytes);
+    if (!file || !CheckSavedGame(*file))
+        return false;
+    if (file->Header.MotifIncluded) {
+        auto motif = ReadBitmap(file->Motif);
+        if (!motif || !CheckSavedGameGrid(*file, motif->width(), motif->height()))
+            return false;
+    }
+    return true;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+void TformMain::KeepRunningGame(const KeptGamePlace& place)
+{
+    if (keeper_)
+        return;
+    keepFolder_ = place.folder();
+    if (auto made = place.MakeFolder(); !made) {
+        keepProblemWaiting_ = made.error();
+        QTimer::singleShot(0, this, [this] { tellKeepProblem(*keepProblemWaiting_); });
+        return;
+    }
+    auto lock = FolderLock::Take(place.folder());
+    if (!lock) {
+        if (FolderLock::HeldElsewhere(lock.error())) {
+            notKept_ = true;
+            showKeepNote(Text(kNotKeptNote));
+        } else {
+            keepProblemWaiting_ = lock.error();
+            QTimer::singleShot(0, this, [this] { tellKeepProblem(*keepProblemWaiting_); });
+        }
+        return;
+    }
+    keepLock_.emplace(std::move(*lock));
+    RemoveUnfinishedWrites(place);
+    keepWriter_ = std::make_unique<KeptGameWriter>(place.gamePath(), [this](const Result<void>& result) {
+        QMetaObject::invokeMethod(this, [this, result] { keepWritten(result); }, Qt::QueuedConnection);
+    });
+    keeper_ = std::make_unique<RunningGameKeeper>(*keepWriter_);
+
+    if (auto fd = TerminationSignals::Watch()) {
+        signalNotifier_ = new QSocketNotifier(*fd, QSocketNotifier::Read, this);
+        connect(signalNotifier_, &QSocketNotifier::activated, this, [this] {
+            if (TerminationSignals::Next(signalNotifier_->socket()) != 0)
+                endWithoutQuestion();
+        });
+    }
+    // The session ends: keep the game now; the session manager ends the program.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        KeepNow();
+    });
+    // Ended without a close (the session manager's quit): as a close without the question.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!closedOnce_) {
+            KeepNow();
+            FormClose();
+            closedOnce_ = true;
+        }
+        stopKeeping();
+    });
+}
+
+bool TformMain::ResumeKeptGame()
+{
+    if (!keeper_)
+        return false;
+    const std::string path = keepWriter_->path();
+    if (!Exists(path))
+        return false;
+    // Never deleted: the player finds it beside the next kept game.
+    auto moveAside = [&] {
+        auto moved = MoveDamagedKeptGameAside(KeptGamePlace(keepFolder_), TodayForFileName());
+        const QString text = moved ? Text(kDamagedText).arg(QString::fromStdString(*moved))
+                                   : Text(kDamagedNotMovedText).arg(QString::fromStdString(path));
+        dialogs_.inform(kDamagedCaption, text.toStdString());
+    };
+    if (!LooksSound(path)) {
+        moveAside();
+        return false;
+    }
+    play_->EndCarry();
+    const LoadGameResult result = LoadGameFromFile(state_, dialogs_, path);
+    if (result.Outcome == LoadOutcome::GameEnded) {
+        // The player gave up looking for the motif: no game runs, but the
+        // kept one stays for another try.
+        apply(play_->AbortGame());
+        return false;
+    }
+    if (result.Outcome != LoadOutcome::Loaded) {
+        moveAside();
+        return false;
+    }
+    apply(play_->GameLoaded());
+    setFieldScrollRanges();
+    setStoreScrollSteps();
+    if (state_.Finished) {
+        // A finished game is not resumed.
+        apply(play_->AbortGame());
+        keeper_->Ended();
+        return false;
+    }
+    if (partners_.resumedTexts) {
+        SaveOptions texts;
+        if (auto bytes = ReadFileBytes(path)) {
+            if (auto header = ParseSavedGameHeader(*bytes)) {
+                texts.PlayerName = HeaderText(header->PlayerName);
+                texts.Comment = HeaderText(header->Comment);
+                texts.CommentIncluded = header->CommentIncluded != 0;
+                texts.ShowCommentOnLoad = header->ShowCommentOnLoad != 0;
+            }
+        }
+        partners_.resumedTexts(texts, result.CommentToShow.value_or(std::string()));
+    }
+    if (partners_.motivFenster && ReadIntSetting("MotivWindow_visible", 0) != 0) {
+        action(QStringLiteral("Motivfenster1"))->setChecked(true);
+        partners_.motivFenster->show();
+    }
+    state_.StartTick = state_.CurrentTick();
+    if (isMinimized())
+        state_.PauseClock();
+    showKeepNote(Text(kResumedNote));
+    return true;
+}
+
+// A passing message: while it shows, the bar's panels step aside for it and
+// keep their widths.
+void TformMain::showKeepNote(const QString& text)
+{
+    // Before the window is up the panels are not visible yet, so the message
+    // could not push them aside: it waits for the first showing.
+    if (!isVisible()) {
+        pendingKeepNote_ = text;
+        return;
+    }
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text, kKeepNoteMs);
+}
+
+SaveOptions TformMain::keptTexts() const
+{
+    return partners_.keptTexts ? partners_.keptTexts() : SaveOptions{};
+}
+
+void TformMain::KeepNow()
+{
+    if (keeper_)
+        keeper_->KeepNow(state_, keptTexts(), play_->carriedPiece() != 0);
+}
+
+void TformMain::keepBeforePickUp()
+{
+    if (keeper_ && play_->carriedPiece() == 0)
+        keeper_->BeforePickUp(state_, keptTexts());
+}
+
+void TformMain::keepAfterMouse(bool wasCarrying, int fieldCount, int storeCount)
+{
+    // A drop, or pieces that went between field and store.
+    const bool dropped = wasCarrying && play_->carriedPiece() == 0;
+    if (dropped || fieldCount != state_.FieldCount || storeCount != state_.StoreCount)
+        keepChanged();
+    if (keepProblemWaiting_ && play_->carriedPiece() == 0)
+        tellKeepProblem(*keepProblemWaiting_);
+}
+
+void TformMain::keepChanged()
+{
+    if (!keeper_ || !state_.Running)
+        return;
+    if (state_.Finished)
+        keeper_->Ended();
+    else
+        keeper_->Changed(state_.CurrentTick());
+}
+
+void TformMain::keptGameReplaced()
+{
+    if (notKept_)
+        showKeepNote(Text(kNotKeptNote));  // again for the new game
+    if (!keeper_)
+        return;
+    keeper_->Replaced(state_, keptTexts());
+    showKeepNote({});
+}
+
+void TformMain::keptGameEnded()
+{
+    if (!keeper_)
+        return;
+    keeper_->Ended();
+    showKeepNote({});
+}
+
+void TformMain::keepWritten(const Result<void>& result)
+{
+    if (result || keepProblemTold_)
+        return;
+    keepProblemWaiting_ = result.error();
+    // Not while a group is in the hand: the message waits for the drop.
+    if (play_->carriedPiece() == 0)
+        tellKeepProblem(*keepProblemWaiting_);
+}
+
+void TformMain::tellKeepProblem(const Problem& problem)
+{
+    if (keepProblemTold_)
+        return;
+    keepProblemTold_ = true;
+    keepProblemWaiting_.reset();
+    const QString folder = QString::fromStdString(keepFolder_);
+    QString reason;
+    switch (problem.systemError) {
+    case ENOSPC:
+    case EDQUOT: reason = Text(kKeepReasonDiskFull); break;
+    case EACCES:
+    case EPERM:
+    case EROFS: reason = Text(kKeepReasonNoRights).arg(folder); break;
+    case ENOTDIR:
+    case EEXIST: reason = Text(kKeepReasonNoFolder).arg(folder); break;
+    default: reason = Text(kKeepReasonOther).arg(folder); break;
+    }
+    dialogs_.inform(kKeepProblemCaption, Text(kKeepProblemText).arg(reason).toStdString());
+}
+
+void TformMain::stopKeeping()
+{
+    keeper_.reset();
+    keepWriter_.reset();
+    keepLock_.reset();
+}
+
+void TformMain::endWithoutQuestion()
+{
+    endingWithoutQuestion_ = true;
+    // An open dialog gives way first (as if cancelled); the close follows
+    // once its loop has returned.
+    for (int i = 0; i < 8 && QApplication::activeModalWidget(); ++i)
+        QApplication::activeModalWidget()->close();
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TformMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Time the window spends minimised is no play time.
+    if (isMinimized())
+        state_.PauseClock();
+    else
+        state_.ResumeClock();
+}
+
+}  // namespace tesselino

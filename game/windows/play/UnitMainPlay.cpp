@@ -1,0 +1,234 @@
+// The main window's side of the play surface: paint boxes, mouse events,
+// scroll bars, and carrying out the surface's responses.
+#include "game/engine/UserDialogs.h"
+#include "game/play/PlaySurface.h"
+#include "game/play/SurfaceTexts.h"
+#include "game/windows/kit/PaintBox.h"
+#include "game/windows/play/UnitMain.h"
+#include "game/windows/play/UnitMotivFenster.h"
+#include "widgets/PictureImage.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tesselino {
+
+namespace {
+
+std::optional<MouseButton> PlayButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TformMain::connectPlaySurface()
+{
+    feldPaintBox_->onPaint = [this](QPainter& painter) {
+        if (!play_->zoom().identity()) {
+            // The surface keeps the scaled view; it fills the whole box.
+            painter.drawImage(QPoint(0, 0), pictureImage(play_->ViewPicture()));
+            return;
+        }
+        const Rect view = play_->FieldViewRect();
+        const QRect source(view.left, view.top, view.right - view.left, view.bottom - view.top);
+        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.FieldPicture)), source);
+        // A view larger than the field shows no pixels from outside it.
+        const QRegion rest = QRegion(feldPaintBox_->rect()) - QRect(QPoint(0, 0), source.size());
+        for (const QRect& r : rest)
+            painter.fillRect(r, QColor(64, 64, 64));
+    };
+    feldPaintBox_->onResize = [this](int w, int h) {
+        apply(play_->SetFieldViewSize(w, h));
+        setFieldScrollRanges();
+    };
+    feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        keepBeforePickUp();
+        if (const auto button = PlayButton(b))
+            apply(play_->feldPaintBoxMouseDown(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+    feldPaintBox_->onMouseMove = [this](int x, int y) {
+        apply(play_->feldPaintBoxMouseMove(x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+    };
+    feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
+        const bool wasCarrying = play_->carriedPiece() != 0;
+        const int fieldCount = state_.FieldCount, storeCount = state_.StoreCount;
+        if (const auto button = PlayButton(b))
+            apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+        keepAfterMouse(wasCarrying, fieldCount, storeCount);
+    };
+    feldPaintBox_->onWheel = [this](int delta, Qt::KeyboardModifiers modifiers, int x, int y) {
+        if (!(modifiers & Qt::ControlModifier) || delta == 0)
+            return false;
+        setZoom(delta > 0 ? ZoomIn(play_->zoom()) : ZoomOut(play_->zoom()), QPoint(x, y));
+        return true;
+    };
+
+    teilePaintBox_->onPaint = [this](QPainter& painter) {
+        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.StoreStripPicture)));
+        // Until the strip picture has the box's size (no resize yet) the rest is grey.
+        const QRegion rest = QRegion(teilePaintBox_->rect()) -
+                             QRect(0, 0, state_.StoreStripPicture.width(), state_.StoreStripPicture.height());
+        for (const QRect& r : rest)
+            painter.fillRect(r, QColor(128, 128, 128));
+    };
+    teilePaintBox_->onResize = [this](int w, int h) {
+        apply(play_->SetStoreViewSize(w, h));
+        setStoreScrollSteps();
+    };
+    teilePaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        keepBeforePickUp();
+        const auto button = PlayButton(b);
+        apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y,
+                                            repositoryScrollbar_->value()));
+    };
+
+    connect(xscrollTeileX_, &QScrollBar::valueChanged, this,
+            [this](int x) { apply(play_->SetFieldScroll(x, xscrollTeileY_->value())); });
+    connect(xscrollTeileY_, &QScrollBar::valueChanged, this,
+            [this](int y) { apply(play_->SetFieldScroll(xscrollTeileX_->value(), y)); });
+    connect(repositoryScrollbar_, &QScrollBar::valueChanged, this,
+            [this](int position) { apply(play_->SetStoreScroll(position)); });
+}
+
+void TformMain::showField() { feldPaintBox_->repaint(); }
+
+void TformMain::showStore()
+{
+    repositoryScrollbar_->setMaximum(play_->StoreScrollMax());
+    teilePaintBox_->repaint();
+}
+
+void TformMain::writeStatusCounts()
+{
+    for (int i = 0; i < 3; ++i)
+        setStatusText(i, QString::fromStdString(play_->StatusPanel(i)));
+}
+
+void TformMain::apply(const SurfaceResponse& response)
+{
+    if (response.fieldScroll) {
+        const QSignalBlocker blockX(xscrollTeileX_);
+        const QSignalBlocker blockY(xscrollTeileY_);
+        xscrollTeileX_->setValue(response.fieldScroll->x);
+        xscrollTeileY_->setValue(response.fieldScroll->y);
+    }
+    if (response.pointer)
+        QCursor::setPos(feldPaintBox_->mapToGlobal(QPoint(response.pointer->x, response.pointer->y)));
+    if (response.storeHeight && *response.storeHeight != teilePaintBox_->height()) {
+        // The new height reaches the surface through the paint box's resize.
+        teilePaintBox_->setFixedHeight(*response.storeHeight);
+        if (QLayout* l = teilePaintBox_->parentWidget()->layout())
+            l->activate();
+    }
+    if (response.showStore)
+        showStore();
+    if (response.showField) {
+        showField();
+        // A game that ended takes its motif off the motif window too.
+        if (!state_.Running && partners_.motivFenster)
+            partners_.motivFenster->update();
+    }
+    if (response.statusChanged)
+        writeStatusCounts();
+    if (response.popup) {
+        action(QStringLiteral("DiesesTeilzurckinsLager1"))->setEnabled(response.popup->singlePieceEnabled);
+        PopupMenu1_->popup(feldPaintBox_->mapToGlobal(QPoint(response.popup->at.x, response.popup->at.y)));
+    }
+    if (response.congratulate) {
+        keptGameEnded();  // a finished game is not resumed
+        dialogs_.inform(kCongratulationCaption, kCongratulationText);
+    }
+}
+
+void TformMain::setFieldScrollRanges()
+{
+    // Positions are field pixels at every zoom. A view larger than the
+    // field has nothing more to show: range 0.
+    const Point span = play_->FieldViewSpan();
+    xscrollTeileX_->setPageStep(std::max(1, span.x - 20));
+    xscrollTeileY_->setPageStep(std::max(1, span.y - 20));
+    const Point max = play_->FieldScrollMax();
+    xscrollTeileX_->setMaximum(max.x);
+    xscrollTeileY_->setMaximum(max.y);
+}
+
+void TformMain::setStoreScrollSteps()
+{
+    const int b = state_.PieceBoxSize();
+    repositoryScrollbar_->setSingleStep(std::max(1, b / 2));
+    repositoryScrollbar_->setPageStep(std::max(1, teilePaintBox_->width() - b));
+}
+
+void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
+{
+    const SurfaceResponse response =
+        play_->SetZoom(zoom, keep ? std::optional<Point>(Point{keep->x(), keep->y()}) : std::nullopt);
+    {
+        // Ranges and positions change together; the surface already has the positions.
+        const QSignalBlocker blockX(xscrollTeileX_);
+        const QSignalBlocker blockY(xscrollTeileY_);
+        setFieldScrollRanges();
+    }
+    apply(response);
+    writeZoomStatus();
+}
+
+void TformMain::writeZoomStatus()
+{
+    zoomPanel_->setText(QString::fromUtf8(kZoomPrefix) + QString::number(play_->zoom().percent()) +
+                        QString::fromUtf8(kZoomSuffix));
+}
+
+void TformMain::Vergroessern1Click() { setZoom(ZoomIn(play_->zoom())); }
+
+void TformMain::Verkleinern1Click() { setZoom(ZoomOut(play_->zoom())); }
+
+void TformMain::Originalgroesse1Click() { setZoom({1, 1}); }
+
+void TformMain::GanzesSpielfeld1Click()
+{
+    setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth,
+                      GameState::FieldHeight));
+    // The whole field fits: it is shown from its corner.
+    apply(play_->SetFieldScroll(0, 0));
+    const QSignalBlocker blockX(xscrollTeileX_);
+    const QSignalBlocker blockY(xscrollTeileY_);
+    xscrollTeileX_->setValue(0);
+    xscrollTeileY_->setValue(0);
+}
+
+void TformMain::NurRandteile1Click()
+{
+    apply(play_->SetEdgePiecesOnly(action(QStringLiteral("NurRandteile1"))->isChecked()));
+}
+
+void TformMain::DiesesTeilzurckinsLager1Click()
+{
+    apply(play_->ReturnPopupPiece());
+    keepChanged();
+}
+
+void TformMain::AlleEinzelteilezurckinsLager2Click()
+{
+    apply(play_->ReturnSinglePiecesFromPopup());
+    keepChanged();
+}
+
+void TformMain::AlleEinzelteilezurckinsLAger1Click()
+{
+    apply(play_->ReturnSinglePiecesFromMenu());
+    keepChanged();
+}
+
+}  // namespace tesselino
