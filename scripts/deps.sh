@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs; does nothing when they are there.
 set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config git \
-  libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev \
+  clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev \
   libspng-dev libwebp-dev libheif-dev liblcms2-dev imagemagick \
   qt6-base-dev qt6-translations-l10n fonts-liberation \
   xvfb xauth xdg-utils tigervnc-standalone-server"
