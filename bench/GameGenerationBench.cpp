@@ -73,7 +73,11 @@ void BM_RenderAllPieces(benchmark::State& state)
         RenderAllPieces(game, silent);
     state.counters["pieces"] = game.PieceCount;
 }
-BENCHMARK(BM_RenderAllPieces)->Args({10, 10})->Args({10, 2})->Args({80, 2})->Args({120, 10})
+BENCHMARK(BM_RenderAllPieces)
+    ->Args({10, 10})
+    ->Args({10, 2})
+    ->Args({80, 2})
+    ->Args({120, 10})
     ->Unit(benchmark::kMillisecond);
 
 // Saving and loading the largest game with preview and motif embedded.

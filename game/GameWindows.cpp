@@ -1,9 +1,11 @@
 #include "game/GameWindows.h"
 
-#include "game/windows/designer/UnitPuzzleDesigner.h"
 #include "game/engine/RandomGenerator.h"
+#include "game/windows/designer/UnitPuzzleDesigner.h"
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/engine/UnitWarten.h"
+#include "game/windows/kit/ProgramPictures.h"
+#include "game/windows/kit/QtUserDialogs.h"
 #include "game/windows/persistence/GameFileCommands.h"
 #include "game/windows/persistence/UnitOptionen.h"
 #include "game/windows/persistence/UnitSpeicherOptionen.h"
@@ -11,8 +13,6 @@
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitMotivFenster.h"
 #include "game/windows/play/UnitUeber.h"
-#include "game/windows/kit/ProgramPictures.h"
-#include "game/windows/kit/QtUserDialogs.h"
 #include "widgets/MVOpenPicDialog.h"
 
 #include <QApplication>
@@ -32,8 +32,7 @@ GameWindows::GameWindows(UserDialogs* dialogs)
         qtDialogs_->setPictureChooser([this](const std::string& title, const std::string& folder) {
             // The main window's picture dialog, OpenPicDialog1.
             TOpenPicDialog dialog;
-            dialog.setParentWidget(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                      : main_.get());
+            dialog.setParentWidget(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_.get());
             dialog.setTitle(QString::fromStdString(title));
             dialog.setInitialDir(QString::fromStdString(folder));
             return dialog.Execute() ? std::optional<std::string>(dialog.fileName().toStdString()) : std::nullopt;

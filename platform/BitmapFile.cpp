@@ -24,8 +24,7 @@ T ReadStruct(Bytes bytes, std::size_t offset)
     return value;
 }
 
-std::unexpected<Problem> Failure(const std::string& what,
-                                 Problem::Kind kind = Problem::Kind::InvalidInput)
+std::unexpected<Problem> Failure(const std::string& what, Problem::Kind kind = Problem::Kind::InvalidInput)
 {
     return Fail("bitmap: " + what, kind);
 }
@@ -109,8 +108,7 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     const auto headerSize = ReadStruct<std::uint32_t>(bytes, sizeof(BitmapFileHeader));
     if (headerSize == 12)
         return Failure("bitmaps with the old 12-byte header are not supported");
-    if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
-        headerSize != 124)
+    if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         return Failure("unknown info header size " + std::to_string(headerSize));
     const std::size_t headerEnd = sizeof(BitmapFileHeader) + headerSize;
     if (size < headerEnd)
@@ -133,10 +131,13 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
 
     l.bitCount = info.bitCount;
     switch (l.bitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32:
-        break;
-    default:
-        return Failure(std::to_string(l.bitCount) + " bits per pixel are not supported");
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
+    default: return Failure(std::to_string(l.bitCount) + " bits per pixel are not supported");
     }
 
     std::size_t paletteStart = headerEnd;
@@ -170,26 +171,21 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
             return Failure("run-length compressed bitmaps cannot run top-down");
         l.runLength = true;
         break;
-    default:
-        return Failure("compression " + std::to_string(info.compression) +
-                                       " is not supported");
+    default: return Failure("compression " + std::to_string(info.compression) + " is not supported");
     }
 
     l.pixelOffset = file.pixelOffset;
     if (l.pixelOffset < paletteStart)
-        return Failure("pixel data offset " + std::to_string(l.pixelOffset) +
-                                       " points into the headers");
+        return Failure("pixel data offset " + std::to_string(l.pixelOffset) + " points into the headers");
     if (l.pixelOffset > size)
-        return Failure("pixel data offset " + std::to_string(l.pixelOffset) +
-                                       " lies beyond the end of the file (" + std::to_string(size) +
-                                       " bytes)");
+        return Failure("pixel data offset " + std::to_string(l.pixelOffset) + " lies beyond the end of the file (" +
+                       std::to_string(size) + " bytes)");
 
     if (l.bitCount <= 8) {
         const std::uint32_t maxEntries = 1u << l.bitCount;
         if (info.coloursUsed > maxEntries)
-            return Failure("palette of " + std::to_string(info.coloursUsed) +
-                                           " colours is too large for " +
-                                           std::to_string(l.bitCount) + " bits per pixel");
+            return Failure("palette of " + std::to_string(info.coloursUsed) + " colours is too large for " +
+                           std::to_string(l.bitCount) + " bits per pixel");
         std::size_t entries = info.coloursUsed != 0 ? info.coloursUsed : maxEntries;
         // Some writers leave out unused entries without saying so; the pixel
         // data offset then tells how many there really are.
@@ -206,9 +202,8 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     l.stride = (static_cast<std::size_t>(l.width) * l.bitCount + 31) / 32 * 4;
     const std::size_t needed = l.stride * static_cast<std::size_t>(l.height);
     if (size - l.pixelOffset < needed)
-        return Failure("file ends inside its pixel data (" + std::to_string(needed) +
-                                       " bytes needed, " + std::to_string(size - l.pixelOffset) +
-                                       " present)");
+        return Failure("file ends inside its pixel data (" + std::to_string(needed) + " bytes needed, " +
+                       std::to_string(size - l.pixelOffset) + " present)");
     auto channels = MakeChannels(l);
     if (!channels)
         return Fail(channels.error());
@@ -317,15 +312,9 @@ public:
     }
 
 private:
-    std::uint32_t colour(unsigned index) const
-    {
-        return index < l_.palette.size() ? l_.palette[index] : 0u;
-    }
+    std::uint32_t colour(unsigned index) const { return index < l_.palette.size() ? l_.palette[index] : 0u; }
 
-    std::string position() const
-    {
-        return " at pixel " + std::to_string(x_) + ", row " + std::to_string(y_);
-    }
+    std::string position() const { return " at pixel " + std::to_string(x_) + ", row " + std::to_string(y_); }
 
     // One run, literal or escape; pixels go to out, the row y_ (none when null).
     Result<void> step(std::uint8_t* out)
@@ -365,8 +354,7 @@ private:
             const std::size_t bytes = four ? (value + 1) / 2 : value;
             const std::size_t padded = (bytes + 1) / 2 * 2;
             if (at_ + bytes > data_.size())
-                return Failure("run-length data ends inside " + std::to_string(value) +
-                               " literal pixels");
+                return Failure("run-length data ends inside " + std::to_string(value) + " literal pixels");
             if (y_ >= l_.height || x_ + value > l_.width)
                 return Failure(std::to_string(value) + " literal pixels" + position() +
                                " pass the edge of the picture");

@@ -37,7 +37,6 @@ Result<LoadedPicture> DecodeBitmap(std::span<const std::uint8_t> bytes, PictureF
 // bitsPerPixel 32 writes 32-bit pixels; any other value writes 24-bit pixels.
 std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel = 24);
 // Replaces the file atomically; a failure leaves the previous file untouched.
-Result<void> WriteBitmapFile(const std::string& path, const Picture& picture,
-                                                 int bitsPerPixel = 24);
+Result<void> WriteBitmapFile(const std::string& path, const Picture& picture, int bitsPerPixel = 24);
 
 }  // namespace tesselino

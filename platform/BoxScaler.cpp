@@ -27,17 +27,11 @@ inline std::uint8_t RoundedAverage(std::uint64_t sum, std::uint64_t area, double
 }  // namespace
 
 BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight)
-    : sourceWidth_(std::max(sourceWidth, 1)),
-      sourceHeight_(std::max(sourceHeight, 1)),
-      targetWidth_(std::clamp(targetWidth, 1, sourceWidth_)),
-      targetHeight_(std::clamp(targetHeight, 1, sourceHeight_)),
-      area_(std::uint64_t(sourceWidth_) * std::uint64_t(sourceHeight_)),
-      inverseArea_(1.0 / static_cast<double>(area_)),
-      column_(sourceWidth_),
-      columnWeight_(sourceWidth_),
-      rowSums_(std::size_t(targetWidth_ + 1) * 3),
-      current_(std::size_t(targetWidth_) * 3),
-      next_(std::size_t(targetWidth_) * 3),
+    : sourceWidth_(std::max(sourceWidth, 1)), sourceHeight_(std::max(sourceHeight, 1)),
+      targetWidth_(std::clamp(targetWidth, 1, sourceWidth_)), targetHeight_(std::clamp(targetHeight, 1, sourceHeight_)),
+      area_(std::uint64_t(sourceWidth_) * std::uint64_t(sourceHeight_)), inverseArea_(1.0 / static_cast<double>(area_)),
+      column_(sourceWidth_), columnWeight_(sourceWidth_), rowSums_(std::size_t(targetWidth_ + 1) * 3),
+      current_(std::size_t(targetWidth_) * 3), next_(std::size_t(targetWidth_) * 3),
       target_(targetWidth_, targetHeight_, 24)
 {
     const std::int64_t tw = targetWidth_, sw = sourceWidth_;
@@ -141,8 +135,7 @@ Picture BoxScaleReference(const Picture& source, int targetWidth, int targetHeig
             for (std::int64_t j = y * sh / th; j * th < (y + 1) * sh; ++j) {
                 const std::int64_t wy = overlap(j * th, (j + 1) * th, y * sh, (y + 1) * sh);
                 for (std::int64_t i = x * sw / tw; i * tw < (x + 1) * sw; ++i) {
-                    const std::int64_t weight =
-                        wy * overlap(i * tw, (i + 1) * tw, x * sw, (x + 1) * sw);
+                    const std::int64_t weight = wy * overlap(i * tw, (i + 1) * tw, x * sw, (x + 1) * sw);
                     const std::uint8_t* p = source.row(static_cast<int>(j)) + i * bpp;
                     for (int c = 0; c < 3; ++c)
                         sum[c] += weight * p[c];

@@ -41,18 +41,12 @@ public:
     // Fills the whole picture inside the clip.
     void fill(std::uint32_t rgb);
     void fillRect(const Rect& r, std::uint32_t rgb) { tesselino::fillRect(*picture_, r, rgb, clip()); }
-    void fillRegion(const Region& region, std::uint32_t rgb)
-    {
-        tesselino::fillRegion(*picture_, region, rgb, clip());
-    }
+    void fillRegion(const Region& region, std::uint32_t rgb) { tesselino::fillRegion(*picture_, region, rgb, clip()); }
     void stretchCopy(const Rect& dstRect, const Picture& src, const Rect& srcRect)
     {
         tesselino::stretchCopy(*picture_, dstRect, src, srcRect, clip());
     }
-    void tile(const Picture& tile, int offsetX = 0)
-    {
-        tilePicture(*picture_, tile, offsetX, clip());
-    }
+    void tile(const Picture& tile, int offsetX = 0) { tilePicture(*picture_, tile, offsetX, clip()); }
 
 private:
     Picture* picture_;

@@ -22,8 +22,7 @@ constexpr std::uint32_t ColorRefFromRgb(std::uint32_t rgb)
 
 constexpr std::uint32_t MakeRgb(int red, int green, int blue)
 {
-    return (std::uint32_t(red & 0xFF) << 16) | (std::uint32_t(green & 0xFF) << 8) |
-           std::uint32_t(blue & 0xFF);
+    return (std::uint32_t(red & 0xFF) << 16) | (std::uint32_t(green & 0xFF) << 8) | std::uint32_t(blue & 0xFF);
 }
 
 }  // namespace tesselino

@@ -8,7 +8,9 @@ namespace {
 
 // Little CMS reports bad profiles through a global handler; we only need to
 // know that opening failed.
-void IgnoreError(cmsContext, cmsUInt32Number, const char*) {}
+void IgnoreError(cmsContext, cmsUInt32Number, const char*)
+{
+}
 
 }  // namespace
 
@@ -28,8 +30,7 @@ ColourProfile ColourProfile::FromIcc(std::span<const std::uint8_t> icc)
         return result;
     if (cmsGetColorSpace(input) == cmsSigRgbData) {
         cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-        cmsHTRANSFORM transform = cmsCreateTransform(input, TYPE_BGR_8, srgb, TYPE_BGR_8,
-                                                     INTENT_PERCEPTUAL, 0);
+        cmsHTRANSFORM transform = cmsCreateTransform(input, TYPE_BGR_8, srgb, TYPE_BGR_8, INTENT_PERCEPTUAL, 0);
         cmsCloseProfile(srgb);
         result.transform_.reset(transform);
     }
@@ -40,8 +41,7 @@ ColourProfile ColourProfile::FromIcc(std::span<const std::uint8_t> icc)
 void ColourProfile::convertRow(std::uint8_t* bgr, int width) const
 {
     if (transform_ && width > 0)
-        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_.get()), bgr, bgr,
-                       static_cast<cmsUInt32Number>(width));
+        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_.get()), bgr, bgr, static_cast<cmsUInt32Number>(width));
 }
 
 }  // namespace tesselino

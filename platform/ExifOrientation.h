@@ -12,6 +12,9 @@ namespace tesselino {
 int ExifOrientation(std::span<const std::uint8_t> exif);
 
 // Orientations 5 to 8 exchange width and height.
-inline bool OrientationSwapsSides(int orientation) { return orientation >= 5 && orientation <= 8; }
+inline bool OrientationSwapsSides(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
 
 }  // namespace tesselino

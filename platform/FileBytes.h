@@ -18,8 +18,7 @@ namespace tesselino {
 
 // Files larger than maxBytes are refused (TooLarge) before anything is read;
 // a folder or device is refused as InvalidInput.
-Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
-                                                std::size_t maxBytes = std::size_t{1} << 30);
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes = std::size_t{1} << 30);
 
 Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 

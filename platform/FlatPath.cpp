@@ -37,10 +37,9 @@ int FlatPath::subdivisionDepth(Point p0, Point p1, Point p2, Point p3)
     // The chord error of n even pieces is at most 0.75 * m / n^2 per axis,
     // m the largest second difference of the control points. Both second
     // differences merely swap when the curve is reversed.
-    const std::int64_t m = std::max({std::llabs(std::int64_t{p0.x} - 2LL * p1.x + p2.x),
-                                     std::llabs(std::int64_t{p0.y} - 2LL * p1.y + p2.y),
-                                     std::llabs(std::int64_t{p1.x} - 2LL * p2.x + p3.x),
-                                     std::llabs(std::int64_t{p1.y} - 2LL * p2.y + p3.y)});
+    const std::int64_t m = std::max(
+        {std::llabs(std::int64_t{p0.x} - 2LL * p1.x + p2.x), std::llabs(std::int64_t{p0.y} - 2LL * p1.y + p2.y),
+         std::llabs(std::int64_t{p1.x} - 2LL * p2.x + p3.x), std::llabs(std::int64_t{p1.y} - 2LL * p2.y + p3.y)});
     if (m == 0 || straightAndMonotone(p0, p1, p2, p3))
         return 0;
     int depth = 1;
@@ -67,8 +66,7 @@ void FlatPath::addCubic(Point p0, Point p1, Point p2, Point p3)
         const int shift = 3 * depth;
         const std::int64_t n3 = std::int64_t{1} << shift;
         const std::int64_t half = n3 >> 1;
-        auto axis = [&](std::int64_t a0, std::int64_t a1, std::int64_t a2, std::int64_t a3,
-                        std::int64_t (&d)[4]) {
+        auto axis = [&](std::int64_t a0, std::int64_t a1, std::int64_t a2, std::int64_t a3, std::int64_t(&d)[4]) {
             const std::int64_t c1 = a1 - a0;
             const std::int64_t c2 = a0 - 2 * a1 + a2;
             const std::int64_t c3 = a3 - 3 * a2 + 3 * a1 - a0;

@@ -19,8 +19,7 @@ Result<FolderLock> FolderLock::Take(const std::string& folder)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return Fail("cannot lock the folder \"" + folder + "\": " + std::strerror(error), Problem::Kind::Failed,
-                    error);
+        return Fail("cannot lock the folder \"" + folder + "\": " + std::strerror(error), Problem::Kind::Failed, error);
     }
     return FolderLock(fd);
 }
@@ -30,7 +29,10 @@ bool FolderLock::HeldElsewhere(const Problem& problem)
     return problem.systemError == EWOULDBLOCK;
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
 {

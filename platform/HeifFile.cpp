@@ -25,13 +25,12 @@ using Owned = std::unique_ptr<T, Release>;
 
 Problem HeifProblem(const heif_error& error)
 {
-    const auto kind = error.code == heif_error_Memory_allocation_error ||
-                              error.subcode == heif_suberror_Security_limit_exceeded
-                          ? Problem::Kind::TooLarge
-                          : error.code == heif_error_Unsupported_feature ||
-                                    error.code == heif_error_Unsupported_filetype
-                                ? Problem::Kind::Unsupported
-                                : Problem::Kind::InvalidInput;
+    const auto kind =
+        error.code == heif_error_Memory_allocation_error || error.subcode == heif_suberror_Security_limit_exceeded
+            ? Problem::Kind::TooLarge
+        : error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype
+            ? Problem::Kind::Unsupported
+            : Problem::Kind::InvalidInput;
     return {std::string("HEIF: ") + (error.message ? error.message : "unknown error"), kind};
 }
 
@@ -53,8 +52,7 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
     if (!context)
         return Fail("HEIF: out of memory");
     heif_context_set_maximum_image_size_limit(context.get(), kMaxPictureSide);
-    heif_error e = heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
-                                                              bytes.size(), nullptr);
+    heif_error e = heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr);
     if (e.code != heif_error_Ok)
         return Fail(HeifProblem(e));
     heif_image_handle* rawHandle = nullptr;
@@ -63,8 +61,8 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
     if (e.code != heif_error_Ok)
         return Fail(HeifProblem(e));
     // Check what the header promises before libheif allocates for it.
-    if (auto size = CheckPictureSize(heif_image_handle_get_width(handle.get()),
-                                     heif_image_handle_get_height(handle.get()));
+    if (auto size =
+            CheckPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
         !size)
         return Fail({"HEIF: " + size.error().message, size.error().kind});
 
@@ -72,8 +70,7 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
     Owned<heif_decoding_options> options(heif_decoding_options_alloc());
     heif_image* rawImage = nullptr;
     e = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                          options.get());
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
     Owned<heif_image> image(rawImage);
     if (e.code != heif_error_Ok)
         return Fail(HeifProblem(e));
@@ -91,8 +88,7 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
     const auto profileType = heif_image_handle_get_color_profile_type(handle.get());
     if (profileType == heif_color_profile_type_prof || profileType == heif_color_profile_type_rICC) {
         std::vector<std::uint8_t> icc(heif_image_handle_get_raw_color_profile_size(handle.get()));
-        if (!icc.empty() &&
-            heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code == heif_error_Ok)
+        if (!icc.empty() && heif_image_handle_get_raw_color_profile(handle.get(), icc.data()).code == heif_error_Ok)
             out.setProfile(icc);
     }
     std::vector<std::uint8_t> bgr(std::size_t(width) * 3);

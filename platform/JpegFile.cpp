@@ -1,7 +1,7 @@
 #include "platform/JpegFile.h"
 
-#include "platform/FileBytes.h"
 #include "platform/ExifOrientation.h"
+#include "platform/FileBytes.h"
 #include "platform/PictureAssembler.h"
 
 #include <algorithm>
@@ -39,7 +39,9 @@ constexpr std::int64_t kMaxCoefficientBytes = std::int64_t{160} << 20;
 
 // Warnings (such as a file that ends early) are not worth a message: libjpeg
 // goes on and the picture is shown as far as it goes.
-void IgnoreMessage(j_common_ptr) {}
+void IgnoreMessage(j_common_ptr)
+{
+}
 
 // A progressive file can hold thousands of tiny scans and keep us busy for
 // minutes; real files have a handful.
@@ -61,7 +63,10 @@ void InstallErrorManager(ErrorManager& errors)
     errors.message[0] = '\0';
 }
 
-std::uint8_t Scale(unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+std::uint8_t Scale(unsigned a, unsigned b)
+{
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
 
 // Adobe writes CMYK inverted (0 = full ink); everyone else does not.
 void CmykToBgr(const std::uint8_t* in, std::uint8_t* out, int width, bool inverted)
@@ -120,8 +125,7 @@ std::int64_t CoefficientBytes(const jpeg_decompress_struct& info)
     return std::int64_t(info.image_width) * info.image_height * 2 * units / (maxH * maxV);
 }
 
-bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> bytes,
-            DecodeState& state)
+bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> bytes, DecodeState& state)
 {
     jpeg_progress_mgr progress{};
     progress.progress_monitor = LimitScans;
@@ -156,17 +160,14 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
     switch (info.jpeg_color_space) {
     case JCS_GRAYSCALE:
     case JCS_YCbCr:
-    case JCS_RGB:
-        info.out_color_space = JCS_EXT_BGR;
-        break;
+    case JCS_RGB: info.out_color_space = JCS_EXT_BGR; break;
     case JCS_CMYK:
     case JCS_YCCK:
         info.out_color_space = JCS_CMYK;
         cmyk = true;
         break;
     default:
-        state.problem = {"unsupported colour space with " + std::to_string(info.num_components) +
-                             " components",
+        state.problem = {"unsupported colour space with " + std::to_string(info.num_components) + " components",
                          Problem::Kind::Unsupported};
         jpeg_destroy_decompress(&info);
         return false;
@@ -205,8 +206,7 @@ struct EncodeState {
     unsigned long size = 0;
 };
 
-bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& picture, int quality,
-            EncodeState& state)
+bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& picture, int quality, EncodeState& state)
 {
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);

@@ -22,7 +22,6 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
 // Baseline JPEG of a 24- or 32-bit picture; quality 1..100.
 Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90);
 // Replaces the file atomically.
-Result<void> WriteJpegFile(const std::string& path, const Picture& picture,
-                                               int quality = 90);
+Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality = 90);
 
 }  // namespace tesselino

@@ -11,10 +11,7 @@ struct LoadedPicture {
     Picture picture;
     PictureSize original;
 
-    bool scaled() const
-    {
-        return picture.width() != original.width || picture.height() != original.height;
-    }
+    bool scaled() const { return picture.width() != original.width || picture.height() != original.height; }
 };
 
 // The box a picture is shrunk to fit into; a box of 0 x 0 keeps every picture

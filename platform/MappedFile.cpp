@@ -40,8 +40,7 @@ Result<MappedFile> MappedFile::Open(const std::string& path, std::uint64_t maxBy
     const int error = errno;
     ::close(fd);  // the mapping keeps the file
     if (data == MAP_FAILED)
-        return Fail("cannot read \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed,
-                    error);
+        return Fail("cannot read \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error);
     return MappedFile(static_cast<const std::uint8_t*>(data), size);
 }
 

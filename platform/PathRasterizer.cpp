@@ -81,8 +81,7 @@ void PathRasterizer::rasterize(const FlatPath& flat, Region& out)
             const int last = firstRowAtOrBelow(b.y);
             if (first >= last)
                 continue;
-            edges_.push_back({a.x, a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y, first,
-                              last, dir});
+            edges_.push_back({a.x, a.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y, first, last, dir});
             minRow = std::min(minRow, first);
             maxRow = std::max(maxRow, last);
         }

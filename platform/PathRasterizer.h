@@ -28,13 +28,13 @@ public:
 
 private:
     struct Edge {
-        std::int64_t x;   // top end, fixed point
+        std::int64_t x;  // top end, fixed point
         std::int64_t y;
         std::int64_t dx;  // bottom end minus top end
         std::int64_t dy;  // > 0
         int firstRow;
-        int lastRow;      // exclusive
-        int dir;          // +1 when traced downwards
+        int lastRow;  // exclusive
+        int dir;      // +1 when traced downwards
     };
     struct Crossing {
         int x;

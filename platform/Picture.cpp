@@ -11,7 +11,10 @@ std::ptrdiff_t Picture::strideFor(int width, int bitsPerPixel)
     return (rowBytes + 3) & ~std::ptrdiff_t{3};
 }
 
-Picture::Picture(int width, int height, int bitsPerPixel) { reshape(width, height, bitsPerPixel); }
+Picture::Picture(int width, int height, int bitsPerPixel)
+{
+    reshape(width, height, bitsPerPixel);
+}
 
 void Picture::reshape(int width, int height, int bitsPerPixel)
 {

@@ -9,12 +9,11 @@
 
 namespace tesselino {
 
-Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orientation,
-                                     bool streamed)
+Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orientation, bool streamed)
 {
     if (storedWidth <= 0 || storedHeight <= 0)
-        return Fail("picture has no pixels (" + std::to_string(storedWidth) + " x " +
-                        std::to_string(storedHeight) + ")",
+        return Fail("picture has no pixels (" + std::to_string(storedWidth) + " x " + std::to_string(storedHeight) +
+                        ")",
                     Problem::Kind::InvalidInput);
     const bool shrinks = fit_.limited();
     auto checked = streamed && shrinks ? CheckPictureSides(storedWidth, storedHeight)
@@ -26,8 +25,8 @@ Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orie
     const bool swap = OrientationSwapsSides(orientation);
     storedTarget_ = stored_;
     if (shrinks) {
-        const PictureSize box = swap ? PictureSize{fit_.maxHeight, fit_.maxWidth}
-                                     : PictureSize{fit_.maxWidth, fit_.maxHeight};
+        const PictureSize box =
+            swap ? PictureSize{fit_.maxHeight, fit_.maxWidth} : PictureSize{fit_.maxWidth, fit_.maxHeight};
         storedTarget_ = FitInside(stored_, box);
     }
     decodeAt(storedWidth, storedHeight);

@@ -18,8 +18,8 @@ Result<void> CheckPictureSides(std::int64_t width, std::int64_t height)
     if (width < 0 || height < 0)
         return Fail("negative picture size " + SizeText(width, height), Problem::Kind::InvalidInput);
     if (width > kMaxPictureSide || height > kMaxPictureSide)
-        return Fail("picture size " + SizeText(width, height) + " exceeds " +
-                        std::to_string(kMaxPictureSide) + " pixels per side",
+        return Fail("picture size " + SizeText(width, height) + " exceeds " + std::to_string(kMaxPictureSide) +
+                        " pixels per side",
                     Problem::Kind::TooLarge);
     return {};
 }
@@ -29,8 +29,7 @@ Result<void> CheckPictureSize(std::int64_t width, std::int64_t height)
     if (auto sides = CheckPictureSides(width, height); !sides)
         return sides;
     if (width * height > kMaxPicturePixels)
-        return Fail("picture of " + SizeText(width, height) + " pixels is too large",
-                    Problem::Kind::TooLarge);
+        return Fail("picture of " + SizeText(width, height) + " pixels is too large", Problem::Kind::TooLarge);
     return {};
 }
 

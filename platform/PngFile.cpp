@@ -24,10 +24,10 @@ constexpr std::size_t kMaxChunkCache = std::size_t{64} << 20;
 
 Problem SpngProblem(int error)
 {
-    const auto kind = error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH ||
-                              error == SPNG_EUSER_HEIGHT
-                          ? Problem::Kind::TooLarge
-                          : Problem::Kind::InvalidInput;
+    const auto kind =
+        error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT
+            ? Problem::Kind::TooLarge
+            : Problem::Kind::InvalidInput;
     return {std::string("PNG: ") + spng_strerror(error), kind};
 }
 
@@ -51,8 +51,7 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     PictureAssembler out(fit);
     // Without a box the whole picture is kept, so the pixel limit applies now,
     // before libspng allocates anything.
-    if (auto size = interlaced || !fit.limited() ? CheckPictureSize(width, height)
-                                                 : CheckPictureSides(width, height);
+    if (auto size = interlaced || !fit.limited() ? CheckPictureSize(width, height) : CheckPictureSides(width, height);
         !size)
         return Fail({"PNG: " + size.error().message, size.error().kind});
 
@@ -72,8 +71,8 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     if (auto begun = out.begin(width, height, orientation, !interlaced); !begun)
         return Fail({"PNG: " + begun.error().message, begun.error().kind});
     spng_iccp iccp{};
-    if (ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE &&
-        ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA && spng_get_iccp(ctx.get(), &iccp) == 0)
+    if (ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE && ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA &&
+        spng_get_iccp(ctx.get(), &iccp) == 0)
         out.setProfile({reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
 
     std::vector<std::uint8_t> bgr(std::size_t(width) * 3);

@@ -24,7 +24,8 @@ struct Problem {
 };
 
 // Prints the message, for the command-line tools and test failures.
-inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {
+inline std::ostream& operator<<(std::ostream& out, const Problem& problem)
+{
     return out << problem.message;
 }
 
@@ -37,36 +38,35 @@ public:
     Result(Base&& other) : Base(std::move(other)) {}
 };
 
-inline std::unexpected<Problem> Fail(std::string message,
-                                     Problem::Kind kind = Problem::Kind::Failed,
-                                     int systemError = 0) {
+inline std::unexpected<Problem> Fail(std::string message, Problem::Kind kind = Problem::Kind::Failed,
+                                     int systemError = 0)
+{
     return std::unexpected(Problem{std::move(message), kind, systemError});
 }
 
-inline std::unexpected<Problem> Fail(Problem problem) {
+inline std::unexpected<Problem> Fail(Problem problem)
+{
     return std::unexpected(std::move(problem));
 }
 
 // A problem passed on with what the caller was doing in front of its message;
 // kind and errno stay.
-inline std::unexpected<Problem> Fail(const std::string& context, Problem problem) {
+inline std::unexpected<Problem> Fail(const std::string& context, Problem problem)
+{
     problem.message = context + problem.message;
     return std::unexpected(std::move(problem));
 }
 
 // The kind of a refusal of the system, from its errno value.
-inline Problem::Kind SystemErrorKind(int error) {
+inline Problem::Kind SystemErrorKind(int error)
+{
     switch (error) {
-    case ENOENT:
-        return Problem::Kind::NotFound;
+    case ENOENT: return Problem::Kind::NotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return Problem::Kind::AccessDenied;
-    case EFBIG:
-        return Problem::Kind::TooLarge;
-    default:
-        return Problem::Kind::Failed;
+    case EROFS: return Problem::Kind::AccessDenied;
+    case EFBIG: return Problem::Kind::TooLarge;
+    default: return Problem::Kind::Failed;
     }
 }
 

@@ -35,9 +35,7 @@ void combineRun(std::uint8_t* d, int dBpp, const std::uint8_t* s, int sBpp, int 
     if (dBpp == sBpp) {
         const std::size_t bytes = static_cast<std::size_t>(count) * dBpp;
         switch (op) {
-        case RasterOp::Copy:
-            std::memmove(d, s, bytes);
-            break;
+        case RasterOp::Copy: std::memmove(d, s, bytes); break;
         case RasterOp::And:
             for (std::size_t i = 0; i < bytes; ++i)
                 d[i] &= s[i];
@@ -87,8 +85,8 @@ void fillRun(std::uint8_t* d, int bpp, int count, std::uint32_t rgb)
 
 }  // namespace
 
-void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture& src, int srcX,
-               int srcY, RasterOp op, const Region* clip)
+void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture& src, int srcX, int srcY, RasterOp op,
+               const Region* clip)
 {
     if (width <= 0 || height <= 0 || dst.empty() || src.empty())
         return;
@@ -97,28 +95,24 @@ void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture&
     const std::int64_t shiftY = std::int64_t{y} - srcY;
     const std::int64_t left = std::max({std::int64_t{x}, std::int64_t{0}, shiftX});
     const std::int64_t top = std::max({std::int64_t{y}, std::int64_t{0}, shiftY});
-    const std::int64_t right =
-        std::min({std::int64_t{x} + width, std::int64_t{dst.width()}, shiftX + src.width()});
-    const std::int64_t bottom =
-        std::min({std::int64_t{y} + height, std::int64_t{dst.height()}, shiftY + src.height()});
+    const std::int64_t right = std::min({std::int64_t{x} + width, std::int64_t{dst.width()}, shiftX + src.width()});
+    const std::int64_t bottom = std::min({std::int64_t{y} + height, std::int64_t{dst.height()}, shiftY + src.height()});
     if (left >= right || top >= bottom)
         return;
-    const Rect area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                    static_cast<int>(bottom)};
+    const Rect area{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
     if (&src == &dst) {
         // Overlapping rows would read what this call already changed.
         Picture block(area.width(), area.height(), src.bitsPerPixel());
-        copyBlock(block, 0, 0, area.width(), area.height(), src,
-                  static_cast<int>(area.left - shiftX), static_cast<int>(area.top - shiftY));
+        copyBlock(block, 0, 0, area.width(), area.height(), src, static_cast<int>(area.left - shiftX),
+                  static_cast<int>(area.top - shiftY));
         copyBlock(dst, area.left, area.top, area.width(), area.height(), block, 0, 0, op, clip);
         return;
     }
     const int dBpp = dst.bytesPerPixel();
     const int sBpp = src.bytesPerPixel();
     auto run = [&](int row, int from, int to) {
-        combineRun(dst.row(row) + from * dBpp, dBpp,
-                   src.row(static_cast<int>(row - shiftY)) + (from - shiftX) * sBpp, sBpp, to - from,
-                   op);
+        combineRun(dst.row(row) + from * dBpp, dBpp, src.row(static_cast<int>(row - shiftY)) + (from - shiftX) * sBpp,
+                   sBpp, to - from, op);
     };
     forEachClippedSpan(area, clip, run);
 }
@@ -126,21 +120,18 @@ void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture&
 void fillRect(Picture& dst, const Rect& r, std::uint32_t rgb, const Region* clip)
 {
     const int bpp = dst.bytesPerPixel();
-    forEachClippedSpan(r.intersected(boundsOf(dst)), clip, [&](int y, int left, int right) {
-        fillRun(dst.row(y) + left * bpp, bpp, right - left, rgb);
-    });
+    forEachClippedSpan(r.intersected(boundsOf(dst)), clip,
+                       [&](int y, int left, int right) { fillRun(dst.row(y) + left * bpp, bpp, right - left, rgb); });
 }
 
 void fillRegion(Picture& dst, const Region& region, std::uint32_t rgb, const Region* clip)
 {
     const int bpp = dst.bytesPerPixel();
-    forEachClippedSpan(boundsOf(dst), region, clip, [&](int y, int left, int right) {
-        fillRun(dst.row(y) + left * bpp, bpp, right - left, rgb);
-    });
+    forEachClippedSpan(boundsOf(dst), region, clip,
+                       [&](int y, int left, int right) { fillRun(dst.row(y) + left * bpp, bpp, right - left, rgb); });
 }
 
-void stretchCopy(Picture& dst, const Rect& dstRect, const Picture& src, const Rect& srcRect,
-                 const Region* clip)
+void stretchCopy(Picture& dst, const Rect& dstRect, const Picture& src, const Rect& srcRect, const Region* clip)
 {
     if (dstRect.empty() || srcRect.empty() || src.empty())
         return;

@@ -19,12 +19,11 @@ enum class RasterOp {
 
 // Combines the width x height block of src at (srcX, srcY) into dst at
 // (x, y). Source and target may differ in format, and may be one picture.
-void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture& src, int srcX,
-               int srcY, RasterOp op = RasterOp::Copy, const Region* clip = nullptr);
+void copyBlock(Picture& dst, int x, int y, int width, int height, const Picture& src, int srcX, int srcY,
+               RasterOp op = RasterOp::Copy, const Region* clip = nullptr);
 
 void fillRect(Picture& dst, const Rect& r, std::uint32_t rgb, const Region* clip = nullptr);
-void fillRegion(Picture& dst, const Region& region, std::uint32_t rgb,
-                const Region* clip = nullptr);
+void fillRegion(Picture& dst, const Region& region, std::uint32_t rgb, const Region* clip = nullptr);
 
 // Copies srcRect of src scaled into dstRect of dst. Each target pixel takes
 // the source pixel under its centre: rows and columns are dropped or
@@ -35,7 +34,6 @@ void stretchCopy(Picture& dst, const Rect& dstRect, const Picture& src, const Re
 
 // Covers dst with copies of tile: rows of copies start at y = 0, and within
 // a row the copies start at x = -offsetX. An empty tile draws nothing.
-void tilePicture(Picture& dst, const Picture& tile, int offsetX = 0,
-                 const Region* clip = nullptr);
+void tilePicture(Picture& dst, const Picture& tile, int offsetX = 0, const Region* clip = nullptr);
 
 }  // namespace tesselino

@@ -15,8 +15,8 @@ namespace {
 Rect limited(const Rect& r)
 {
     constexpr int lim = Path::kCoordinateLimit;
-    return {std::clamp(r.left, -lim, lim), std::clamp(r.top, -lim, lim),
-            std::clamp(r.right, -lim, lim), std::clamp(r.bottom, -lim, lim)};
+    return {std::clamp(r.left, -lim, lim), std::clamp(r.top, -lim, lim), std::clamp(r.right, -lim, lim),
+            std::clamp(r.bottom, -lim, lim)};
 }
 
 }  // namespace
@@ -212,8 +212,7 @@ void Region::intersect(const Rect& r)
         clear();
         return;
     }
-    if (r.left <= bounds_.left && r.right >= bounds_.right && r.top <= bounds_.top &&
-        r.bottom >= bounds_.bottom)
+    if (r.left <= bounds_.left && r.right >= bounds_.right && r.top <= bounds_.top && r.bottom >= bounds_.bottom)
         return;
     Region out;
     const int top = std::max(r.top, bounds_.top);
@@ -243,8 +242,7 @@ bool Region::contains(int x, int y) const
 {
     const auto spans = row(y);
     // The last span that starts at or left of x.
-    auto it = std::upper_bound(spans.begin(), spans.end(), x,
-                               [](int v, const Span& s) { return v < s.left; });
+    auto it = std::upper_bound(spans.begin(), spans.end(), x, [](int v, const Span& s) { return v < s.left; });
     return it != spans.begin() && x < std::prev(it)->right;
 }
 

@@ -162,8 +162,7 @@ Result<RegistryText> RegistryKey::load() const
             return RegistryText{};  // a key that exists only as a folder of subkeys
         return tesselino::Fail("cannot read registry key: ", bytes.error());
     }
-    return RegistryText::parse(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return RegistryText::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 Result<void> RegistryKey::refuseChange() const

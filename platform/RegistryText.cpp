@@ -114,8 +114,8 @@ std::vector<RegistryValue> RegistryText::values() const
     for (const Line& line : lines_) {
         if (!line.isValue)
             continue;
-        auto known = std::find_if(out.begin(), out.end(),
-                                  [&](const RegistryValue& v) { return v.name == line.value.name; });
+        auto known =
+            std::find_if(out.begin(), out.end(), [&](const RegistryValue& v) { return v.name == line.value.name; });
         if (known == out.end())
             out.push_back(line.value);
         else

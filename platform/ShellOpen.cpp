@@ -59,8 +59,7 @@ Result<void> ShellOpen(const std::string& address)
     }
     std::thread([pid] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return {};
 }

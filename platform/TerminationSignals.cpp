@@ -31,7 +31,8 @@ Result<int> TerminationSignals::Watch()
         return readEnd;
     int ends[2];
     if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        return Fail(std::string("cannot make a pipe for signals: ") + std::strerror(errno), Problem::Kind::Failed, errno);
+        return Fail(std::string("cannot make a pipe for signals: ") + std::strerror(errno), Problem::Kind::Failed,
+                    errno);
     writeEnd = ends[1];
     readEnd = ends[0];
     struct sigaction action {};

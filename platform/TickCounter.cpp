@@ -19,8 +19,7 @@ std::uint32_t TickCounter::now()
     if (const Source& source = CurrentSource())
         return source();
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 void TickCounter::setSource(Source source)

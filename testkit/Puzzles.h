@@ -13,8 +13,8 @@ namespace tesselino::testing {
 
 // A game state with a grid of piece records (no edges) and nothing drawn:
 // enough for the link and join logic.
-inline std::unique_ptr<GameState> MakeGridGame(int columns, int rows, int segmentSize,
-                                               GameState::TickSource ticks = [] { return 0u; })
+inline std::unique_ptr<GameState> MakeGridGame(
+    int columns, int rows, int segmentSize, GameState::TickSource ticks = [] { return 0u; })
 {
     auto game = std::make_unique<GameState>(std::move(ticks));
     game->SegmentSize = segmentSize;
@@ -38,8 +38,7 @@ inline int PieceAt(const GameState& game, int column, int row)
 // A game of columns x rows cells of side s whose motif pixels all differ,
 // with random edge references over the table's curves (curve c on one side,
 // 64 + c on the neighbour, either way round).
-inline std::unique_ptr<GameState> MakePuzzle(int columns, int rows, int s, const CurveTable& curves,
-                                             unsigned seed)
+inline std::unique_ptr<GameState> MakePuzzle(int columns, int rows, int s, const CurveTable& curves, unsigned seed)
 {
     auto game = std::make_unique<GameState>();
     game->SegmentSize = s;

@@ -28,8 +28,8 @@ void FillFolderList(QListWidget& list, const QString& folder, QDir::Filters extr
         if (i == chain.size() - 1)
             list.setCurrentItem(item);
     }
-    const QFileInfoList subfolders = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | extraFilters,
-                                                                QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList subfolders =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | extraFilters, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& sub : subfolders)
         add(sub.absoluteFilePath(), sub.fileName(), static_cast<int>(chain.size()), closed);
 }

@@ -5,7 +5,9 @@
 
 namespace tesselino {
 
-TOpenPicDialog::TOpenPicDialog(QObject* owner) : QObject(owner) {}
+TOpenPicDialog::TOpenPicDialog(QObject* owner) : QObject(owner)
+{
+}
 
 bool TOpenPicDialog::Execute()
 {

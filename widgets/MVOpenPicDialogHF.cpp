@@ -27,12 +27,15 @@ namespace {
 
 constexpr int kMargin = 10;
 
-Result<LoadedPicture> loadPicture(const std::string& path) { return LoadPicture(path); }
+Result<LoadedPicture> loadPicture(const std::string& path)
+{
+    return LoadPicture(path);
+}
 
 // The names of every kind of picture the game reads.
 bool isPictureName(const QString& name)
 {
-    static const char* const extensions[] = {".jpg", ".jpeg", ".jpe", ".jfif", ".png", ".webp",
+    static const char* const extensions[] = {".jpg",  ".jpeg", ".jpe", ".jfif", ".png", ".webp",
                                              ".heic", ".heif", ".hif", ".avif", ".bmp", ".dib"};
     for (const char* ext : extensions)
         if (name.endsWith(QLatin1String(ext), Qt::CaseInsensitive))
@@ -40,7 +43,10 @@ bool isPictureName(const QString& name)
     return false;
 }
 
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
@@ -100,7 +106,8 @@ THilfsForm2::THilfsForm2(QWidget* parent) : QDialog(parent), loader_(loadPicture
     connect(MVButton2, &TMVButton::clicked, this, &THilfsForm2::MVButton2Click);
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &THilfsForm2::FileListBox1Click);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &THilfsForm2::FileListBox1DblClick);
-    browser_ = new FolderBrowser(*DriveComboBox1, *DirectoryListBox1, {}, [this] { fillFiles(); }, this);
+    browser_ = new FolderBrowser(
+        *DriveComboBox1, *DirectoryListBox1, {}, [this] { fillFiles(); }, this);
     browser_->fillDrives();
     setFolder(QDir::currentPath());
 }
@@ -111,7 +118,10 @@ void THilfsForm2::setTitle(const QString& title)
     Label901->setCaption(QLatin1Char(' ') + title);
 }
 
-void THilfsForm2::setFolder(const QString& folder) { browser_->setFolder(folder); }
+void THilfsForm2::setFolder(const QString& folder)
+{
+    browser_->setFolder(folder);
+}
 
 void THilfsForm2::fillFiles()
 {
@@ -216,7 +226,9 @@ void THilfsForm2::MVButton2Click()
 }
 
 // Only OK and Abbruch leave the dialog; Escape reaches Abbruch as its key.
-void THilfsForm2::reject() {}
+void THilfsForm2::reject()
+{
+}
 
 void THilfsForm2::closeEvent(QCloseEvent* event)
 {

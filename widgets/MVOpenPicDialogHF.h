@@ -52,10 +52,10 @@ public:
     // Where previewOf puts a picture of this size.
     static QRect previewRect(int width, int height);
 
-    void FileListBox1Click();  // selecting a picture: its preview
+    void FileListBox1Click();     // selecting a picture: its preview
     void FileListBox1DblClick();  // double click: preview and "OK"
-    void MVButton1Click();  // "OK"
-    void MVButton2Click();  // "Abbruch"
+    void MVButton1Click();        // "OK"
+    void MVButton2Click();        // "Abbruch"
 
     TLabel90* Label901 = nullptr;
     QComboBox* DriveComboBox1 = nullptr;

@@ -23,7 +23,8 @@ inline void drawFrame3D(QPainter& painter, QRect& rect, const QColor& topLeft, c
 }
 
 // One bevel of the given cut, in the palette's light and shadow colours.
-inline void drawBevel(QPainter& painter, QRect& rect, BevelCut cut, int width, const QColor& light, const QColor& shadow)
+inline void drawBevel(QPainter& painter, QRect& rect, BevelCut cut, int width, const QColor& light,
+                      const QColor& shadow)
 {
     if (cut == BevelCut::bvRaised)
         drawFrame3D(painter, rect, light, shadow, width);

@@ -19,8 +19,8 @@ inline QImage pictureImage(Picture& picture)
 {
     if (picture.empty())
         return {};
-    return QImage(picture.data(), picture.width(), picture.height(),
-                  static_cast<qsizetype>(picture.stride()), pictureImageFormat(picture));
+    return QImage(picture.data(), picture.width(), picture.height(), static_cast<qsizetype>(picture.stride()),
+                  pictureImageFormat(picture));
 }
 
 // A read-only view (Qt copies on the first write).
@@ -28,8 +28,8 @@ inline QImage pictureImage(const Picture& picture)
 {
     if (picture.empty())
         return {};
-    return QImage(picture.data(), picture.width(), picture.height(),
-                  static_cast<qsizetype>(picture.stride()), pictureImageFormat(picture));
+    return QImage(picture.data(), picture.width(), picture.height(), static_cast<qsizetype>(picture.stride()),
+                  pictureImageFormat(picture));
 }
 
 // A copy of any image as a picture of 24 or 32 bits per pixel.

@@ -83,7 +83,8 @@ int TFloat::textHeight(const QString& text) const
 QSize TFloat::contentSize() const
 {
     const QFontMetrics metrics(font_);
-    const int w = std::max({metrics.horizontalAdvance(caption1_), metrics.horizontalAdvance(caption2_), bitmap_.width()});
+    const int w =
+        std::max({metrics.horizontalAdvance(caption1_), metrics.horizontalAdvance(caption2_), bitmap_.width()});
     return {w + 12, bitmap_.height() + textHeight(caption1_) + textHeight(caption2_) + 10};
 }
 
@@ -103,7 +104,8 @@ QImage TFloat::render() const
     QPainter painter(&image);
     if (rand_) {
         // Rounded rectangles exclude their right and bottom edges.
-        const std::pair<QColor, int> frames[] = {{Qt::black, 1}, {QColor(128, 128, 128), 2}, {QColor(192, 192, 192), 3}};
+        const std::pair<QColor, int> frames[] = {
+            {Qt::black, 1}, {QColor(128, 128, 128), 2}, {QColor(192, 192, 192), 3}};
         painter.setBrush(Qt::white);
         for (const auto& [colour, inset] : frames) {
             painter.setPen(colour);

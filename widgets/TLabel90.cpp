@@ -16,7 +16,10 @@ namespace {
 
 constexpr int kMaxBands = 64;
 
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 

@@ -355,8 +355,8 @@ bool TMVButton::handleWindowKey(QKeyEvent* event)
     }
     // A plain letter no control wanted; Alt with the letter is a shortcut.
     const QChar key = accelerator();
-    if (!key.isNull() && mods == Qt::NoModifier && event->text().size() == 1 &&
-        event->text().at(0).toLower() == key && canTakeFocus()) {
+    if (!key.isNull() && mods == Qt::NoModifier && event->text().size() == 1 && event->text().at(0).toLower() == key &&
+        canTakeFocus()) {
         click();
         return true;
     }

@@ -26,14 +26,19 @@ constexpr std::array<std::array<QPoint, 4>, 7> kSegments{{
 
 constexpr unsigned A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64;
 constexpr std::array<unsigned, 10> kDigits{
-    A | B | C | D | E | F, B | C,         A | B | D | E | G,     A | B | C | D | G, B | C | F | G,
-    A | C | D | F | G,     A | C | D | E | F | G, A | B | C, A | B | C | D | E | F | G, A | B | C | D | F | G,
+    A | B | C | D | E | F, B | C,         A | B | D | E | G,
+    A | B | C | D | G,     B | C | F | G, A | C | D | F | G,
+    A | C | D | E | F | G, A | B | C,     A | B | C | D | E | F | G,
+    A | B | C | D | F | G,
 };
 constexpr unsigned kAll = 127;
 
 const QColor kGhost(70, 70, 70);
 
-int truncated(double v) { return static_cast<int>(v); }
+int truncated(double v)
+{
+    return static_cast<int>(v);
+}
 
 }  // namespace
 

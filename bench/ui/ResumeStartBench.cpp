@@ -17,12 +17,12 @@
 
 #include <QApplication>
 
-#include "game/engine/GameState.h"
 #include "bench/ui/ResumeStartChild.h"
+#include "game/GameWindows.h"
+#include "game/engine/GameState.h"
 #include "game/persistence/KeptGamePlace.h"
 #include "game/persistence/KeptGameSnapshot.h"
 #include "game/persistence/KeptGameWriter.h"
-#include "game/GameWindows.h"
 #include "game/windows/kit/GermanLocale.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
@@ -34,7 +34,7 @@ namespace {
 
 std::int64_t NowNs()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
@@ -104,7 +104,7 @@ void BM_StartToFirstFieldPaint(benchmark::State& state)
         const ssize_t n = ::read(out[0], text, sizeof text - 1);
         ::close(out[0]);
         int status = 0;
-        rusage usage {};
+        rusage usage{};
         ::wait4(child, &status, 0, &usage);
         cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;

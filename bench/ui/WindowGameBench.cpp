@@ -22,25 +22,25 @@
 #include <vector>
 
 #include "bench/ui/ResumeStartChild.h"
+#include "game/GameWindows.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"
-#include "game/windows/kit/QtUserDialogs.h"
-#include "game/windows/engine/UnitNeuSpiel.h"
-#include "game/windows/engine/UnitWarten.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
-#include "game/windows/persistence/UnitSpielLaden.h"
 #include "game/play/PlaySurface.h"
-#include "game/GameWindows.h"
+#include "game/windows/engine/UnitNeuSpiel.h"
+#include "game/windows/engine/UnitWarten.h"
 #include "game/windows/kit/GermanLocale.h"
 #include "game/windows/kit/PaintBox.h"
+#include "game/windows/kit/QtUserDialogs.h"
+#include "game/windows/persistence/UnitSpielLaden.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
+#include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
 #include "testkit/BenchMotif.h"
 #include "testkit/Stopwatch.h"
@@ -68,8 +68,7 @@ double Median(std::vector<double> values)
 
 class Silent : public UserDialogs {
 public:
-    DialogAnswer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons,
-                             DialogAnswer) override
+    DialogAnswer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons, DialogAnswer) override
     {
         return DialogAnswer::No;
     }
@@ -158,10 +157,8 @@ GameWindows& Windows()
 // which must press the dialog's OK. Returns the time from that press to the
 // end of the store strip's first paint that shows a running game's pieces.
 template <class Dialog>
-std::optional<Spent> TimeThroughWindow(const std::function<void()>& command,
-                                       const std::function<bool(Dialog&)>& ready,
-                                       const std::function<void()>& alone,
-                                       const std::function<void(Dialog&)>& confirm)
+std::optional<Spent> TimeThroughWindow(const std::function<void()>& command, const std::function<bool(Dialog&)>& ready,
+                                       const std::function<void()>& alone, const std::function<void(Dialog&)>& confirm)
 {
     TformMain& main = Windows().main();
     PaintBox& strip = *main.teilePaintBox();
@@ -285,7 +282,13 @@ void BM_WindowNewGame(benchmark::State& state)
     state.counters["pieces"] = engineGame.PieceCount;
     Report(state, "engine", engine, window);
 }
-BENCHMARK(BM_WindowNewGame)->Arg(40)->Arg(20)->Arg(16)->Arg(10)->Iterations(9)->UseManualTime()
+BENCHMARK(BM_WindowNewGame)
+    ->Arg(40)
+    ->Arg(20)
+    ->Arg(16)
+    ->Arg(10)
+    ->Iterations(9)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The largest game (19,200 pieces, motif and preview in the file) loaded
@@ -351,8 +354,7 @@ void BM_ProgressPaint(benchmark::State& state)
     for (auto _ : state) {
         now += TformWarten::PaintInterval;
         ++n;
-        warten.ShowProgress(QStringLiteral("Erzeuge Teil %1 von 19200").arg(n * 10 % 19200),
-                            (n % 100) / 100.0);
+        warten.ShowProgress(QStringLiteral("Erzeuge Teil %1 von 19200").arg(n * 10 % 19200), (n % 100) / 100.0);
     }
     warten.ShowProgress(QString(), 1.0);
 }

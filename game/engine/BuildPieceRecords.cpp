@@ -17,8 +17,7 @@ bool BuildPieceRecords(GameState& game, RandomGenerator& random)
     const int columns = game.Columns();
     const int rows = game.Rows();
     game.PieceCount = 0;
-    if (columns < 1 || rows < 1 || curveCount < 1 ||
-        static_cast<long long>(columns) * rows > game.Pieces.capacity())
+    if (columns < 1 || rows < 1 || curveCount < 1 || static_cast<long long>(columns) * rows > game.Pieces.capacity())
         return false;
     const int n = columns * rows;
     game.PieceCount = n;

@@ -98,11 +98,10 @@ void CornerCounter::Count(const std::uint8_t* flags, int w, int h, int depth, st
         std::swap(box, boxBelow);
         if (v + d < h)
             StepRow<true>(w, d, wv, flags + static_cast<std::size_t>(v + d) * w, nv,
-                          rowWindow_.data() + static_cast<std::size_t>(v + d) * stride, arow, acol, ncol,
-                          boxBelow, box, step_.data(), here, above);
+                          rowWindow_.data() + static_cast<std::size_t>(v + d) * stride, arow, acol, ncol, boxBelow, box,
+                          step_.data(), here, above);
         else
-            StepRow<false>(w, d, wv, nullptr, nv, nullptr, arow, acol, ncol, boxBelow, box, step_.data(), here,
-                           above);
+            StepRow<false>(w, d, wv, nullptr, nv, nullptr, arow, acol, ncol, boxBelow, box, step_.data(), here, above);
     }
 }
 

@@ -7,19 +7,55 @@ namespace tesselino {
 namespace {
 
 constexpr EdgePoints StraightEdge = {{
-    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
-    {250, 0}, {250, 0}, {250, 0}, {250, 0}, {250, 0}, {250, 0}, {250, 0},
-    {220, 0}, {250, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {250, 0},
+    {250, 0},
+    {250, 0},
+    {250, 0},
+    {250, 0},
+    {250, 0},
+    {250, 0},
+    {220, 0},
+    {250, 0},
 }};
 
 constexpr CurveRecord BuiltInTab = {{{
-    {30, 0}, {60, 20}, {90, 0}, {110, -20}, {80, -50}, {80, -70}, {110, -90},
-    {140, -90}, {170, -70}, {170, -50}, {140, -20}, {160, 0}, {190, 20}, {220, 0},
+    {30, 0},
+    {60, 20},
+    {90, 0},
+    {110, -20},
+    {80, -50},
+    {80, -70},
+    {110, -90},
+    {140, -90},
+    {170, -70},
+    {170, -50},
+    {140, -20},
+    {160, 0},
+    {190, 20},
+    {220, 0},
 }}};
 
 constexpr CurveRecord BuiltInBlank = {{{
-    {30, 0}, {60, -20}, {90, 0}, {100, 10}, {110, 20}, {110, 40}, {80, 60},
-    {170, 60}, {140, 40}, {140, 20}, {150, 10}, {160, 0}, {190, -20}, {220, 0},
+    {30, 0},
+    {60, -20},
+    {90, 0},
+    {100, 10},
+    {110, 20},
+    {110, 40},
+    {80, 60},
+    {170, 60},
+    {140, 40},
+    {140, 20},
+    {150, 10},
+    {160, 0},
+    {190, -20},
+    {220, 0},
 }}};
 
 CurvePoint ToCell(PieceSide side, CurvePoint p)
@@ -61,8 +97,8 @@ void PlaceSide(OutlinePoints& outline, const CurveTable& curves, PieceSide side,
         outline[first + i] = ToCell(side, points[i]);
 }
 
-OutlinePoints PlaceOutline(const CurveTable& curves, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom, std::int32_t left)
+OutlinePoints PlaceOutline(const CurveTable& curves, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                           std::int32_t left)
 {
     OutlinePoints outline;
     PlaceSide(outline, curves, PieceSide::Top, top);

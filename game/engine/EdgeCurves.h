@@ -25,8 +25,8 @@ EdgePoints LoadEdgePoints(const CurveTable& curves, std::int32_t r);
 void PlaceSide(OutlinePoints& outline, const CurveTable& curves, PieceSide side, std::int32_t r);
 
 // The whole outline of a cell from its four edge references, in cell space.
-OutlinePoints PlaceOutline(const CurveTable& curves, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom, std::int32_t left);
+OutlinePoints PlaceOutline(const CurveTable& curves, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                           std::int32_t left);
 
 // Replaces the table by the engine's own tab and blank.
 void InstallBuiltInCurves(CurveTable& curves);

@@ -7,9 +7,13 @@
 
 namespace tesselino {
 
-GameState::GameState() : GameState(&TickCounter::now) {}
+GameState::GameState() : GameState(&TickCounter::now)
+{
+}
 
-GameState::GameState(TickSource ticks) : ticks_(ticks ? std::move(ticks) : TickSource(&TickCounter::now)) {}
+GameState::GameState(TickSource ticks) : ticks_(ticks ? std::move(ticks) : TickSource(&TickCounter::now))
+{
+}
 
 void GameState::CreatePictures()
 {
@@ -18,9 +22,15 @@ void GameState::CreatePictures()
     StoreTile = Picture(StoreTileSize, StoreTileSize, 24);
 }
 
-int GameState::PieceMargin() const { return PieceMarginFor(SegmentSize); }
+int GameState::PieceMargin() const
+{
+    return PieceMarginFor(SegmentSize);
+}
 
-int GameState::PieceBoxSize() const { return PieceBoxSizeFor(SegmentSize); }
+int GameState::PieceBoxSize() const
+{
+    return PieceBoxSizeFor(SegmentSize);
+}
 
 int GameState::Columns() const
 {

@@ -5,13 +5,13 @@
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/CurveTable.h"
-#include "game/engine/EngineTexts.h"
 #include "game/engine/EdgeCurves.h"
+#include "game/engine/EngineTexts.h"
 #include "game/engine/GameState.h"
-#include "platform/PictureTexts.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
 #include "game/engine/UserDialogs.h"
+#include "platform/PictureTexts.h"
 
 namespace tesselino {
 
@@ -30,20 +30,16 @@ Result<void> CheckNewGameChoice(const MotifChoice& choice, int segmentSize, bool
     const long long pieces =
         segmentSize > 0 ? static_cast<long long>(motif->width() / segmentSize) * (motif->height() / segmentSize) : 0;
     if (pieces < kMinPieces || pieces > kMaxPieces)
-        return Fail("the piece count " + std::to_string(pieces) + " is outside 4..20000",
-                    Problem::Kind::InvalidInput);
+        return Fail("the piece count " + std::to_string(pieces) + " is outside 4..20000", Problem::Kind::InvalidInput);
     return {};
 }
 
 const char* NewGameChoiceNotice(const Problem& problem)
 {
     switch (problem.kind) {
-    case Problem::Kind::NotFound:
-        return kNoMotifText;
-    case Problem::Kind::TooLarge:
-        return kMotifTooLargeText;
-    default:
-        return kPieceCountNotice;
+    case Problem::Kind::NotFound: return kNoMotifText;
+    case Problem::Kind::TooLarge: return kMotifTooLargeText;
+    default: return kPieceCountNotice;
     }
 }
 

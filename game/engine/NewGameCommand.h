@@ -20,9 +20,9 @@ class UserDialogs;
 // The values of the new game dialog.
 struct NewGameSettings {
     std::string MotifPath;
-    int SegmentSize = 80;      // 10..120
-    int EffectDepth = 2;       // 1..10
-    int EffectIntensity = 2;   // 1..10, a hundredth of the relief's step
+    int SegmentSize = 80;     // 10..120
+    int EffectDepth = 2;      // 1..10
+    int EffectIntensity = 2;  // 1..10, a hundredth of the relief's step
 };
 
 struct NewGameChoice {

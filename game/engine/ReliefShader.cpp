@@ -157,8 +157,8 @@ void ReliefShader::Shade(const Picture& picture, Picture& out, const Count* shad
             std::uint32_t result = v;
             if (s[x] != 0 || l[-x] != 0) {
                 const double f = Factor(s[x], l[-x]);
-                result = ScaledByte(v & 0xFF, f) | (ScaledByte((v >> 8) & 0xFF, f) << 8) |
-                         (ScaledByte(v >> 16, f) << 16);
+                result =
+                    ScaledByte(v & 0xFF, f) | (ScaledByte((v >> 8) & 0xFF, f) << 8) | (ScaledByte(v >> 16, f) << 16);
             }
             std::memcpy(o + static_cast<std::size_t>(x) * 4, &result, 4);
         }

@@ -1,8 +1,8 @@
 #include "game/engine/RenderAllPieces.h"
 
 #include <algorithm>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include "game/engine/GameState.h"
@@ -65,8 +65,7 @@ void ForEachSpanInBox(const Region& region, int w, int h, F&& f)
 // The piece's motif pixels (the box at motifX, motifY of a 24- or 32-bit
 // motif) into a black 32-bit cut-out, and the mask made black, inside the
 // region only: what a clipped block copy and a region fill give.
-void CutThroughRegion(const Region& region, const Picture& motif, int motifX, int motifY, Picture& cut,
-                      Picture& mask)
+void CutThroughRegion(const Region& region, const Picture& motif, int motifX, int motifY, Picture& cut, Picture& mask)
 {
     const int b = cut.width();
     const int motifBytes = motif.bytesPerPixel();

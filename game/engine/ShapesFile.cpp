@@ -21,19 +21,18 @@ constexpr std::size_t LargestShapes = sizeof(ShapesHeader) + CurveTable::Capacit
 Result<ParsedShapes> ParseShapes(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < sizeof(ShapesHeader))
-        return Fail("the shapes header is cut short: " + std::to_string(bytes.size()) +
-                               " of 52 bytes");
+        return Fail("the shapes header is cut short: " + std::to_string(bytes.size()) + " of 52 bytes");
     ShapesHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::int32_t count = header.CurveCount;
     if (count < 0 || count > CurveTable::Capacity)
         return Fail("the shapes header announces " + std::to_string(count) +
-                               " curves; 0 to 255 fit into the curve table");
+                    " curves; 0 to 255 fit into the curve table");
     const std::size_t needed = sizeof(ShapesHeader) + static_cast<std::size_t>(count) * sizeof(CurveRecord);
     if (bytes.size() < needed) {
         const std::size_t whole = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
-        return Fail("the curve records end after " + std::to_string(whole) + " of " +
-                               std::to_string(count) + " curves");
+        return Fail("the curve records end after " + std::to_string(whole) + " of " + std::to_string(count) +
+                    " curves");
     }
     ParsedShapes parsed;
     const std::uint8_t* record = bytes.data() + sizeof(ShapesHeader);
@@ -75,8 +74,7 @@ Result<CurveTable> ReadableCurves(std::span<const std::uint8_t> bytes)
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::int32_t count = header.CurveCount;
     if (count < 0)
-        return Fail("the shapes header announces " + std::to_string(count) + " curves",
-                    Problem::Kind::InvalidInput);
+        return Fail("the shapes header announces " + std::to_string(count) + " curves", Problem::Kind::InvalidInput);
     const std::size_t present = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
     const std::size_t kept =
         std::min({static_cast<std::size_t>(count), present, static_cast<std::size_t>(CurveTable::Capacity)});

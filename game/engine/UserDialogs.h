@@ -29,9 +29,8 @@ public:
 
     // A modal message box; returns the button the player pressed (closing the
     // box counts as the last of its buttons: Cancel, No or Ok).
-    virtual DialogAnswer showMessage(const std::string& caption, const std::string& text,
-                                     MessageIcon icon, MessageButtons buttons,
-                                     DialogAnswer defaultButton) = 0;
+    virtual DialogAnswer showMessage(const std::string& caption, const std::string& text, MessageIcon icon,
+                                     MessageButtons buttons, DialogAnswer defaultButton) = 0;
 
     // Standard file dialogs; no value when cancelled. The save dialog asks
     // before an existing file is overwritten.
@@ -39,8 +38,7 @@ public:
     virtual std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) = 0;
 
     // The program's picture open dialog (".jpg" and ".bmp" with a preview).
-    virtual std::optional<std::string> choosePicture(const std::string& title,
-                                                     const std::string& initialFolder) = 0;
+    virtual std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) = 0;
 
     // Progress of a long operation, fraction 0..1. An empty text closes the
     // progress display.
@@ -55,8 +53,8 @@ public:
     {
         showMessage(caption, text, MessageIcon::Error, MessageButtons::Ok, DialogAnswer::Ok);
     }
-    bool ask(const std::string& caption, const std::string& text,
-             MessageIcon icon = MessageIcon::Question, DialogAnswer defaultButton = DialogAnswer::Yes)
+    bool ask(const std::string& caption, const std::string& text, MessageIcon icon = MessageIcon::Question,
+             DialogAnswer defaultButton = DialogAnswer::Yes)
     {
         return showMessage(caption, text, icon, MessageButtons::YesNo, defaultButton) == DialogAnswer::Yes;
     }

@@ -7,7 +7,7 @@
 namespace tesselino {
 
 Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
-                                                          std::span<const PieceRecord> pieces)
+                                      std::span<const PieceRecord> pieces)
 {
     CurveMergePlan plan;
     plan.Table = table;
@@ -51,8 +51,8 @@ Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable&
             const int c = e & (MirrorFlag - 1);
             if (e > 0 && e <= 127 && c >= 1 && c <= n && plan.NewNumber[c] == 0)
                 return Fail("curve " + std::to_string(c) + " of the saved game, used by piece " +
-                                       std::to_string(p + 1) + ", finds no place among the first " +
-                                       std::to_string(CurveTable::MaxNamedCurve) + " curves of the program");
+                            std::to_string(p + 1) + ", finds no place among the first " +
+                            std::to_string(CurveTable::MaxNamedCurve) + " curves of the program");
         }
     }
     return plan;

@@ -24,7 +24,7 @@ struct CurveMergePlan {
 // can still name (1..63). Fails when a curve that a piece uses would get no
 // such number (the table is full, or its shape lies only beyond curve 63).
 Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable& fileCurves,
-                                                          std::span<const PieceRecord> pieces);
+                                      std::span<const PieceRecord> pieces);
 
 // An edge reference in the file's numbering, in the table's numbering.
 std::int32_t RemapEdgeReference(std::int32_t r, const std::vector<std::int32_t>& newNumber);

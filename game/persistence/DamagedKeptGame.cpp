@@ -13,7 +13,7 @@ namespace tesselino {
 std::string TodayForFileName()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);

@@ -43,7 +43,9 @@ KeptGamePlace KeptGamePlace::FromEnvironment()
     return KeptGamePlace(base + "/tesselino");
 }
 
-KeptGamePlace::KeptGamePlace(std::string folder) : folder_(std::move(folder)) {}
+KeptGamePlace::KeptGamePlace(std::string folder) : folder_(std::move(folder))
+{
+}
 
 std::string KeptGamePlace::damagedPath(const std::string& date, int n) const
 {

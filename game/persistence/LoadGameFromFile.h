@@ -62,5 +62,4 @@ Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path);
 // cannot be read.
 Picture ReadSavedGamePreview(const std::string& path);
 
-
 }  // namespace tesselino

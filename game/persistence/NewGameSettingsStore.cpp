@@ -33,7 +33,10 @@ void RememberNewGameSettings(const NewGameSettings& settings)
     }
 }
 
-bool ShrinkLargeMotifs() { return ReadSetting("MotiveVerkleinern") != "0"; }
+bool ShrinkLargeMotifs()
+{
+    return ReadSetting("MotiveVerkleinern") != "0";
+}
 
 void SetShrinkLargeMotifs(bool shrink)
 {

@@ -40,8 +40,7 @@ std::string SearchFolder(const std::string& motifPath)
 
 }  // namespace
 
-std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::string& motifPath,
-                                           std::uint32_t checksum)
+std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::string& motifPath, std::uint32_t checksum)
 {
     if (std::optional<Picture> picture = MatchingPicture(motifPath, checksum))
         return RecoveredMotif{std::move(*picture), motifPath};

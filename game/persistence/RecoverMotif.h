@@ -20,7 +20,6 @@ struct RecoveredMotif {
 // No value when the player gives up. A file with the right checksum that
 // cannot be read as a picture counts as not found (or, when chosen, as the
 // wrong picture).
-std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::string& motifPath,
-                                           std::uint32_t checksum);
+std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::string& motifPath, std::uint32_t checksum);
 
 }  // namespace tesselino

@@ -6,7 +6,10 @@ namespace tesselino {
 
 namespace {
 
-bool Keepable(const GameState& game) { return game.Running && !game.Finished; }
+bool Keepable(const GameState& game)
+{
+    return game.Running && !game.Finished;
+}
 
 }  // namespace
 

@@ -56,8 +56,7 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
     return file;
 }
 
-Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options,
-                                                const std::string& path)
+Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options, const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = SerializeSavedGame(SavedGameFromState(game, options));
     return WriteFileAtomically(path, bytes);

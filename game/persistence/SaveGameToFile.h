@@ -37,8 +37,7 @@ SavedGameFile SavedGameFromState(const GameState& game, const SaveOptions& optio
 
 // Builds the whole file in memory and replaces the target in one step, so a
 // failed write leaves the previous file as it was. Changes nothing in the game.
-Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options,
-                                                const std::string& path);
+Result<void> SaveGameToFile(const GameState& game, const SaveOptions& options, const std::string& path);
 
 // The message the player sees when a file cannot be written.
 std::string CannotCreateFileMessage(const std::string& path);

@@ -10,7 +10,10 @@ namespace tesselino {
 
 namespace {
 
-std::string Num(long long v) { return std::to_string(v); }
+std::string Num(long long v)
+{
+    return std::to_string(v);
+}
 
 // Far beyond anything the game produces, and small enough that outline and
 // field arithmetic cannot overflow.
@@ -18,7 +21,10 @@ constexpr int kMaxCurveCoordinate = MaxCurveCoordinate;
 constexpr int kMaxFieldCoordinate = 1000000;
 
 // -limit..limit, without taking the absolute value of the most negative int.
-bool Within(std::int32_t v, int limit) { return v >= -limit && v <= limit; }
+bool Within(std::int32_t v, int limit)
+{
+    return v >= -limit && v <= limit;
+}
 
 bool NamesFileCurve(std::int32_t r, int curveCount)
 {
@@ -30,7 +36,10 @@ bool NamesFileCurve(std::int32_t r, int curveCount)
     return c >= 1 && c <= curveCount;
 }
 
-std::int32_t Opposite(std::int32_t r) { return r ^ MirrorFlag; }
+std::int32_t Opposite(std::int32_t r)
+{
+    return r ^ MirrorFlag;
+}
 
 }  // namespace
 
@@ -90,8 +99,8 @@ Result<void> CheckSavedGame(const SavedGameFile& game)
             if (other == 0)
                 continue;
             if (other < 0 || other > fieldCount || other == k)
-                return Fail("field record " + Num(k) + " has its " + names[side] + " link to record " +
-                            Num(other) + " of " + Num(fieldCount));
+                return Fail("field record " + Num(k) + " has its " + names[side] + " link to record " + Num(other) +
+                            " of " + Num(fieldCount));
             const FieldPiece& g = game.Field[other - 1];
             const std::int32_t back[4] = {g.LinkBottom, g.LinkLeft, g.LinkTop, g.LinkRight};
             if (back[side] != k)

@@ -16,7 +16,6 @@ Result<void> CheckSavedGame(const SavedGameFile& game);
 // each record sits in its own cell, border sides are straight, neighbours
 // share one curve in opposite orientations and links join true neighbours.
 // Call it only for a game that passed CheckSavedGame.
-Result<void> CheckSavedGameGrid(const SavedGameFile& game, int motifWidth,
-                                                    int motifHeight);
+Result<void> CheckSavedGameGrid(const SavedGameFile& game, int motifWidth, int motifHeight);
 
 }  // namespace tesselino

@@ -55,8 +55,8 @@ public:
         BitmapFileHeader header;
         std::memcpy(&header, bytes_.data() + pos_, sizeof header);
         if (header.fileSize < sizeof(BitmapFileHeader) + sizeof(BitmapInfoHeader))
-            return Fail(std::string("the ") + what + " announces a size of " +
-                                   std::to_string(header.fileSize) + " bytes, too small for a bitmap");
+            return Fail(std::string("the ") + what + " announces a size of " + std::to_string(header.fileSize) +
+                        " bytes, too small for a bitmap");
         auto block = take(header.fileSize, what);
         if (!block)
             return Fail(block.error());
@@ -71,8 +71,7 @@ private:
 Result<void> CheckCount(std::int32_t value, std::int32_t limit, const char* name)
 {
     if (value < 0 || value > limit)
-        return Fail(std::string(name) + " " + std::to_string(value) + " is outside 0.." +
-                               std::to_string(limit));
+        return Fail(std::string(name) + " " + std::to_string(value) + " is outside 0.." + std::to_string(limit));
     return {};
 }
 
@@ -89,9 +88,8 @@ std::vector<std::uint8_t> SerializeSavedGame(const SavedGameFile& game)
 
     const std::vector<std::uint8_t> shapes = SerializeShapes(game.Curves);
     std::vector<std::uint8_t> out;
-    out.reserve(sizeof header + game.Preview.size() + game.Motif.size() +
-                game.Pieces.size() * sizeof(PieceRecord) + game.Field.size() * sizeof(FieldPiece) +
-                game.Store.size() * 4 + shapes.size());
+    out.reserve(sizeof header + game.Preview.size() + game.Motif.size() + game.Pieces.size() * sizeof(PieceRecord) +
+                game.Field.size() * sizeof(FieldPiece) + game.Store.size() * 4 + shapes.size());
     Append(out, &header, 1);
     out.insert(out.end(), game.Preview.begin(), game.Preview.end());
     out.insert(out.end(), game.Motif.begin(), game.Motif.end());
@@ -105,8 +103,7 @@ std::vector<std::uint8_t> SerializeSavedGame(const SavedGameFile& game)
 Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < sizeof(SavedGameHeader))
-        return Fail("saved game ends before the end of its header (" + std::to_string(bytes.size()) +
-                               " of 459 bytes)");
+        return Fail("saved game ends before the end of its header (" + std::to_string(bytes.size()) + " of 459 bytes)");
     SavedGameHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     return header;
@@ -181,8 +178,7 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
 
     // Nothing follows the curve records.
     if (shapes->BytesUsed != rest->size())
-        return Fail(std::to_string(rest->size() - shapes->BytesUsed) +
-                               " bytes follow the last curve record");
+        return Fail(std::to_string(rest->size() - shapes->BytesUsed) + " bytes follow the last curve record");
     return game;
 }
 

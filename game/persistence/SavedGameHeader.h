@@ -15,15 +15,15 @@ static_assert(std::endian::native == std::endian::little, "file layouts are read
 
 #pragma pack(push, 1)
 struct SavedGameHeader {
-    char Magic[10];                     // "mvpuzgam" and two zero bytes
-    std::int32_t Version;               // 2
+    char Magic[10];        // "mvpuzgam" and two zero bytes
+    std::int32_t Version;  // 2
     std::int32_t Reserved1;
     std::uint8_t Reserved2;
-    std::uint8_t PlayerName[65];        // capacity 64
-    std::uint8_t Comment[65];           // capacity 64
+    std::uint8_t PlayerName[65];  // capacity 64
+    std::uint8_t Comment[65];     // capacity 64
     std::uint8_t CommentIncluded;
     std::uint8_t ShowCommentOnLoad;
-    std::uint8_t MotifPath[256];        // capacity 255
+    std::uint8_t MotifPath[256];  // capacity 255
     std::uint32_t MotifChecksum;
     std::int32_t MotifWidth;
     std::int32_t MotifHeight;

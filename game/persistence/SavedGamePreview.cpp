@@ -14,8 +14,8 @@ Picture MakeSavedGamePreview(const Picture& motif)
     preview.fill(0xFFFFFF);
     if (motif.empty())
         return preview;
-    const double factor = std::min(static_cast<double>(kSide) / motif.width(),
-                                   static_cast<double>(kSide) / motif.height());
+    const double factor =
+        std::min(static_cast<double>(kSide) / motif.width(), static_cast<double>(kSide) / motif.height());
     const int width = static_cast<int>(std::nearbyint(motif.width() * factor));
     const int height = static_cast<int>(std::nearbyint(motif.height() * factor));
     const int left = (kSide - width) / 2;

@@ -75,8 +75,7 @@ std::string SettingDefault(std::string_view name)
 {
     for (const DefaultEntry& entry : kDefaults)
         if (entry.name == name)
-            return entry.inProgramFolder ? ProgramFolder() + std::string(entry.text)
-                                         : std::string(entry.text);
+            return entry.inProgramFolder ? ProgramFolder() + std::string(entry.text) : std::string(entry.text);
     return {};
 }
 

@@ -138,8 +138,7 @@ Result<AutoplayReport> AutoPlayer::Play()
         });
         tops.push_back(top);
     }
-    std::sort(tops.begin(), tops.end(),
-              [this](int a, int c) { return game_.Field[a].Stamp > game_.Field[c].Stamp; });
+    std::sort(tops.begin(), tops.end(), [this](int a, int c) { return game_.Field[a].Stamp > game_.Field[c].Stamp; });
     // Moving groups changes no record number. Each lane holds the whole
     // puzzle's height, so parked groups neither overlap nor join.
     const int lane = game_.Rows() * game_.SegmentSize + 2 * b + 100;

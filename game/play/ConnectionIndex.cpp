@@ -64,8 +64,7 @@ Connection ConnectionIndex::Find(const GameState& game, int a, int tolerance) co
     const long long row = game.Pieces[p].Row;
     // At most one side can fit per record, so the scan's answer is the fit
     // with the highest record number.
-    static constexpr Direction sides[4] = {Direction::Top, Direction::Bottom, Direction::Left,
-                                           Direction::Right};
+    static constexpr Direction sides[4] = {Direction::Top, Direction::Bottom, Direction::Left, Direction::Right};
     Connection found;
     for (Direction d : sides) {
         const int i = RecordAt(column + ColumnStep(d), row + RowStep(d));

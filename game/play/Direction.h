@@ -20,8 +20,14 @@ constexpr Direction Opposite(Direction d)
 }
 
 // Grid step of a direction: top is one row up, right one column right.
-constexpr int ColumnStep(Direction d) { return d == Direction::Right ? 1 : d == Direction::Left ? -1 : 0; }
-constexpr int RowStep(Direction d) { return d == Direction::Bottom ? 1 : d == Direction::Top ? -1 : 0; }
+constexpr int ColumnStep(Direction d)
+{
+    return d == Direction::Right ? 1 : d == Direction::Left ? -1 : 0;
+}
+constexpr int RowStep(Direction d)
+{
+    return d == Direction::Bottom ? 1 : d == Direction::Top ? -1 : 0;
+}
 
 // Field records are packed, so their links are read and written by value:
 // a reference to one would be misaligned.

@@ -11,8 +11,7 @@ inline Rect UniteRects(const Rect& a, const Rect& b)
         return b;
     if (b.empty())
         return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace tesselino

@@ -9,8 +9,7 @@
 
 namespace tesselino {
 
-void DragSprite::Build(GameState& game, PieceShapes& shapes, const GroupRegions& groups, int carried, int gx,
-                       int gy)
+void DragSprite::Build(GameState& game, PieceShapes& shapes, const GroupRegions& groups, int carried, int gx, int gy)
 {
     struct Member {
         int record, column, row;

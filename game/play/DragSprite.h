@@ -65,9 +65,9 @@ private:
     Point lastScroll_{};
     bool throughRegion_ = false;
     Rect dirty_{};
-    Region placed_;       // the group's pixels on the field, at placedAt_
-    Point placedAt_{};    // corner of the sprite rectangle placed_ belongs to
-    Point sheetCorner_{}; // sheet point under the sprite rectangle's corner
+    Region placed_;        // the group's pixels on the field, at placedAt_
+    Point placedAt_{};     // corner of the sprite rectangle placed_ belongs to
+    Point sheetCorner_{};  // sheet point under the sprite rectangle's corner
 };
 
 }  // namespace tesselino

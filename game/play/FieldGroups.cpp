@@ -18,8 +18,7 @@ bool IsSinglePiece(const GameState& game, int k)
 
 namespace {
 
-constexpr Direction kAllSides[4] = {Direction::Top, Direction::Right, Direction::Bottom,
-                                    Direction::Left};
+constexpr Direction kAllSides[4] = {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
 
 // Marks every record reachable from a with mark, treating a set mark as
 // visited. Order does not matter for a plain mark.
@@ -47,18 +46,26 @@ int FloodMark(GameState& game, int a, std::uint8_t FieldPiece::*mark)
 
 }  // namespace
 
-void MarkGroup(GameState& game, int a) { FloodMark(game, a, &FieldPiece::MovedMark); }
+void MarkGroup(GameState& game, int a)
+{
+    FloodMark(game, a, &FieldPiece::MovedMark);
+}
 
-int CountConnected(GameState& game, int a) { return FloodMark(game, a, &FieldPiece::VisitMark); }
+int CountConnected(GameState& game, int a)
+{
+    return FloodMark(game, a, &FieldPiece::VisitMark);
+}
 
-void LiftGroup(GameState& game, int k) { FloodMark(game, k, &FieldPiece::RedrawMark); }
+void LiftGroup(GameState& game, int k)
+{
+    FloodMark(game, k, &FieldPiece::RedrawMark);
+}
 
 void PlaceGroup(GameState& game, int a)
 {
     if (a < 1 || a > game.FieldCount)
         return;
-    static constexpr Direction order[4] = {Direction::Top, Direction::Bottom, Direction::Right,
-                                           Direction::Left};
+    static constexpr Direction order[4] = {Direction::Top, Direction::Bottom, Direction::Right, Direction::Left};
     const int s = game.SegmentSize;
     struct Frame {
         int record;

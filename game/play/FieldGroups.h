@@ -59,8 +59,7 @@ void WalkGroupWithOffsets(GameState& game, int start, Visit&& visit)
         int row;
         int next;  // index into the direction order
     };
-    static constexpr Direction order[4] = {Direction::Top, Direction::Right, Direction::Bottom,
-                                           Direction::Left};
+    static constexpr Direction order[4] = {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
     std::vector<Frame> stack;
     game.Field[start].WalkMark = 1;
     visit(start, 0, 0);

@@ -12,9 +12,7 @@ namespace {
 // field (parts outside it can neither be drawn nor meet anything drawn).
 Rect RepairSquare(const FieldPiece& r, int side, int fieldWidth, int fieldHeight)
 {
-    const auto cut = [](long long v, int limit) {
-        return static_cast<int>(std::clamp<long long>(v, 0, limit));
-    };
+    const auto cut = [](long long v, int limit) { return static_cast<int>(std::clamp<long long>(v, 0, limit)); };
     return {cut(r.X, fieldWidth), cut(r.Y, fieldHeight), cut(static_cast<long long>(r.X) + side, fieldWidth),
             cut(static_cast<long long>(r.Y) + side, fieldHeight)};
 }
@@ -107,8 +105,8 @@ void FieldPainter::DrawGroup(int k, const Region* clip)
         return;
     const Rect box = area.bounds();
     Touch(box);
-    copyBlock(game_.FieldPicture, box.left, box.top, box.width(), box.height(), game_.PieceSheet,
-              box.left - offset.x, box.top - offset.y, RasterOp::Copy, &area);
+    copyBlock(game_.FieldPicture, box.left, box.top, box.width(), box.height(), game_.PieceSheet, box.left - offset.x,
+              box.top - offset.y, RasterOp::Copy, &area);
 }
 
 Region FieldPainter::RepairArea(bool& anyMarked)

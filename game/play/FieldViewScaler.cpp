@@ -140,8 +140,8 @@ void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Pict
                 const long long fx = static_cast<long long>(scroll.x) + zoom.toField(x);
                 const long long fy = static_cast<long long>(scroll.y) + zoom.toField(y);
                 const bool inside = fx >= 0 && fy >= 0 && fx < field.width() && fy < field.height();
-                view.setPixel(x, y, inside ? field.pixel(static_cast<int>(fx), static_cast<int>(fy))
-                                           : FieldViewScaler::kOutside);
+                view.setPixel(
+                    x, y, inside ? field.pixel(static_cast<int>(fx), static_cast<int>(fy)) : FieldViewScaler::kOutside);
                 continue;
             }
             // The view pixel's square in units of 1/num field pixel; every

@@ -6,8 +6,7 @@
 
 namespace tesselino {
 
-GroupJoiner::GroupJoiner(GameState& game, int tolerance, Mode mode)
-    : game_(game), tolerance_(tolerance), mode_(mode)
+GroupJoiner::GroupJoiner(GameState& game, int tolerance, Mode mode) : game_(game), tolerance_(tolerance), mode_(mode)
 {
     if (mode_ == Mode::Fast)
         index_.Rebuild(game_);
@@ -58,8 +57,7 @@ void GroupJoiner::JoinGroupPlain(int start)
         Stage stage;
         int link;  // next link index during Links
     };
-    static constexpr Direction linkOrder[4] = {Direction::Top, Direction::Right,
-                                               Direction::Bottom, Direction::Left};
+    static constexpr Direction linkOrder[4] = {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
     std::vector<Frame> stack{{start, Enter, 0}};
     while (!stack.empty()) {
         Frame& f = stack.back();

@@ -47,8 +47,7 @@ int GroupRegions::NewGroup()
     return static_cast<int>(groups_.size()) - 1;
 }
 
-GroupRegions::Group GroupRegions::MakeGroup(const GameState& game, PieceShapes& shapes,
-                                            const std::vector<int>& pieces)
+GroupRegions::Group GroupRegions::MakeGroup(const GameState& game, PieceShapes& shapes, const std::vector<int>& pieces)
 {
     Group g;
     g.members = static_cast<int>(pieces.size());

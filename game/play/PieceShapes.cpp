@@ -56,8 +56,7 @@ const PieceShapes::Entry* PieceShapes::Ensure(const GameState& game, int pieceNo
     e.edges = EdgesOf(p);
     const int b = std::clamp(game.PieceBoxSize(), 0, 255);
     const Rect bounds = e.shape.bounds();
-    e.withinBox = e.shape.empty() ||
-                  (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= b && bounds.bottom <= b);
+    e.withinBox = e.shape.empty() || (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= b && bounds.bottom <= b);
     e.boxSpans = boxSpans_.size();
     for (int j = 0; j < b; ++j) {
         const std::size_t countAt = boxSpans_.size();
@@ -115,8 +114,7 @@ bool PieceShapes::AppendBoxRuns(const GameState& game, int pieceNo, int x, int y
     return e->withinBox;
 }
 
-void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y,
-                                const Region* clip)
+void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y, const Region* clip)
 {
     const Entry* e = Ensure(game, pieceNo);
     if (!e || target.empty())
@@ -127,11 +125,11 @@ void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int piec
     const long long sheetY = static_cast<long long>(game.Pieces[pieceNo].Row) * game.SegmentSize;
     // The part of the box that lands inside the target and reads inside the sheet.
     const int boxLeft = Clamp(std::max({0LL, -static_cast<long long>(x), -sheetX}));
-    const int boxRight = Clamp(std::min({static_cast<long long>(b), target.width() - static_cast<long long>(x),
-                                         sheet.width() - sheetX}));
+    const int boxRight = Clamp(
+        std::min({static_cast<long long>(b), target.width() - static_cast<long long>(x), sheet.width() - sheetX}));
     const int boxTop = Clamp(std::max({0LL, -static_cast<long long>(y), -sheetY}));
-    const int boxBottom = Clamp(std::min({static_cast<long long>(b), target.height() - static_cast<long long>(y),
-                                          sheet.height() - sheetY}));
+    const int boxBottom = Clamp(
+        std::min({static_cast<long long>(b), target.height() - static_cast<long long>(y), sheet.height() - sheetY}));
     if (boxLeft >= boxRight || boxTop >= boxBottom)
         return;
     const int dBytes = target.bytesPerPixel();
@@ -139,7 +137,8 @@ void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int piec
     // Box corner in the target and in the sheet; the box columns used keep
     // every address inside both pictures.
     // (Offsets, not pointers: the corner itself may lie outside a picture.)
-    const std::ptrdiff_t dCorner = static_cast<std::ptrdiff_t>(y) * target.stride() + static_cast<std::ptrdiff_t>(x) * dBytes;
+    const std::ptrdiff_t dCorner =
+        static_cast<std::ptrdiff_t>(y) * target.stride() + static_cast<std::ptrdiff_t>(x) * dBytes;
     const std::ptrdiff_t sCorner = sheetY * sheet.stride() + sheetX * sBytes;
     std::uint8_t* const d = target.data();
     const std::uint8_t* const src = sheet.data();
@@ -169,8 +168,7 @@ void PieceShapes::DrawFromSheet(const GameState& game, Picture& target, int piec
     });
 }
 
-void PieceShapes::PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y,
-                            bool insideBox)
+void PieceShapes::PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y, bool insideBox)
 {
     const Entry* e = Ensure(game, pieceNo);
     if (!e || target.empty())
@@ -199,7 +197,8 @@ void PieceShapes::PaintMask(const GameState& game, Picture& target, int pieceNo,
         std::uint8_t* row = target.row(y + j);
         for (const Span& s : shape.row(j)) {
             const long long left = std::max(0LL, static_cast<long long>(s.left) + x);
-            const long long right = std::min(static_cast<long long>(target.width()), static_cast<long long>(s.right) + x);
+            const long long right =
+                std::min(static_cast<long long>(target.width()), static_cast<long long>(s.right) + x);
             if (left < right)
                 ClearRun(row + left * bytes, bytes, static_cast<int>(right - left));
         }

@@ -41,14 +41,12 @@ public:
 
     // Copies piece n from PieceSheet onto target with its box at (x, y),
     // only inside its outline and, when clip is given, inside clip.
-    void DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y,
-                       const Region* clip = nullptr);
+    void DrawFromSheet(const GameState& game, Picture& target, int pieceNo, int x, int y, const Region* clip = nullptr);
 
     // Paints the inside of piece n's outline black with its box at (x, y).
     // With insideBox, only pixels of the box change (the pixels a b x b mask
     // of the piece would blacken).
-    void PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y,
-                   bool insideBox = false);
+    void PaintMask(const GameState& game, Picture& target, int pieceNo, int x, int y, bool insideBox = false);
 
     // Appends the runs of piece n's shape inside its box, with the box at
     // (x, y), as rectangles one pixel high. False when the shape reaches out

@@ -113,10 +113,9 @@ const Picture& PlaySurface::ViewPicture()
         scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, all);
     } else if (!dirty.empty()) {
         // The view pixels that show any of the changed field pixels.
-        const Rect part{zoom_.toViewFloor(dirty.left - fieldScroll_.x) - 1,
-                        zoom_.toViewFloor(dirty.top - fieldScroll_.y) - 1,
-                        zoom_.toViewCeil(dirty.right - fieldScroll_.x) + 1,
-                        zoom_.toViewCeil(dirty.bottom - fieldScroll_.y) + 1};
+        const Rect part{
+            zoom_.toViewFloor(dirty.left - fieldScroll_.x) - 1, zoom_.toViewFloor(dirty.top - fieldScroll_.y) - 1,
+            zoom_.toViewCeil(dirty.right - fieldScroll_.x) + 1, zoom_.toViewCeil(dirty.bottom - fieldScroll_.y) + 1};
         scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, part.intersected(all));
     }
     viewStale_ = false;
@@ -312,8 +311,8 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     SurfaceResponse response;
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
         // The field slides under the still pointer at twice the hand's speed.
-        const Point scroll = ClampScroll(sx + 2LL * zoom_.toField(x - scrollAnchor_.x),
-                                         sy + 2LL * zoom_.toField(y - scrollAnchor_.y));
+        const Point scroll =
+            ClampScroll(sx + 2LL * zoom_.toField(x - scrollAnchor_.x), sy + 2LL * zoom_.toField(y - scrollAnchor_.y));
         fieldScroll_ = scroll;
         response.fieldScroll = scroll;
         response.showField = true;
@@ -421,7 +420,10 @@ void PlaySurface::ClockTick()
     status_.Tick(game_);
 }
 
-bool PlaySurface::IsPuzzleComplete() { return tesselino::IsPuzzleComplete(game_); }
+bool PlaySurface::IsPuzzleComplete()
+{
+    return tesselino::IsPuzzleComplete(game_);
+}
 
 // ---- returning pieces to the store ----------------------------------------
 

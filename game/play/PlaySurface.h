@@ -35,13 +35,13 @@
 #include "game/play/DragSprite.h"
 #include "game/play/FieldBackground.h"
 #include "game/play/FieldPainter.h"
+#include "game/play/FieldViewScaler.h"
 #include "game/play/GroupRegions.h"
 #include "game/play/PieceShapes.h"
 #include "game/play/StatusPanels.h"
 #include "game/play/StoreStrip.h"
 #include "game/play/SurfaceResponse.h"
 #include "game/play/Zoom.h"
-#include "game/play/FieldViewScaler.h"
 
 namespace tesselino {
 

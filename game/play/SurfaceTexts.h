@@ -30,8 +30,7 @@ inline constexpr const char* kZoomSuffix = " %";
 // Keeping the running game between runs of the program. "%1" is a path.
 // The notes pass through the status bar for kKeepNoteMs.
 inline constexpr const char* kResumedNote = "Das zuletzt laufende Spiel wurde fortgesetzt.";
-inline constexpr const char* kNotKeptNote =
-    "Tesselino läuft bereits. Das Spiel dieses Fensters wird nicht aufbewahrt.";
+inline constexpr const char* kNotKeptNote = "Tesselino läuft bereits. Das Spiel dieses Fensters wird nicht aufbewahrt.";
 inline constexpr int kKeepNoteMs = 15000;
 inline constexpr const char* kKeepProblemCaption = "Problem";
 inline constexpr const char* kKeepProblemText =

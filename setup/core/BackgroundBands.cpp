@@ -14,4 +14,4 @@ BackgroundBand backgroundBand(int index, int height)
     return band;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -4,7 +4,7 @@ namespace tesselino::setup {
 
 struct BackgroundBand {
     int top = 0;
-    int bottom = 0; // exclusive
+    int bottom = 0;  // exclusive
     int blue = 0;
 };
 
@@ -13,4 +13,4 @@ inline constexpr int BackgroundBandCount = 64;
 // Band i (0..63) of a window of the given height; halves round to even.
 BackgroundBand backgroundBand(int index, int height);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

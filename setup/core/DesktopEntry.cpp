@@ -47,10 +47,17 @@ std::string desktopEntryText(std::string_view name, std::string_view target, boo
         exec = "xdg-open " + exec;
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=" + escapeDesktopValue(name) + "\n"
-           "Comment=" + std::string(texts::LinkDescription) + "\n"
-           "Exec=" + escapeDesktopValue(exec) + "\n"
-           "Path=" + escapeDesktopValue(folder) + "\n";
+           "Name=" +
+           escapeDesktopValue(name) +
+           "\n"
+           "Comment=" +
+           std::string(texts::LinkDescription) +
+           "\n"
+           "Exec=" +
+           escapeDesktopValue(exec) +
+           "\n"
+           "Path=" +
+           escapeDesktopValue(folder) + "\n";
 }
 
 std::string linkDisplayName(std::string_view linkPath)
@@ -65,4 +72,4 @@ std::string linkDisplayName(std::string_view linkPath)
     return std::string(name);
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

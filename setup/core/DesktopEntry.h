@@ -21,4 +21,4 @@ std::string desktopEntryText(std::string_view name, std::string_view target, boo
 // The name shown for a link file: its file name without ".desktop" or ".lnk".
 std::string linkDisplayName(std::string_view linkPath);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -37,7 +37,7 @@ mode_t typeAt(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> FileTransaction::createFolders(const std::string& folder)
 {
@@ -134,12 +134,12 @@ void FileTransaction::rollback()
 
 mode_t FileTransaction::modeFor(std::span<const std::uint8_t> content)
 {
-    const bool elf = content.size() >= 4 && content[0] == 0x7f && content[1] == 'E' && content[2] == 'L' &&
-                     content[3] == 'F';
+    const bool elf =
+        content.size() >= 4 && content[0] == 0x7f && content[1] == 'E' && content[2] == 'L' && content[3] == 'F';
     const bool script = content.size() >= 2 && content[0] == '#' && content[1] == '!';
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return ((elf || script) ? 0777 : 0666) & ~mask;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -47,7 +47,7 @@ private:
     };
     struct Committed {
         std::string target;
-        std::string backup; // empty when nothing was replaced
+        std::string backup;  // empty when nothing was replaced
     };
     std::vector<std::string> createdFolders_;
     std::vector<Staged> staged_;
@@ -55,4 +55,4 @@ private:
     std::string failedTarget_;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

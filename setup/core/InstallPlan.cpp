@@ -22,7 +22,7 @@ void refuseLinkedFolders(const std::string& base, const std::string& path, std::
             continue;
         struct stat info {};
         if (::lstat(prefix.c_str(), &info) != 0)
-            return; // missing: nothing deeper exists either
+            return;  // missing: nothing deeper exists either
         if (S_ISLNK(info.st_mode)) {
             refused.push_back({TextField::ExistingFolder, TextFault::SymbolicLink, prefix});
             return;
@@ -30,7 +30,7 @@ void refuseLinkedFolders(const std::string& base, const std::string& path, std::
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string defaultInstallFolder(const Package& package, const SetupPlaces& places)
 {
@@ -56,8 +56,8 @@ std::string desktopFileName(const std::string& linkName)
     return linkName + ".desktop";
 }
 
-InstallPlan planInstallation(const Package& package, const std::string& installFolder,
-                             const std::string& programGroup, const SetupPlaces& places)
+InstallPlan planInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
+                             const SetupPlaces& places)
 {
     InstallPlan plan;
     plan.installFolder = withTrailingSlash(withSlashes(installFolder));
@@ -105,4 +105,4 @@ InstallPlan planInstallation(const Package& package, const std::string& installF
     return plan;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -15,7 +15,7 @@ namespace tesselino::setup {
 
 struct PlannedLink {
     std::string path;
-    std::size_t entry = 0; // index into the package's entries
+    std::size_t entry = 0;  // index into the package's entries
     bool onDesktop = false;
 };
 
@@ -43,7 +43,7 @@ std::string destinationFolder(const std::string& installFolder, const PackageEnt
 std::string desktopFileName(const std::string& linkName);
 
 // Looks at the disk only to find symbolic links on the way.
-InstallPlan planInstallation(const Package& package, const std::string& installFolder,
-                             const std::string& programGroup, const SetupPlaces& places);
+InstallPlan planInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
+                             const SetupPlaces& places);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -12,7 +12,9 @@ public:
     virtual void copyStarted(int fileCount) {}
     // Before file n of count is copied: the two lines and the bar's percent.
     virtual void copyingFile(int n, int count, int percent, const std::string& countText,
-                             const std::string& destination) {}
+                             const std::string& destination)
+    {
+    }
     // After each file: the window may pause and take events. True when the
     // user asked to cancel since the last call.
     virtual bool fileCopied() { return false; }
@@ -25,4 +27,4 @@ public:
     virtual void shortcutsFinished() {}
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -23,16 +23,14 @@ bool isFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace
+}  // namespace
 
-Installer::Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs,
-                     InstallProgress& progress)
+Installer::Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs, InstallProgress& progress)
     : package_(package), packagePath_(std::move(packagePath)), dialogs_(dialogs), progress_(progress)
 {
 }
 
-bool Installer::prepare(const std::string& installFolder, const std::string& programGroup,
-                        const SetupPlaces& places)
+bool Installer::prepare(const std::string& installFolder, const std::string& programGroup, const SetupPlaces& places)
 {
     InstallPlan plan = planInstallation(package_, installFolder, programGroup, places);
     if (!plan.refused.empty()) {
@@ -101,8 +99,7 @@ bool Installer::copyFiles()
         if (auto staged = transaction_.stage(path, content, FileTransaction::modeFor(content)); !staged)
             return fail(path, staged.error());
 
-        if (progress_.fileCopied() &&
-            dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package_))) {
+        if (progress_.fileCopied() && dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package_))) {
             transaction_.rollback();
             cancelled_ = true;
             progress_.copyFinished();
@@ -192,4 +189,4 @@ void Installer::startProgram()
         ProgramStarter::start(plan_.paths[package_.runFileIndex - 1]);
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -62,4 +62,4 @@ private:
     bool cancelled_ = false;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -37,4 +37,4 @@ std::string Package::groupRest() const
     return group;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -44,4 +44,4 @@ struct Package {
     std::string groupRest() const;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

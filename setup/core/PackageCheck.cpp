@@ -62,7 +62,7 @@ const char* englishFault(TextFault fault)
     return "is refused";
 }
 
-} // namespace
+}  // namespace
 
 std::vector<RefusedText> refusedTexts(const Package& package)
 {
@@ -143,4 +143,4 @@ Result<void> checkPackageTexts(const Package& package)
     return {};
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -23,27 +23,27 @@ enum class TextField {
     Subfolder,
     StartMenuName,
     DesktopName,
-    ChosenFolder,   // typed on the folder page
-    ChosenGroup,    // typed on the group page
-    ExistingFolder, // a folder on disk on the way to a file or link
-    Destination,    // a full path the uninstall data must hold
+    ChosenFolder,    // typed on the folder page
+    ChosenGroup,     // typed on the group page
+    ExistingFolder,  // a folder on disk on the way to a file or link
+    Destination,     // a full path the uninstall data must hold
 };
 
 enum class TextFault {
-    ControlCharacter, // below 0x20 or DEL
-    ClimbsOut,        // a ".." component
-    NotPlainName,     // empty, ".", ".." or with a separator
+    ControlCharacter,  // below 0x20 or DEL
+    ClimbsOut,         // a ".." component
+    NotPlainName,      // empty, ".", ".." or with a separator
     Empty,
-    NotFullPath,      // a chosen folder that does not start at the root
-    SymbolicLink,     // an existing folder that is a link
-    NotStorable,      // no Windows-1252 form
+    NotFullPath,   // a chosen folder that does not start at the root
+    SymbolicLink,  // an existing folder that is a link
+    NotStorable,   // no Windows-1252 form
 };
 
 struct RefusedText {
     TextField field;
     TextFault fault;
     std::string text;
-    std::size_t entry = 0; // 1-based file number; 0 for the package's own texts
+    std::size_t entry = 0;  // 1-based file number; 0 for the package's own texts
 };
 
 // Every text of the package that the installer would refuse, in table order:
@@ -59,4 +59,4 @@ std::string describeRefusal(const RefusedText& refused);
 // The package's texts as one result, for the package builder and the fuzzer.
 Result<void> checkPackageTexts(const Package& package);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

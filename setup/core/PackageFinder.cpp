@@ -34,4 +34,4 @@ std::vector<std::string> findPackages(const std::filesystem::path& folder)
     return packages;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -12,4 +12,4 @@ namespace tesselino::setup {
 // cannot be read as far as its tag, is not a package and is passed over.
 std::vector<std::string> findPackages(const std::filesystem::path& folder);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -7,8 +7,7 @@
 
 namespace tesselino::setup {
 
-static_assert(std::endian::native == std::endian::little,
-              "package records are read as they lie in the file");
+static_assert(std::endian::native == std::endian::little, "package records are read as they lie in the file");
 
 inline constexpr std::uint32_t PackageFormatTag = 120;
 inline constexpr std::uint32_t MaxPackageEntries = 100;
@@ -116,4 +115,4 @@ static_assert(offsetof(PackageFileEntry, desktopLink) == 43);
 static_assert(offsetof(PackageFileEntry, ignoreSubfolder) == 44);
 static_assert(offsetof(PackageFileEntry, reserved45) == 45);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -176,11 +176,11 @@ private:
     std::string runName_;
 };
 
-} // namespace
+}  // namespace
 
 Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder)
 {
     return ManifestParser(sourceFolder).parse(text);
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

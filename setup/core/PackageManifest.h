@@ -21,4 +21,4 @@ struct PackageManifest {
 // refuse are refused here already.
 Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -27,8 +27,7 @@ std::string shortText(const ShortText<N>& text)
 // Reads a file front to back, refusing any read that would pass its end.
 class PackageStream {
 public:
-    explicit PackageStream(const std::filesystem::path& path)
-        : in_(path, std::ios::binary)
+    explicit PackageStream(const std::filesystem::path& path) : in_(path, std::ios::binary)
     {
         if (in_) {
             in_.seekg(0, std::ios::end);
@@ -115,7 +114,7 @@ Result<PackageEntry> readEntry(PackageStream& stream, std::uint32_t number)
     return entry;
 }
 
-} // namespace
+}  // namespace
 
 std::string blockText(std::span<const std::uint8_t> block)
 {
@@ -151,8 +150,7 @@ Result<Package> readPackage(const std::filesystem::path& path)
     if (header.formatTag != PackageFormatTag)
         return Fail("wrong format tag " + std::to_string(header.formatTag) + " (expected 120)", Kind::InvalidInput);
     if (header.fileCount > MaxPackageEntries)
-        return Fail("too many file entries (" + std::to_string(header.fileCount) + ", at most 100)",
-                    Kind::Unsupported);
+        return Fail("too many file entries (" + std::to_string(header.fileCount) + ", at most 100)", Kind::Unsupported);
     if (header.runFlag != 0 && (header.runFileIndex < 1 || header.runFileIndex > header.fileCount))
         return Fail("run file " + std::to_string(header.runFileIndex) + " does not exist", Kind::InvalidInput);
 
@@ -200,4 +198,4 @@ Result<Package> readPackage(const std::filesystem::path& path)
     return package;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

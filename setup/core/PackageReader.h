@@ -29,4 +29,4 @@ Result<std::uint32_t> readPackageTag(const std::filesystem::path& path);
 // PackageCheck).
 Result<Package> readPackage(const std::filesystem::path& path);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

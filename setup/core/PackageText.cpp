@@ -18,4 +18,4 @@ Result<std::string> toPackageText(std::string_view utf8)
     return converted;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -12,4 +12,4 @@ std::string fromPackageText(std::string_view windows1252);
 // Fails when a character has no Windows-1252 form.
 Result<std::string> toPackageText(std::string_view utf8);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -45,7 +45,7 @@ std::uint32_t size32(const std::string& text)
     return static_cast<std::uint32_t>(text.size());
 }
 
-} // namespace
+}  // namespace
 
 Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
                                                const std::vector<std::vector<std::uint8_t>>& contents)
@@ -139,4 +139,4 @@ Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
     return out;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -17,4 +17,4 @@ namespace tesselino::setup {
 Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
                                                const std::vector<std::vector<std::uint8_t>>& contents);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

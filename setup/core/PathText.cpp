@@ -120,4 +120,4 @@ std::string upperAscii(std::string_view text)
     return out;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

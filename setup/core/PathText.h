@@ -31,4 +31,4 @@ std::string visibleText(std::string_view text);
 bool endsWithNoCase(std::string_view text, std::string_view suffix);
 std::string upperAscii(std::string_view text);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

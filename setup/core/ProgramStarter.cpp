@@ -43,4 +43,4 @@ bool ProgramStarter::start(const std::string& path)
     return result == 0;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

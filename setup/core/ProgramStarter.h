@@ -13,4 +13,4 @@ public:
     static bool start(const std::string& path);
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -17,4 +17,4 @@ public:
     virtual bool ask(const std::string& caption, const std::string& text) = 0;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

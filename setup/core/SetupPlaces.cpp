@@ -39,7 +39,7 @@ std::string baseFolder(const char* variable, const std::string& fallback)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string desktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home)
 {
@@ -93,4 +93,4 @@ SetupPlaces SetupPlaces::fromEnvironment()
     return places;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

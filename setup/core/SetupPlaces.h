@@ -20,4 +20,4 @@ struct SetupPlaces {
 // absolute path); empty when it names none.
 std::string desktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -45,11 +45,11 @@ const char* faultPhrase(TextFault fault)
 
 bool fromPackage(TextField field)
 {
-    return field != TextField::ChosenFolder && field != TextField::ChosenGroup &&
-           field != TextField::ExistingFolder && field != TextField::Destination;
+    return field != TextField::ChosenFolder && field != TextField::ChosenGroup && field != TextField::ExistingFolder &&
+           field != TextField::Destination;
 }
 
-} // namespace
+}  // namespace
 
 std::string refusal(const RefusedText& refused)
 {
@@ -104,4 +104,4 @@ std::string uninstallDataFailed(const std::string& path, const std::string& reas
     return "Die Deinstallationsdaten\n" + path + "\nkonnten nicht gespeichert werden:\n" + reason + ".";
 }
 
-} // namespace tesselino::setup::texts
+}  // namespace tesselino::setup::texts

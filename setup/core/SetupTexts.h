@@ -36,4 +36,4 @@ std::string systemErrorPhrase(int error);
 std::string installFailed(const std::string& path, const std::string& reason);
 std::string uninstallDataFailed(const std::string& path, const std::string& reason);
 
-} // namespace tesselino::setup::texts
+}  // namespace tesselino::setup::texts

@@ -171,4 +171,4 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
     return true;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

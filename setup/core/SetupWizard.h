@@ -38,4 +38,4 @@ private:
     SetupPlaces places_;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -11,17 +11,16 @@
 
 namespace tesselino::setup {
 
-const char* const SetupUsage =
-    "Aufruf: setup [--silent [--dir ORDNER] [--group GRUPPE] [--package NAME] [--run]]\n"
-    "\n"
-    "Ohne Argumente führt setup mit Fenstern durch die Installation des Pakets\n"
-    "(*.mvs) in seinem Ordner.\n"
-    "  --silent         installiert ohne Fenster\n"
-    "  --dir ORDNER     Installations-Ordner (sonst der des Pakets)\n"
-    "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
-    "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
-    "  --run            startet danach das Programm, das das Paket anbietet\n"
-    "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
+const char* const SetupUsage = "Aufruf: setup [--silent [--dir ORDNER] [--group GRUPPE] [--package NAME] [--run]]\n"
+                               "\n"
+                               "Ohne Argumente führt setup mit Fenstern durch die Installation des Pakets\n"
+                               "(*.mvs) in seinem Ordner.\n"
+                               "  --silent         installiert ohne Fenster\n"
+                               "  --dir ORDNER     Installations-Ordner (sonst der des Pakets)\n"
+                               "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
+                               "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
+                               "  --run            startet danach das Programm, das das Paket anbietet\n"
+                               "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
 
 namespace {
 
@@ -76,8 +75,8 @@ Result<SilentOptions> parse(const std::vector<std::string>& args)
     bool silent = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        std::optional<std::string>* target = arg == "--dir" ? &options.folder
-                                             : arg == "--group" ? &options.group
+        std::optional<std::string>* target = arg == "--dir"       ? &options.folder
+                                             : arg == "--group"   ? &options.group
                                              : arg == "--package" ? &options.package
                                                                   : nullptr;
         if (target) {
@@ -97,10 +96,10 @@ Result<SilentOptions> parse(const std::vector<std::string>& args)
     return options;
 }
 
-} // namespace
+}  // namespace
 
-int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-                   std::ostream& out, std::ostream& err)
+int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
+                   std::ostream& err)
 {
     const auto options = parse(args);
     if (!options) {
@@ -131,8 +130,7 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     const std::filesystem::path packagePath = programFolder / name;
     auto package = readPackage(packagePath);
     if (!package) {
-        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error().message
-            << "\n";
+        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error().message << "\n";
         return SilentFailed;
     }
     if (const auto refused = refusedTexts(*package); !refused.empty()) {
@@ -156,8 +154,7 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
         return SilentFailed;
     out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::UninstallFileName << "\n";
     if (installer.writeUninstallEntry())
-        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName
-            << "\n";
+        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName << "\n";
     if (options->run) {
         if (package->runFlag) {
             out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";
@@ -170,4 +167,4 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     return SilentInstalled;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

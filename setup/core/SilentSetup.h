@@ -15,7 +15,7 @@ enum SilentExit { SilentInstalled = 0, SilentFailed = 1, SilentBadUsage = 2 };
 extern const char* const SetupUsage;
 
 // args without the program name; packages are looked for in programFolder.
-int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder,
-                   std::ostream& out, std::ostream& err);
+int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
+                   std::ostream& err);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

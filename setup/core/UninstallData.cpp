@@ -16,10 +16,9 @@ bool isHeader(const std::string& line)
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-} // namespace
+}  // namespace
 
-UninstallData::UninstallData()
-    : lines_{texts::UninstallHeader1, texts::UninstallHeader2, ""}
+UninstallData::UninstallData() : lines_{texts::UninstallHeader1, texts::UninstallHeader2, ""}
 {
 }
 
@@ -77,8 +76,7 @@ Result<std::string> UninstallData::fileBytes() const
     std::string bytes;
     for (const std::string& line : lines_) {
         if (line.find_first_of("\r\n") != std::string::npos)
-            return Fail("uninstall line \"" + visibleText(line) + "\" holds a line break",
-                        Problem::Kind::InvalidInput);
+            return Fail("uninstall line \"" + visibleText(line) + "\" holds a line break", Problem::Kind::InvalidInput);
         const auto converted = toPackageText(line);
         if (!converted)
             return Fail("uninstall line \"" + line + "\" has characters without a Windows-1252 form",
@@ -126,4 +124,4 @@ UninstallData UninstallData::fromFileBytes(const std::string& bytes)
     return data;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

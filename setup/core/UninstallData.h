@@ -37,4 +37,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

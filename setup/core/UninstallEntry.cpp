@@ -50,4 +50,4 @@ Result<void> removeKeyAndEmptyParents(const std::string& keyPath)
     return {};
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

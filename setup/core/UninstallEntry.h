@@ -20,4 +20,4 @@ Result<void> writeUninstallEntry(const std::string& programName, const std::stri
 // counts as removed.
 Result<void> removeKeyAndEmptyParents(const std::string& keyPath);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -67,7 +67,7 @@ bool sameFile(const std::string& a, const std::string& b)
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
 }
 
-} // namespace
+}  // namespace
 
 Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const SetupPlaces& places)
 {
@@ -134,7 +134,7 @@ UninstallResult Uninstaller::run(std::ostream& out) const
         }
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)
-            return; // gone already
+            return;  // gone already
         if (S_ISDIR(info.st_mode)) {
             result.failures.push_back(path + ": " + texts::systemErrorPhrase(EISDIR));
             return;
@@ -157,7 +157,7 @@ UninstallResult Uninstaller::run(std::ostream& out) const
         }
         struct stat info {};
         if (::lstat(folder.substr(0, folder.size() - 1).c_str(), &info) != 0)
-            continue; // gone already
+            continue;  // gone already
         if (!S_ISDIR(info.st_mode)) {
             result.skipped.push_back(folder);
             continue;
@@ -176,11 +176,10 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     const std::string uninstallKey = std::string(texts::UninstallKeyPath) + "\\";
     for (const std::string& key : registryKeys_) {
         // Only this installation's own entry: one below the uninstall key, naming this folder.
-        const bool entryKey =
-            key.starts_with(uninstallKey) && key.find('\\', uninstallKey.size()) == std::string::npos;
+        const bool entryKey = key.starts_with(uninstallKey) && key.find('\\', uninstallKey.size()) == std::string::npos;
         auto opened = RegistryKey::open(RegistryHive::LocalMachine, key);
         if (!opened)
-            continue; // gone already, or no name a key can have
+            continue;  // gone already, or no name a key can have
         auto named = opened->readValue("UninstallString");
         if (!entryKey || !named || !named->has_value() || !sameFile(**named, ownUninstaller)) {
             out << "Bleibt (gehört nicht zu dieser Installation): HKEY_LOCAL_MACHINE\\" << key << "\n";
@@ -194,4 +193,4 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     return result;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -23,9 +23,9 @@ namespace tesselino::setup {
 
 struct UninstallResult {
     std::string displayName;
-    std::vector<std::string> keptFolders; // not empty: something else lives there
-    std::vector<std::string> skipped;     // recorded, but outside what the installation may touch
-    std::vector<std::string> failures;    // could not be removed, with the reason
+    std::vector<std::string> keptFolders;  // not empty: something else lives there
+    std::vector<std::string> skipped;      // recorded, but outside what the installation may touch
+    std::vector<std::string> failures;     // could not be removed, with the reason
 };
 
 class Uninstaller {
@@ -39,7 +39,7 @@ public:
 
 private:
     std::string dataFile_;
-    std::string installFolder_; // with a trailing '/'
+    std::string installFolder_;  // with a trailing '/'
     std::vector<std::string> roots_;
     std::string displayName_;
     std::vector<std::string> files_;
@@ -47,4 +47,4 @@ private:
     std::vector<std::string> registryKeys_;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

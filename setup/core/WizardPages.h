@@ -31,4 +31,4 @@ public:
     virtual void showFinish(const Package& package, bool& run, bool& help) = 0;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

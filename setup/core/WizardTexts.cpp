@@ -50,4 +50,4 @@ std::string cancelQuestion(const Package& p)
     return "Wollen Sie die Installation von " + p.programName + " wirklich abbrechen?";
 }
 
-} // namespace tesselino::setup::texts
+}  // namespace tesselino::setup::texts

@@ -27,9 +27,8 @@ inline constexpr const char* BrowseLabel = "Installations-Ordner";
 inline constexpr const char* BrowseEmpty = "Geben Sie bitte einen Installationsordner an!";
 inline constexpr const char* ChoiceMissing =
     "Sie müssen auswählen, welche Anwendung auf Ihrem Computer\ninstalliert werden soll!";
-inline constexpr const char* ChoiceText =
-    "SETUP hat mehrere Installationsdateien in diesem Ordner gefunden.\n"
-    "Wählen Sie bitte aus, welche Anwendung installiert werden soll.";
+inline constexpr const char* ChoiceText = "SETUP hat mehrere Installationsdateien in diesem Ordner gefunden.\n"
+                                          "Wählen Sie bitte aus, welche Anwendung installiert werden soll.";
 
 std::string welcomeText(const Package& package);
 std::string folderText(const Package& package);
@@ -38,4 +37,4 @@ std::string finishText(const Package& package);
 std::string failureText();
 std::string cancelQuestion(const Package& package);
 
-} // namespace tesselino::setup::texts
+}  // namespace tesselino::setup::texts

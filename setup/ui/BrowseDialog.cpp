@@ -118,4 +118,4 @@ void BrowseDialog::accept()
     QDialog::accept();
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

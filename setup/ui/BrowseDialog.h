@@ -28,13 +28,12 @@ public:
     void accept() override;
 
 private:
-
     SetupDialogs& dialogs_;
     QLineEdit* edit_ = nullptr;
     QTreeView* tree_ = nullptr;
     QComboBox* volumes_ = nullptr;
     QFileSystemModel* model_ = nullptr;
-    bool keepInView_ = false; // the current folder, while the tree loads
+    bool keepInView_ = false;  // the current folder, while the tree loads
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

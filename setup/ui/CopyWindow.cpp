@@ -9,8 +9,7 @@
 
 namespace tesselino::setup {
 
-CopyWindow::CopyWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+CopyWindow::CopyWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QString::fromUtf8(texts::CopyCaption));
     setFixedSize(400, 200);
@@ -50,4 +49,4 @@ bool CopyWindow::takeCancelRequest()
     return requested;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

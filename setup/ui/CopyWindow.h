@@ -32,4 +32,4 @@ private:
     bool cancelRequested_ = false;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -8,8 +8,7 @@
 
 namespace tesselino::setup {
 
-FailurePage::FailurePage(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FailurePage::FailurePage(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QString::fromUtf8(texts::FailureCaption));
     setFixedSize(300, 300);
@@ -26,4 +25,4 @@ FailurePage::FailurePage(QWidget* parent)
     centreOnScreen(this);
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

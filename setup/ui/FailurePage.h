@@ -16,4 +16,4 @@ private:
     QPushButton* close_ = nullptr;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

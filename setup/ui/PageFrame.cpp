@@ -20,7 +20,7 @@ constexpr int PictureWidth = 120;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 
-} // namespace
+}  // namespace
 
 QFont pageFont()
 {
@@ -146,4 +146,4 @@ void PageFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -58,4 +58,4 @@ void centreOnScreen(QWidget* window);
 // The frame's 100 x 200 picture, drawn at run time.
 QPixmap pagePicture();
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

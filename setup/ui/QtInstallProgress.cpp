@@ -26,8 +26,7 @@ void QtInstallProgress::copyStarted(int)
     copyWindow_->show();
 }
 
-void QtInstallProgress::copyingFile(int, int, int percent, const std::string& countText,
-                                    const std::string& destination)
+void QtInstallProgress::copyingFile(int, int, int percent, const std::string& countText, const std::string& destination)
 {
     if (copyWindow_)
         copyWindow_->showFile(percent, QString::fromStdString(countText), QString::fromStdString(destination));
@@ -57,4 +56,4 @@ void QtInstallProgress::shortcutsFinished()
     shortcutWindow_.reset();
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

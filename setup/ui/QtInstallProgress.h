@@ -41,4 +41,4 @@ private:
 // Processes window events for the given time.
 void keepAlive(int milliseconds);
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

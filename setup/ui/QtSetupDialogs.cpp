@@ -18,7 +18,7 @@ QMessageBox::Icon iconOf(SetupIcon icon)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
+}  // namespace
 
 void QtSetupDialogs::message(const std::string& caption, const std::string& text, SetupIcon icon)
 {
@@ -41,4 +41,4 @@ bool QtSetupDialogs::ask(const std::string& caption, const std::string& text)
     return box.clickedButton() == yes;
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -10,4 +10,4 @@ public:
     bool ask(const std::string& caption, const std::string& text) override;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -34,10 +34,9 @@ PageResult runPage(PageFrame& frame)
     return frame.pageResult();
 }
 
-} // namespace
+}  // namespace
 
-QtWizardPages::QtWizardPages(TformMain& background, SetupDialogs& dialogs)
-    : background_(background), dialogs_(dialogs)
+QtWizardPages::QtWizardPages(TformMain& background, SetupDialogs& dialogs) : background_(background), dialogs_(dialogs)
 {
 }
 
@@ -160,4 +159,4 @@ void QtWizardPages::showFinish(const Package& package, bool& run, bool& help)
     help = helpBox && helpBox->isChecked();
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -27,4 +27,4 @@ private:
     SetupDialogs& dialogs_;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -7,8 +7,7 @@
 
 namespace tesselino::setup {
 
-ShortcutWindow::ShortcutWindow(QWidget* parent)
-    : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
+ShortcutWindow::ShortcutWindow(QWidget* parent) : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setFixedSize(200, 75);
     setFont(pageFont());
@@ -20,4 +19,4 @@ ShortcutWindow::ShortcutWindow(QWidget* parent)
     centreOnScreen(this);
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

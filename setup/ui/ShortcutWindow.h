@@ -10,4 +10,4 @@ public:
     explicit ShortcutWindow(QWidget* parent = nullptr);
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -22,13 +22,11 @@ QFont arial(int pointSize)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 TformMain::TformMain(std::filesystem::path programFolder, SetupDialogs& dialogs, SetupPlaces places)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      programFolder_(std::move(programFolder)),
-      dialogs_(dialogs),
-      places_(std::move(places))
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), programFolder_(std::move(programFolder)),
+      dialogs_(dialogs), places_(std::move(places))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -91,8 +89,7 @@ void TformMain::timerFired()
         painter.setPen(Qt::black);
         const QString line = QString::fromUtf8(texts::VersionLine);
         const int textHeight = QFontMetrics(painter.font()).height();
-        painter.drawText(QRect(5, height() - textHeight - 5, width(), textHeight), Qt::AlignLeft | Qt::AlignTop,
-                         line);
+        painter.drawText(QRect(5, height() - textHeight - 5, width(), textHeight), Qt::AlignLeft | Qt::AlignTop, line);
     }
     QtWizardPages pages(*this, dialogs_);
     QtInstallProgress progress;
@@ -102,4 +99,4 @@ void TformMain::timerFired()
     close();
 }
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -43,4 +43,4 @@ private:
     bool installed_ = false;
 };
 
-} // namespace tesselino::setup
+}  // namespace tesselino::setup

@@ -23,8 +23,8 @@
 namespace tesselino::testing {
 
 struct FaultRun {
-    bool ran = false;     // the work ran under the fault
-    std::string report;   // what the work returned, or why it could not run
+    bool ran = false;    // the work ran under the fault
+    std::string report;  // what the work returned, or why it could not run
 };
 
 namespace detail {

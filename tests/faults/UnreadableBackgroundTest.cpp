@@ -86,7 +86,8 @@ TEST(UnreadableBackground, FileWithoutReadRightsGivesThePlainField)
     Put(path, WriteBitmap(Tile(), 24));
     fs::permissions(path, fs::perms::none);
 
-    const testing::FaultRun run = testing::AsOrdinaryUser([&] { return std::string(PaintsPlainField(path) ? "plain" : "tiled"); });
+    const testing::FaultRun run =
+        testing::AsOrdinaryUser([&] { return std::string(PaintsPlainField(path) ? "plain" : "tiled"); });
     if (!run.ran)
         GTEST_SKIP() << run.report;
     EXPECT_EQ(run.report, "plain");

@@ -29,7 +29,10 @@ using testing::Bytes;
 using testing::ReadAll;
 using testing::WriteAll;
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
 std::string Listing(const std::string& folder)
 {
@@ -50,7 +53,7 @@ struct Writer {
     std::string target;  // relative to the folder
     Bytes previous;
     std::function<Result<void>(const std::string& folder)> write;
-    std::string named;   // the message must contain this ("" = the target's path)
+    std::string named;  // the message must contain this ("" = the target's path)
 };
 
 // What a write under a fault left behind, passed back from the child.
@@ -130,8 +133,7 @@ protected:
              },
              "\"lastGame_SegmentSize\""},
             {"exported picture", "bilder/fertig.bmp", WriteBitmap(testing::StripedMotif(4, 3), 24),
-             [this](const std::string& folder) { return ExportPieceSheet(sheet_, folder + "/bilder/fertig.bmp"); },
-             ""},
+             [this](const std::string& folder) { return ExportPieceSheet(sheet_, folder + "/bilder/fertig.bmp"); }, ""},
         };
     }
 
@@ -182,9 +184,7 @@ TEST_P(WriteFaultTest, FolderWithoutWriteRightsKeepsThePreviousFile)
         fs::permissions(p, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
-    const testing::FaultRun run = testing::AsOrdinaryUser([&] {
-        return Attempt(w, folder).Encode();
-    });
+    const testing::FaultRun run = testing::AsOrdinaryUser([&] { return Attempt(w, folder).Encode(); });
     if (!run.ran)
         GTEST_SKIP() << run.report;
     ExpectNothingLost(w, Outcome::Decode(run.report), folder, EACCES);
@@ -209,8 +209,7 @@ TEST_P(WriteFaultTest, FullDiskKeepsThePreviousFile)
 
 std::string WriterName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"SavedGame", "ShapesFile", "Settings", "NewGameSettings",
-                                          "ExportedPicture"};
+    static const char* const names[] = {"SavedGame", "ShapesFile", "Settings", "NewGameSettings", "ExportedPicture"};
     return names[info.param];
 }
 

@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzz::InputFile file;
     file.write(data, size);
     // Only that it returns; a short file has no tag.
-    if (!readPackageTag(file.path())) {
-    }
+    if (!readPackageTag(file.path())) {}
     auto package = readPackage(file.path());
     if (!package) {
         FUZZ_CHECK(!package.error().message.empty());

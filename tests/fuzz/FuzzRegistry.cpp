@@ -21,8 +21,8 @@ std::filesystem::path Root, KeyFile;
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // In memory where possible: every change syncs the key file to disk.
-    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/fuzz-registry-XXXXXX"
-                                                                    : "/tmp/fuzz-registry-XXXXXX";
+    std::string pattern =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm/fuzz-registry-XXXXXX" : "/tmp/fuzz-registry-XXXXXX";
     FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
     ::setenv("MORVAN_REGISTRY_ROOT", pattern.c_str(), 1);
     Root = pattern;

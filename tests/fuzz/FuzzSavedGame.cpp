@@ -4,12 +4,12 @@
 // and the file's blocks survive being written and split again.
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/SavedGameCheck.h"
 #include "game/persistence/SavedGameFile.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "game/engine/SilentDialogs.h"
 
 using namespace tesselino;
 
@@ -36,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!result.Reason.empty() && dialogs.messages == 1 && dialogs.lastText == kIncompatibleGameMessage);
         FUZZ_CHECK(!game.Running && game.PieceCount == 0 && game.Curves.CurveCount() == 2);
         break;
-    case LoadOutcome::GameEnded:
-        FUZZ_CHECK(!game.Running);
-        break;
+    case LoadOutcome::GameEnded: FUZZ_CHECK(!game.Running); break;
     case LoadOutcome::Loaded: {
         FUZZ_CHECK(game.Running && game.PieceCount > 0);
         const SavedGameFile saved = SavedGameFromState(game, SaveOptions{});

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!header) {
         FUZZ_CHECK(!header.error().message.empty());
     } else {
-        const std::string texts = HeaderText(header->PlayerName) + HeaderText(header->Comment) +
-                                  HeaderText(header->MotifPath);
+        const std::string texts =
+            HeaderText(header->PlayerName) + HeaderText(header->Comment) + HeaderText(header->MotifPath);
         FUZZ_CHECK(texts.size() <= 3 * (64 + 64 + 255));
     }
     const Picture preview = ReadSavedGamePreview(file.path());

@@ -33,7 +33,10 @@ void Put(const std::string& target, const std::string& name, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
 Picture Gradient(int width, int height, int bitsPerPixel)
 {

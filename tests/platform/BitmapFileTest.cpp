@@ -106,35 +106,66 @@ TEST(BitmapFile, ReadsEveryPixelFormatAndRowOrder)
 {
     const std::uint32_t A = 0x102030, B = 0xA0B0C0, C = 0x445566;
     const std::vector<Fixture> fixtures = {
-        {"1 bit, padding bits ignored", {.width = 3, .height = 2, .bitCount = 1, .palette = {A, B},
-          .rows = {{0xA0}, {0x5F}}}, 24, {A, B, A, B, A, B}},
+        {"1 bit, padding bits ignored",
+         {.width = 3, .height = 2, .bitCount = 1, .palette = {A, B}, .rows = {{0xA0}, {0x5F}}},
+         24,
+         {A, B, A, B, A, B}},
         {"4 bit, short palette, index past it is black",
-         {.width = 4, .height = 1, .bitCount = 4, .palette = {A, B, C}, .coloursUsed = 3,
-          .rows = {{0x12, 0x0F}}}, 24, {B, C, A, 0}},
+         {.width = 4, .height = 1, .bitCount = 4, .palette = {A, B, C}, .coloursUsed = 3, .rows = {{0x12, 0x0F}}},
+         24,
+         {B, C, A, 0}},
         {"8 bit, palette cut short by the pixel offset",
          {.width = 2, .height = 2, .bitCount = 8, .palette = {A, B}, .rows = {{1, 0}, {0, 1}}},
-         24, {A, B, B, A}},
-        {"16 bit 5-5-5", {.width = 4, .height = 1, .bitCount = 16,
-          .rows = {{0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}}},
-         24, {0xFF0000, 0x00FF00, 0x0000FF, 0x848484}},
-        {"16 bit 5-6-5 bit fields", {.width = 1, .height = 1, .bitCount = 16, .compression = 3,
-          .masks = {0xF800, 0x07E0, 0x001F}, .rows = {{0xE0, 0x07}}}, 24, {0x00FF00}},
-        {"24 bit top-down", {.width = 1, .height = -2, .rows = {{1, 2, 3}, {4, 5, 6}}},
-         24, {0x030201, 0x060504}},
-        {"24 bit bottom-up", {.width = 1, .height = 2, .rows = {{1, 2, 3}, {4, 5, 6}}},
-         24, {0x060504, 0x030201}},
-        {"32 bit, alpha byte dropped", {.width = 2, .height = 1, .bitCount = 32,
-          .rows = {{1, 2, 3, 0xFF, 4, 5, 6, 0x80}}}, 32, {0x030201, 0x060504}},
+         24,
+         {A, B, B, A}},
+        {"16 bit 5-5-5",
+         {.width = 4, .height = 1, .bitCount = 16, .rows = {{0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0x10, 0x42}}},
+         24,
+         {0xFF0000, 0x00FF00, 0x0000FF, 0x848484}},
+        {"16 bit 5-6-5 bit fields",
+         {.width = 1,
+          .height = 1,
+          .bitCount = 16,
+          .compression = 3,
+          .masks = {0xF800, 0x07E0, 0x001F},
+          .rows = {{0xE0, 0x07}}},
+         24,
+         {0x00FF00}},
+        {"24 bit top-down", {.width = 1, .height = -2, .rows = {{1, 2, 3}, {4, 5, 6}}}, 24, {0x030201, 0x060504}},
+        {"24 bit bottom-up", {.width = 1, .height = 2, .rows = {{1, 2, 3}, {4, 5, 6}}}, 24, {0x060504, 0x030201}},
+        {"32 bit, alpha byte dropped",
+         {.width = 2, .height = 1, .bitCount = 32, .rows = {{1, 2, 3, 0xFF, 4, 5, 6, 0x80}}},
+         32,
+         {0x030201, 0x060504}},
         {"32 bit bit fields after a 40-byte header",
-         {.width = 1, .height = -1, .bitCount = 32, .compression = 3,
-          .masks = {0xFF0000, 0xFF00, 0xFF}, .rows = {{1, 2, 3, 9}}}, 32, {0x030201}},
+         {.width = 1,
+          .height = -1,
+          .bitCount = 32,
+          .compression = 3,
+          .masks = {0xFF0000, 0xFF00, 0xFF},
+          .rows = {{1, 2, 3, 9}}},
+         32,
+         {0x030201}},
         {"32 bit bit fields in a V5 header, red in the low byte",
-         {.headerSize = 124, .width = 1, .height = 1, .bitCount = 32, .compression = 3,
-          .masks = {0xFF, 0xFF00, 0xFF0000}, .rows = {{0x11, 0x22, 0x33, 0}}}, 32, {0x112233}},
+         {.headerSize = 124,
+          .width = 1,
+          .height = 1,
+          .bitCount = 32,
+          .compression = 3,
+          .masks = {0xFF, 0xFF00, 0xFF0000},
+          .rows = {{0x11, 0x22, 0x33, 0}}},
+         32,
+         {0x112233}},
         {"32 bit bit fields in a V4 header, 10 bits a channel",
-         {.headerSize = 108, .width = 1, .height = 1, .bitCount = 32, .compression = 3,
-          .masks = {0x3FF00000, 0x000FFC00, 0x000003FF}, .rows = {{0x01, 0x00, 0xF8, 0x3F}}},
-         32, {0xFF8000}},
+         {.headerSize = 108,
+          .width = 1,
+          .height = 1,
+          .bitCount = 32,
+          .compression = 3,
+          .masks = {0x3FF00000, 0x000FFC00, 0x000003FF},
+          .rows = {{0x01, 0x00, 0xF8, 0x3F}}},
+         32,
+         {0xFF8000}},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -196,17 +227,27 @@ TEST(BitmapFile, DamagedFilesGiveErrorsThatNameTheProblem)
         {"offset beyond file", patched(good, 10, 1000), "beyond the end"},
         {"offset into headers", patched(good, 10, 20), "into the headers"},
         {"offset far beyond file", patched(good, 10, 0xFFFFFFFF), "beyond the end"},
-        {"palette too large", withSpec(eightBit, [](BmpSpec& s) { s.coloursUsed = 300; }),
+        {"palette too large", withSpec(eightBit, [](BmpSpec& s) { s.coloursUsed = 300; }), "palette"},
+        {"1-bit palette of 3",
+         withSpec(eightBit,
+                  [](BmpSpec& s) {
+                      s.bitCount = 1;
+                      s.coloursUsed = 3;
+                  }),
          "palette"},
-        {"1-bit palette of 3", withSpec(eightBit, [](BmpSpec& s) { s.bitCount = 1; s.coloursUsed = 3; }),
-         "palette"},
-        {"no room for a palette", withSpec(eightBit, [](BmpSpec& s) { s.palette.clear(); }),
-         "palette"},
-        {"mask with a gap", withSpec({.width = 1, .height = 1, .bitCount = 32, .compression = 3,
-                                      .masks = {0xF0F00000, 0xFF00, 0xFF}, .rows = {{0, 0, 0, 0}}},
-                                     [](BmpSpec&) {}), "red colour mask"},
-        {"cut in the masks", withSpec({.width = 1, .height = 1, .bitCount = 32, .compression = 3,
-                                       .masks = {0xFF0000}}, [](BmpSpec&) {}), "masks"},
+        {"no room for a palette", withSpec(eightBit, [](BmpSpec& s) { s.palette.clear(); }), "palette"},
+        {"mask with a gap",
+         withSpec({.width = 1,
+                   .height = 1,
+                   .bitCount = 32,
+                   .compression = 3,
+                   .masks = {0xF0F00000, 0xFF00, 0xFF},
+                   .rows = {{0, 0, 0, 0}}},
+                  [](BmpSpec&) {}),
+         "red colour mask"},
+        {"cut in the masks",
+         withSpec({.width = 1, .height = 1, .bitCount = 32, .compression = 3, .masks = {0xFF0000}}, [](BmpSpec&) {}),
+         "masks"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +259,10 @@ TEST(BitmapFile, DamagedFilesGiveErrorsThatNameTheProblem)
 
 TEST(BitmapFile, NoTruncationOrCorruptedHeaderCrashes)
 {
-    const Bytes good = Build({.width = 5, .height = 3, .bitCount = 4, .palette = {1, 2, 3},
+    const Bytes good = Build({.width = 5,
+                              .height = 3,
+                              .bitCount = 4,
+                              .palette = {1, 2, 3},
                               .rows = {{0x12, 0x34, 0x50}, {0x01, 0x23, 0x40}, {0, 0, 0}}});
     for (std::size_t n = 0; n < good.size(); ++n)
         EXPECT_FALSE(ReadBitmap(std::span(good.data(), n)).has_value()) << n;
@@ -237,9 +281,9 @@ TEST(BitmapFile, WriterProducesTheStandardLayoutByteForByte)
     p.setPixel(0, 0, 0x112233);
     p.setPixel(0, 1, 0x445566);
     const Bytes expected = {
-        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,               // file header
-        40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
-        8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        'B',  'M',  62,   0, 0,    0,    0,    0, 0, 0, 54, 0, 0, 0,                     // file header
+        40,   0,    0,    0, 1,    0,    0,    0, 2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
+        8,    0,    0,    0, 0,    0,    0,    0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
         0x66, 0x55, 0x44, 0, 0x33, 0x22, 0x11, 0,  // bottom row first, padded
     };
     EXPECT_EQ(WriteBitmap(p, 24), expected);
@@ -247,8 +291,7 @@ TEST(BitmapFile, WriterProducesTheStandardLayoutByteForByte)
     const Bytes wide = WriteBitmap(p, 32);
     ASSERT_EQ(wide.size(), 54u + 8u);
     EXPECT_EQ(wide[28], 32);
-    EXPECT_EQ(Bytes(wide.begin() + 54, wide.end()),
-              (Bytes{0x66, 0x55, 0x44, 0, 0x33, 0x22, 0x11, 0}));
+    EXPECT_EQ(Bytes(wide.begin() + 54, wide.end()), (Bytes{0x66, 0x55, 0x44, 0, 0x33, 0x22, 0x11, 0}));
 }
 
 TEST(BitmapFile, BothWritersRoundTripFromEitherPictureFormat)
@@ -273,11 +316,12 @@ TEST(BitmapFile, BothWritersRoundTripFromEitherPictureFormat)
 
 TEST(BitmapFile, FileWriteReplacesTheTargetAndFailuresAreReported)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("bitmapfile-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("bitmapfile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "bild.bmp").string();
-    { std::ofstream(path) << "old contents that are longer than nothing"; }
+    {
+        std::ofstream(path) << "old contents that are longer than nothing";
+    }
 
     const Picture source = Pattern(3, 2, 24);
     ASSERT_TRUE(WriteBitmapFile(path, source).has_value());
@@ -299,19 +343,25 @@ TEST(BitmapFile, RunLengthPicturesDecodeRunsLiteralsMovesAndRowEnds)
     const std::uint32_t k = 0, r = 0xFF0000, g = 0x00FF00, b = 0x0000FF;
     const Fixture fixtures[] = {
         {"RLE8",
-         {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .palette = palette,
-          .rows = {{3, 1, 0, 0, 0, 4, 2, 3, 2, 3, 0, 0, 0, 2, 2, 0, 2, 3, 0, 1}}},
+         {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .palette = palette, .rows = {{3, 1, 0, 0, 0, 4, 2,
+                                                                                                  3, 2, 3, 0, 0, 0, 2,
+                                                                                                  2, 0, 2, 3, 0, 1}}},
          24,
          {k, k, b, b, g, b, g, b, r, r, r, k}},
         {"RLE4",
-         {.width = 3, .height = 2, .bitCount = 4, .compression = 2, .palette = palette,
+         {.width = 3,
+          .height = 2,
+          .bitCount = 4,
+          .compression = 2,
+          .palette = palette,
           .rows = {{3, 0x12, 0, 0, 0, 3, 0x21, 0x30, 0, 1}}},
          24,
          {g, r, b, r, g, r}},
         // No end mark: what came is kept, the rest is palette entry 0.
-        {"RLE8 cut short", {.width = 2, .height = 2, .bitCount = 8, .compression = 1,
-                            .palette = palette, .rows = {{2, 3}}},
-         24, {k, k, b, b}},
+        {"RLE8 cut short",
+         {.width = 2, .height = 2, .bitCount = 8, .compression = 1, .palette = palette, .rows = {{2, 3}}},
+         24,
+         {k, k, b, b}},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -328,8 +378,8 @@ TEST(BitmapFile, RunLengthRunsThatLeaveThePictureAreRefused)
 {
     const std::vector<std::uint32_t> palette = {0, 0xFFFFFF};
     auto rle8 = [&](Bytes data, std::int32_t height = 2) {
-        return Build({.width = 4, .height = height, .bitCount = 8, .compression = 1,
-                      .palette = palette, .rows = {data}});
+        return Build(
+            {.width = 4, .height = height, .bitCount = 8, .compression = 1, .palette = palette, .rows = {data}});
     };
     const std::pair<const char*, Bytes> cases[] = {
         {"run past the row end", rle8({5, 1})},
@@ -359,7 +409,10 @@ TEST(BitmapFile, RowByRowDecodingShrinksLikeTheWholePicture)
     const Picture pattern = Pattern(37, 23, 24);
     Bytes topDown = WriteBitmap(pattern, 24);
     Put32(topDown, 22, static_cast<std::uint32_t>(-23));
-    Bytes runLength = Build({.width = 30, .height = 21, .bitCount = 8, .compression = 1,
+    Bytes runLength = Build({.width = 30,
+                             .height = 21,
+                             .bitCount = 8,
+                             .compression = 1,
                              .palette = {0x203040, 0xFF0000, 0x00FF00, 0x0000FF},
                              .rows = {{9, 1, 0, 2, 4, 3, 3, 2, 0, 0, 30, 3, 0, 0, 0, 2, 0, 11, 5, 1, 0, 1}}});
     const std::pair<const char*, Bytes> files[] = {
@@ -385,7 +438,10 @@ TEST(BitmapFile, AHugeRunLengthPictureWithLittleDataIsShrunkNotRefused)
 {
     // 30000 x 20000 pixels from a few bytes: beyond what a whole picture may
     // hold, but row by row it is mostly rows no run reaches.
-    const Bytes bytes = Build({.width = 30000, .height = 20000, .bitCount = 8, .compression = 1,
+    const Bytes bytes = Build({.width = 30000,
+                               .height = 20000,
+                               .bitCount = 8,
+                               .compression = 1,
                                .palette = {0x336699, 0xFFFFFF},
                                .rows = {{255, 1, 0, 2, 0, 200, 100, 1, 0, 0, 0, 1}}});
     const auto whole = ReadBitmap(bytes);

@@ -33,8 +33,8 @@ int MaxChannelDifference(const Picture& a, const Picture& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             for (int shift : {0, 8, 16})
-                worst = std::max(worst, std::abs(int((a.pixel(x, y) >> shift) & 0xFF) -
-                                                 int((b.pixel(x, y) >> shift) & 0xFF)));
+                worst = std::max(worst,
+                                 std::abs(int((a.pixel(x, y) >> shift) & 0xFF) - int((b.pixel(x, y) >> shift) & 0xFF)));
     return worst;
 }
 
@@ -197,6 +197,5 @@ TEST(JpegFile, ABigPictureIsDecodedSmallerAndShrunkToTheBox)
     EXPECT_EQ(fitted->picture.height(), 40);
     EXPECT_EQ(fitted->original, (PictureSize{4000, 100}));
     EXPECT_TRUE(fitted->scaled());
-    EXPECT_LE(MaxChannelDifference(BoxScaleReference(Smooth(4000, 100, 24), 1600, 40), fitted->picture),
-              8);
+    EXPECT_LE(MaxChannelDifference(BoxScaleReference(Smooth(4000, 100, 24), 1600, 40), fitted->picture), 8);
 }

@@ -23,8 +23,8 @@ constexpr std::uint32_t kRed = 0xFF0000, kLime = 0x00FF00, kBlue = 0x0000FF, kYe
 std::vector<std::string> Quarters(int width, int height)
 {
     const std::string w = std::to_string(width / 2), h = std::to_string(height / 2);
-    return {"-size", w + "x" + h, "xc:red", "xc:lime", "+append", "(", "-size", w + "x" + h,
-            "xc:blue", "xc:yellow", "+append", ")", "-append"};
+    return {"-size",     w + "x" + h, "xc:red",    "xc:lime", "+append", "(",      "-size",
+            w + "x" + h, "xc:blue",   "xc:yellow", "+append", ")",       "-append"};
 }
 
 int Distance(std::uint32_t a, std::uint32_t b)
@@ -90,10 +90,9 @@ TEST_F(LoadPictureFiles, EveryFormatLoadsByContentAndByName)
         SCOPED_TRACE(c.name);
         std::string target = c.name;
         const std::string file = folder / target.substr(target.find(':') + 1);
-        ASSERT_TRUE(Convert(Joined(Joined(Quarters(64, 48), c.options),
-                                   {target.find(':') != std::string::npos
-                                        ? target.substr(0, target.find(':') + 1) + file
-                                        : file})));
+        ASSERT_TRUE(Convert(
+            Joined(Joined(Quarters(64, 48), c.options),
+                   {target.find(':') != std::string::npos ? target.substr(0, target.find(':') + 1) + file : file})));
         const auto loaded = LoadPicture(file);
         ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
         EXPECT_EQ(loaded->picture.width(), 64);
@@ -109,8 +108,14 @@ TEST_F(LoadPictureFiles, EveryOrientationStandsUprightInJpegPngAndWebp)
 {
     // What a camera stores for each orientation: the shown picture turned back.
     const std::vector<std::string> storedAs[] = {
-        {}, {"-flop"}, {"-rotate", "180"}, {"-flip"},
-        {"-transpose"}, {"-rotate", "-90"}, {"-transverse"}, {"-rotate", "90"},
+        {},
+        {"-flop"},
+        {"-rotate", "180"},
+        {"-flip"},
+        {"-transpose"},
+        {"-rotate", "-90"},
+        {"-transverse"},
+        {"-rotate", "90"},
     };
     for (const char* ext : {"jpg", "png", "webp"}) {
         for (int orientation = 1; orientation <= 8; ++orientation) {
@@ -170,15 +175,15 @@ TEST_F(LoadPictureFiles, AnEmbeddedProfileIsConvertedToSrgb)
     if (!std::filesystem::exists(profile) || !std::filesystem::exists(srgb))
         GTEST_SKIP() << "no ICC profiles on this machine";
     const std::string expected = folder / "erwartet.png";
-    ASSERT_TRUE(Convert({"-size", "16x16", "xc:rgb(60,120,200)", "-profile", profile, "-profile", srgb,
-                         "+profile", "*", expected}));
+    ASSERT_TRUE(Convert(
+        {"-size", "16x16", "xc:rgb(60,120,200)", "-profile", profile, "-profile", srgb, "+profile", "*", expected}));
     const std::uint32_t want = LoadPicture(expected)->picture.pixel(8, 8);
     EXPECT_GT(Distance(want, 0x3C78C8), 10) << "the profile makes no difference";
     for (const char* name : {"profil.jpg", "profil.png", "profil.webp"}) {
         SCOPED_TRACE(name);
         const std::string file = folder / name;
-        ASSERT_TRUE(Convert({"-size", "16x16", "xc:rgb(60,120,200)", "-quality", "100", "-define",
-                             "webp:lossless=true", "-profile", profile, file}));
+        ASSERT_TRUE(Convert({"-size", "16x16", "xc:rgb(60,120,200)", "-quality", "100", "-define", "webp:lossless=true",
+                             "-profile", profile, file}));
         const auto loaded = LoadPicture(file);
         ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
         EXPECT_LE(Distance(loaded->picture.pixel(8, 8), want), 4);
@@ -192,8 +197,8 @@ TEST_F(LoadPictureFiles, TransparencyIsBlendedOverWhite)
         std::string target = name;
         const std::string file = folder / target.substr(target.find(':') + 1);
         const std::string prefix = target.find(':') != std::string::npos ? target.substr(0, target.find(':') + 1) : "";
-        ASSERT_TRUE(Convert({"-size", "8x8", "xc:rgba(0,0,0,0.5)", "-quality", "100", "-define",
-                             "webp:lossless=true", prefix + file}));
+        ASSERT_TRUE(Convert(
+            {"-size", "8x8", "xc:rgba(0,0,0,0.5)", "-quality", "100", "-define", "webp:lossless=true", prefix + file}));
         const auto loaded = LoadPicture(file);
         ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
         EXPECT_LE(Distance(loaded->picture.pixel(4, 4), 0x808080), 8);

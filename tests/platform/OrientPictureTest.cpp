@@ -1,5 +1,5 @@
-#include "platform/ExifOrientation.h"
 #include "platform/OrientPicture.h"
+#include "platform/ExifOrientation.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ Bytes Exif(int orientation, bool bigEndian, bool prefix)
             b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
     };
     auto u32 = [&](unsigned v) { bigEndian ? (u16(v >> 16), u16(v & 0xFFFF)) : (u16(v & 0xFFFF), u16(v >> 16)); };
-    b.insert(b.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'} : std::initializer_list<std::uint8_t>{'I', 'I'});
+    b.insert(b.end(),
+             bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'} : std::initializer_list<std::uint8_t>{'I', 'I'});
     u16(42);
     u32(8);
     u16(2);  // two entries: something else first
@@ -63,14 +64,9 @@ TEST(OrientPicture, EveryOrientationStandsTheStoredPictureUpright)
         int orientation, width, height;
         std::vector<std::uint32_t> stored;
     } cases[] = {
-        {1, 3, 2, {a, b, c, d, e, f}},
-        {2, 3, 2, {c, b, a, f, e, d}},
-        {3, 3, 2, {f, e, d, c, b, a}},
-        {4, 3, 2, {d, e, f, a, b, c}},
-        {5, 2, 3, {a, d, b, e, c, f}},
-        {6, 2, 3, {c, f, b, e, a, d}},
-        {7, 2, 3, {f, c, e, b, d, a}},
-        {8, 2, 3, {d, a, e, b, f, c}},
+        {1, 3, 2, {a, b, c, d, e, f}}, {2, 3, 2, {c, b, a, f, e, d}}, {3, 3, 2, {f, e, d, c, b, a}},
+        {4, 3, 2, {d, e, f, a, b, c}}, {5, 2, 3, {a, d, b, e, c, f}}, {6, 2, 3, {c, f, b, e, a, d}},
+        {7, 2, 3, {f, c, e, b, d, a}}, {8, 2, 3, {d, a, e, b, f, c}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.orientation);

@@ -1,6 +1,6 @@
+#include "platform/PathRasterizer.h"
 #include "platform/FlatPath.h"
 #include "platform/Path.h"
-#include "platform/PathRasterizer.h"
 #include "platform/Region.h"
 #include "testkit/TabbedCell.h"
 
@@ -102,8 +102,7 @@ TEST(PathRasterizer, NonzeroRuleFillsOverlapsAndOppositeLoopsCancel)
     Path same;
     same.addRect({0, 0, 4, 4});
     same.addRect({2, 2, 6, 6});
-    EXPECT_EQ(Region::fromPath(same),
-              Region::united(Region::fromRect({0, 0, 4, 4}), Region::fromRect({2, 2, 6, 6})));
+    EXPECT_EQ(Region::fromPath(same), Region::united(Region::fromRect({0, 0, 4, 4}), Region::fromRect({2, 2, 6, 6})));
     // An inner square traced the other way makes a hole.
     Path hole;
     hole.addRect({0, 0, 6, 6});

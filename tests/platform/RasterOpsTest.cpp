@@ -1,7 +1,7 @@
+#include "platform/RasterOps.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Path.h"
-#include "platform/RasterOps.h"
 #include "platform/Region.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +92,8 @@ TEST(RasterOps, FarOffPositionsDrawNothing)
     const Picture src(4, 4, 32);
     dst.fill(0x010203);
     const Picture before = dst;
-    for (auto [x, sx] : {std::pair{INT_MAX - 2, 0}, std::pair{INT_MIN, 0}, std::pair{0, INT_MIN},
-                         std::pair{INT_MIN + 1, INT_MAX}}) {
+    for (auto [x, sx] :
+         {std::pair{INT_MAX - 2, 0}, std::pair{INT_MIN, 0}, std::pair{0, INT_MIN}, std::pair{INT_MIN + 1, INT_MAX}}) {
         copyBlock(dst, x, 0, 4, 4, src, sx, 0);
         copyBlock(dst, 0, x, 4, 4, src, 0, sx, RasterOp::Xor);
     }

@@ -1,5 +1,5 @@
-#include "platform/Path.h"
 #include "platform/Region.h"
+#include "platform/Path.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,7 @@ TEST(Region, CentreRuleDecidesPixelsOnSlantedEdges)
     path.lineTo({4, 0});
     path.lineTo({0, 4});
     const Region r = Region::fromPath(path);
-    EXPECT_EQ(draw(r, {0, 0, 4, 4}),
-              (std::vector<std::string>{"###.", "##..", "#...", "...."}));
+    EXPECT_EQ(draw(r, {0, 0, 4, 4}), (std::vector<std::string>{"###.", "##..", "#...", "...."}));
 }
 
 namespace {
@@ -111,8 +110,8 @@ TEST(Region, SetOperationsMatchAPixelModel)
         Rect tight{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         a.forEachSpan([&](int y, Span s) {
             spanned += s.right - s.left;
-            tight = {std::min(tight.left, s.left), std::min(tight.top, y),
-                     std::max(tight.right, s.right), std::max(tight.bottom, y + 1)};
+            tight = {std::min(tight.left, s.left), std::min(tight.top, y), std::max(tight.right, s.right),
+                     std::max(tight.bottom, y + 1)};
             for (int x = s.left; x < s.right; ++x)
                 ASSERT_TRUE(a.contains(x, y));
         });
@@ -129,8 +128,7 @@ TEST(Region, UnionOfRectanglesMergesOverlapsAndNeighbours)
 {
     const std::vector<Rect> rects{{0, 0, 3, 2}, {3, 0, 5, 2}, {1, 1, 2, 4}, {7, 3, 8, 4}, {2, 2, 2, 9}};
     const Region r = Region::fromRects(rects);
-    EXPECT_EQ(draw(r, {0, 0, 8, 4}),
-              (std::vector<std::string>{"#####...", "#####...", ".#......", ".#.....#"}));
+    EXPECT_EQ(draw(r, {0, 0, 8, 4}), (std::vector<std::string>{"#####...", "#####...", ".#......", ".#.....#"}));
     Region stepwise;
     for (const Rect& rect : rects)
         stepwise.unite(Region::fromRect(rect));

@@ -33,8 +33,7 @@ std::vector<Point> randomChain(std::mt19937& rng, int size)
     std::vector<Point> chain{{0, yDist(rng)}};
     for (int i = 0; i + 1 < count; ++i) {
         // Spread over 4 * size, then shrink with strictly growing x.
-        chain.push_back({1 + i + xs[static_cast<std::size_t>(i)] * (size - count) / (size * 4),
-                         yDist(rng)});
+        chain.push_back({1 + i + xs[static_cast<std::size_t>(i)] * (size - count) / (size * 4), yDist(rng)});
     }
     chain.push_back({size, yDist(rng)});
     return chain;
@@ -120,11 +119,10 @@ TEST(RegionTiling, CellsWithTabsTileTheirGrid)
                     return straight ? Side::Straight : outward ? Side::Tab : Side::Blank;
                 };
                 Path path;
-                outlines::addTabbedCell(
-                    path, x, y, s,
-                    {across(row == 0, row > 0 && !horizontal[k - kCols]),
-                     across(col == kCols - 1, vertical[k]), across(row == kRows - 1, horizontal[k]),
-                     across(col == 0, col > 0 && !vertical[k - 1])});
+                outlines::addTabbedCell(path, x, y, s,
+                                        {across(row == 0, row > 0 && !horizontal[k - kCols]),
+                                         across(col == kCols - 1, vertical[k]), across(row == kRows - 1, horizontal[k]),
+                                         across(col == 0, col > 0 && !vertical[k - 1])});
                 const Region piece = Region::fromPath(path);
                 ASSERT_TRUE(Region::intersected(all, piece).empty()) << s << " " << row << " " << col;
                 all.unite(piece);

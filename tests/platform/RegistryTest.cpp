@@ -74,28 +74,26 @@ TEST_F(Registry, ValuesRoundTripThroughTheFileWithEscapes)
     EXPECT_EQ(key->readValue("pfad").value(), std::nullopt);
 
     const fs::path file = hkcu() / "Software" / "Morvan-Software" / "Puzzle" / "Daten.reg";
-    EXPECT_EQ(ReadText(file),
-              "\"Gitterfarbe1\"=\"255\"\n"
-              "\"Pfad\"=\"C:\\\\Programme\\\\\\\"Spiel\\\"\\\\\"\n"
-              "\"Zwei Zeilen\"=\"eins\\nzwei\r\"\n"
-              "\"Größe=\"=\"ä€ = \\\"x\\\"\"\n"
-              "\"\"=\"Standardwert\"\n"
-              "\"leer\"=\"\"\n");
+    EXPECT_EQ(ReadText(file), "\"Gitterfarbe1\"=\"255\"\n"
+                              "\"Pfad\"=\"C:\\\\Programme\\\\\\\"Spiel\\\"\\\\\"\n"
+                              "\"Zwei Zeilen\"=\"eins\\nzwei\r\"\n"
+                              "\"Größe=\"=\"ä€ = \\\"x\\\"\"\n"
+                              "\"\"=\"Standardwert\"\n"
+                              "\"leer\"=\"\"\n");
 }
 
 TEST_F(Registry, BadLinesAreIgnoredButKeptWhenTheFileIsRewritten)
 {
     auto key = RegistryKey::create(RegistryHive::CurrentUser, "K");
     ASSERT_TRUE(key.has_value());
-    const std::string garbage =
-        "Windows Registry Editor Version 5.00\n"
-        "\"a\"=\"1\"\r\n"
-        "\"unterminated=\"x\n"
-        "\"bad escape\"=\"\\t\"\n"
-        "\"trailing\"=\"x\" junk\n"
-        "\n"
-        "\"a\"=\"2\"\n"
-        "\"b\"=\"3\"";
+    const std::string garbage = "Windows Registry Editor Version 5.00\n"
+                                "\"a\"=\"1\"\r\n"
+                                "\"unterminated=\"x\n"
+                                "\"bad escape\"=\"\\t\"\n"
+                                "\"trailing\"=\"x\" junk\n"
+                                "\n"
+                                "\"a\"=\"2\"\n"
+                                "\"b\"=\"3\"";
     WriteText(hkcu() / "K.reg", garbage);
     EXPECT_EQ(key->values().value(), (std::vector<RegistryValue>{{"a", "2"}, {"b", "3"}}));
 
@@ -125,8 +123,7 @@ TEST_F(Registry, BadLinesAreIgnoredButKeptWhenTheFileIsRewritten)
 TEST_F(Registry, KeyNamesThatLeaveTheHiveAreRefused)
 {
     const std::vector<std::string> bad = {
-        "", "\\", "A\\\\B", "A\\", "\\\\A", ".", "..", "A\\.\\B", "A\\..\\..\\B",
-        "A/B", "../A", std::string("A\0B", 3),
+        "", "\\", "A\\\\B", "A\\", "\\\\A", ".", "..", "A\\.\\B", "A\\..\\..\\B", "A/B", "../A", std::string("A\0B", 3),
     };
     for (const std::string& name : bad) {
         SCOPED_TRACE(name);

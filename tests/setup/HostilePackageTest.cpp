@@ -101,12 +101,12 @@ struct Row {
     const char* what;
     std::function<void(SamplePackage&)> change;
     bool installs;
-    std::string folder = ""; // typed, when not the default
+    std::string folder = "";  // typed, when not the default
     std::string group = "Morvan-Software";
     std::function<void(HostilePackageTest&)> before = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
 {
@@ -123,8 +123,8 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
          [](SamplePackage& s) { s.description.entries[0].desktopLinkName = "T\r.lnk"; }, false},
         {"tab in the program group", [](SamplePackage& s) { s.description.programGroup = "Maker\tX\\Y"; }, false},
         {"line break in the install folder", [](SamplePackage& s) { s.description.installFolder = "A\nB"; }, false},
-        {"line break in the program name",
-         [](SamplePackage& s) { s.description.programName = "Tesselino\n/etc"; }, false},
+        {"line break in the program name", [](SamplePackage& s) { s.description.programName = "Tesselino\n/etc"; },
+         false},
         {"DEL in the version", [](SamplePackage& s) { s.description.programVersion = "1\x7f"; }, false},
         {"line break in the registry text",
          [](SamplePackage& s) { s.description.registryText = "x\nHKEY_LOCAL_MACHINE\\Software\\Other"; }, false},
@@ -188,8 +188,8 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
                                      path.starts_with((root / "registry").string());
                 EXPECT_TRUE(allowed) << path;
                 // Menus and desktops take only entries named ".desktop".
-                const bool link = path.starts_with(places.startMenuFolder + "/") ||
-                                  path.starts_with(places.desktopFolder + "/");
+                const bool link =
+                    path.starts_with(places.startMenuFolder + "/") || path.starts_with(places.desktopFolder + "/");
                 if (link && content != "/") {
                     EXPECT_TRUE(path.ends_with(".desktop")) << path;
                 }

@@ -1,6 +1,6 @@
+#include "setup/core/Installer.h"
 #include "platform/Registry.h"
 #include "setup/core/DesktopEntry.h"
-#include "setup/core/Installer.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/SetupTexts.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
@@ -74,8 +74,10 @@ SamplePackage workedExample()
     game.startMenuLinkName = "Tesselino";
     game.desktopLink = true;
     game.desktopLinkName = "Tesselino.lnk";
-    sample.add(game, "\x7f" "ELF game");
-    sample.add(entry("mvuninstall.exe"), "\x7f" "ELF uninstaller");
+    sample.add(game, "\x7f"
+                     "ELF game");
+    sample.add(entry("mvuninstall.exe"), "\x7f"
+                                         "ELF uninstaller");
     return sample;
 }
 
@@ -86,7 +88,7 @@ mode_t modeOf(const std::string& path)
     return info.st_mode & 0777;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(InstallerTest, WorkedExampleGivesTheUninstallDataLineForLine)
 {
@@ -129,7 +131,8 @@ TEST_F(InstallerTest, WorkedExampleGivesTheUninstallDataLineForLine)
         file += line + "\r\n";
     EXPECT_EQ(readText(folder + "mvuninstall.dat"), file);
 
-    EXPECT_EQ(readText(folder + "tesselino.exe"), "\x7f" "ELF game");
+    EXPECT_EQ(readText(folder + "tesselino.exe"), "\x7f"
+                                                  "ELF game");
     EXPECT_EQ(modeOf(folder + "tesselino.exe") & 0100, 0100u);
     auto key = RegistryKey::open(RegistryHive::LocalMachine,
                                  "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino");
@@ -152,10 +155,9 @@ TEST_F(InstallerTest, DestinationFoldersFollowSubfolderFlags)
     for (const std::string& typed : {installFolder(), installFolder().substr(0, installFolder().size() - 1)}) {
         const InstallPlan plan = planInstallation(package, typed, "G", places);
         ASSERT_TRUE(plan.refused.empty()) << describeRefusal(plan.refused.front());
-        EXPECT_EQ(plan.paths, (std::vector<std::string>{installFolder() + "tesselino",
-                                                         installFolder() + "Hilfe/hauptue.html",
-                                                         installFolder() + "mvuninstall.exe",
-                                                         installFolder() + "ignored.txt"}));
+        EXPECT_EQ(plan.paths,
+                  (std::vector<std::string>{installFolder() + "tesselino", installFolder() + "Hilfe/hauptue.html",
+                                            installFolder() + "mvuninstall.exe", installFolder() + "ignored.txt"}));
     }
 
     // The folder is recorded as typed; a backslash from a package separates.
@@ -205,8 +207,8 @@ TEST_F(InstallerTest, CopyWindowCountsFiles)
     Installer installer(package, packagePath(), dialogs, progress);
     ASSERT_TRUE(installer.prepare(installFolder(), "G", places));
     ASSERT_TRUE(installer.copyFiles());
-    EXPECT_EQ(progress.countTexts,
-              (std::vector<std::string>{"Kopiere Datei 1 von 3...", "Kopiere Datei 2 von 3...", "Kopiere Datei 3 von 3..."}));
+    EXPECT_EQ(progress.countTexts, (std::vector<std::string>{"Kopiere Datei 1 von 3...", "Kopiere Datei 2 von 3...",
+                                                             "Kopiere Datei 3 von 3..."}));
     EXPECT_EQ(progress.percents, (std::vector<int>{33, 67, 100}));
     EXPECT_EQ(progress.destinations[1], installFolder() + "Hilfe/hauptue.html");
 }
@@ -228,8 +230,11 @@ TEST_F(InstallerTest, InstalledFilesAndLinksGetTheirRights)
                                  "Type=Application\n"
                                  "Name=Tesselino\n"
                                  "Comment=Link by Morvan\n"
-                                 "Exec=\"" + installFolder() + "tesselino\"\n"
-                                 "Path=" + installFolder().substr(0, installFolder().size() - 1) + "\n");
+                                 "Exec=\"" +
+                                     installFolder() +
+                                     "tesselino\"\n"
+                                     "Path=" +
+                                     installFolder().substr(0, installFolder().size() - 1) + "\n");
     for (const std::string& path : leftovers())
         EXPECT_EQ(path.find(".mvsetup-"), std::string::npos) << path;
 }
@@ -268,7 +273,11 @@ TEST_F(InstallerTest, UnsafeNamesAreRefusedBeforeAnythingIsWritten)
         {"name with a backslash", [](PackageEntry& e) { e.fileName = "..\\b"; }},
         {"dot", [](PackageEntry& e) { e.fileName = "."; }},
         {"dot dot", [](PackageEntry& e) { e.fileName = ".."; }},
-        {"subfolder climbing out", [](PackageEntry& e) { e.useSubfolder = true; e.subfolder = "a\\..\\..\\x"; }},
+        {"subfolder climbing out",
+         [](PackageEntry& e) {
+             e.useSubfolder = true;
+             e.subfolder = "a\\..\\..\\x";
+         }},
         {"start-menu link climbing out", [](PackageEntry& e) { e.startMenuLinkName = "..\\..\\..\\x"; }},
         {"empty start-menu link", [](PackageEntry& e) { e.startMenuLinkName = "\\"; }},
         {"desktop link in a folder", [](PackageEntry& e) { e.desktopLinkName = "sub/x.lnk"; }},
@@ -294,16 +303,16 @@ TEST_F(InstallerTest, UnsafeNamesAreRefusedBeforeAnythingIsWritten)
     }
 
     const Package package = load(SamplePackage());
-    for (const auto& [folder, group] : {std::pair{std::string("relativ/ordner"), std::string("G")},
-                                        std::pair{std::string(""), std::string("G")},
-                                        std::pair{installFolder() + "../x", std::string("G")},
-                                        std::pair{installFolder(), std::string("..\\..\\x")}}) {
+    for (const auto& [folder, group] :
+         {std::pair{std::string("relativ/ordner"), std::string("G")}, std::pair{std::string(""), std::string("G")},
+          std::pair{installFolder() + "../x", std::string("G")},
+          std::pair{installFolder(), std::string("..\\..\\x")}}) {
         ScriptedSetupDialogs refusals;
         Installer installer(package, packagePath(), refusals, progress);
         EXPECT_FALSE(installer.prepare(folder, group, places)) << folder << " " << group;
         EXPECT_EQ(refusals.shown.size(), 1u);
     }
-    EXPECT_EQ(leftovers().size(), 6u); // the three places and their parents only
+    EXPECT_EQ(leftovers().size(), 6u);  // the three places and their parents only
 }
 
 TEST_F(InstallerTest, FailureInTheMiddleRollsEverythingBack)
@@ -409,10 +418,9 @@ TEST_F(InstallerTest, RegistryFailureIsNotCritical)
     EXPECT_FALSE(installer.writeUninstallEntry());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Unkritischer Fehler");
-    EXPECT_EQ(dialogs.shown[0].text,
-              "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\n"
-              "Wahrscheinlich haben Sie nicht die nötigen Rechte.\n"
-              "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator");
+    EXPECT_EQ(dialogs.shown[0].text, "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\n"
+                                     "Wahrscheinlich haben Sie nicht die nötigen Rechte.\n"
+                                     "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator");
     EXPECT_EQ(dialogs.shown[0].icon, SetupIcon::Error);
     ASSERT_TRUE(installer.saveUninstallData());
     // The key comes before the package's own text.

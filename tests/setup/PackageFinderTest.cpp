@@ -18,7 +18,7 @@ void writeTagged(const std::filesystem::path& path, std::uint32_t tag)
     writeFile(path, bytes);
 }
 
-} // namespace
+}  // namespace
 
 TEST(PackageFinder, ListsPackagesWithTheRightTagOnly)
 {

@@ -48,7 +48,7 @@ ignore-subfolder = no
     EXPECT_EQ(p.entries[0].fileName, "tesselino");
     EXPECT_TRUE(p.entries[0].startMenuLink && p.entries[0].desktopLink);
     EXPECT_EQ(p.entries[0].desktopLinkName, "Tesselino.lnk");
-    EXPECT_EQ(p.entries[1].fileName, "hauptue.html"); // taken from the source
+    EXPECT_EQ(p.entries[1].fileName, "hauptue.html");  // taken from the source
     EXPECT_TRUE(p.entries[1].useSubfolder);
     EXPECT_FALSE(p.entries[1].ignoreSubfolder);
     EXPECT_FALSE(p.entries[1].startMenuLink);
@@ -89,9 +89,9 @@ TEST(PackageManifest, BuilderRefusesTextsTooLongForTheirField)
     EXPECT_NE(built.error().message.find("version"), std::string::npos);
 
     description.programVersion = "1";
-    description.programName = "\xE2\x82\xAC"; // the euro sign is one byte in Windows-1252
+    description.programName = "\xE2\x82\xAC";  // the euro sign is one byte in Windows-1252
     EXPECT_TRUE(buildPackage(description, {}));
-    description.programName = "\xD0\x96"; // Cyrillic has none
+    description.programName = "\xD0\x96";  // Cyrillic has none
     EXPECT_FALSE(buildPackage(description, {}));
     description.entries.resize(101);
     EXPECT_FALSE(buildPackage(description, std::vector<std::vector<std::uint8_t>>(101)));

@@ -1,5 +1,5 @@
-#include "setup/core/PackageLayout.h"
 #include "setup/core/PackageReader.h"
+#include "setup/core/PackageLayout.h"
 #include "tests/setup/TestPackages.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void setU32At(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_
     std::memcpy(bytes.data() + offset, &value, 4);
 }
 
-} // namespace
+}  // namespace
 
 TEST(PackageReader, BlockTextStopsAtTheFirstZeroByte)
 {
@@ -47,8 +47,8 @@ TEST(PackageReader, WrittenPackageHasTheFileLayout)
     EXPECT_EQ(bytes[4], 9);
     EXPECT_EQ(std::string(bytes.begin() + 5, bytes.begin() + 14), "Tesselino");
     EXPECT_EQ(bytes[55], 4);
-    EXPECT_EQ(u32At(bytes, 117), 25u); // installFolder
-    EXPECT_EQ(u32At(bytes, 125), 27u); // programGroup
+    EXPECT_EQ(u32At(bytes, 117), 25u);  // installFolder
+    EXPECT_EQ(u32At(bytes, 125), 27u);  // programGroup
     EXPECT_EQ(bytes[134], 1);
     EXPECT_EQ(u32At(bytes, 166), 3u);
     EXPECT_EQ(bytes[246], 1);
@@ -63,9 +63,9 @@ TEST(PackageReader, WrittenPackageHasTheFileLayout)
     const std::size_t blocks = 264;
     EXPECT_EQ(std::string(bytes.begin() + blocks, bytes.begin() + blocks + 25), "Morvan-Software\\Tesselino");
     const std::size_t entryAt = blocks + 25 + 27 + 3;
-    EXPECT_EQ(u32At(bytes, entryAt + 4), 9u);   // fileName
-    EXPECT_EQ(u32At(bytes, entryAt + 20), 9u);  // startMenuLinkName
-    EXPECT_EQ(u32At(bytes, entryAt + 28), 13u); // desktopLinkName
+    EXPECT_EQ(u32At(bytes, entryAt + 4), 9u);    // fileName
+    EXPECT_EQ(u32At(bytes, entryAt + 20), 9u);   // startMenuLinkName
+    EXPECT_EQ(u32At(bytes, entryAt + 28), 13u);  // desktopLinkName
     EXPECT_EQ(bytes[entryAt + 42], 1);
     EXPECT_EQ(bytes[entryAt + 43], 1);
     const std::size_t names = entryAt + 49;
@@ -111,7 +111,8 @@ TEST(PackageReader, ReadsBackWhatWasWritten)
     EXPECT_NE(raw.find("Schl\xFCssel"), std::string::npos);
     const PackageEntry& last = package->entries[2];
     EXPECT_EQ(std::string(bytes.begin() + last.dataOffset, bytes.begin() + last.dataOffset + last.dataSize),
-              "\x7f" "ELF uninstaller");
+              "\x7f"
+              "ELF uninstaller");
 }
 
 TEST(PackageReader, DerivedValues)
@@ -186,7 +187,8 @@ TEST(PackageReader, RefusesWhatIsNotSupported)
         writeFile(folder / "bad.mvs", bytes);
         auto package = readPackage(folder / "bad.mvs");
         ASSERT_FALSE(package) << c.what;
-        EXPECT_NE(package.error().message.find(c.message), std::string::npos) << c.what << ": " << package.error().message;
+        EXPECT_NE(package.error().message.find(c.message), std::string::npos)
+            << c.what << ": " << package.error().message;
     }
 
     // Without the run flag the run file is not looked at.

@@ -49,7 +49,8 @@ struct SamplePackage {
         help.subfolder = " /Hilfe";
         add(help, "<html>Hilfe</html>");
 
-        add(entry("mvuninstall.exe"), "\x7f" "ELF uninstaller");
+        add(entry("mvuninstall.exe"), "\x7f"
+                                      "ELF uninstaller");
     }
 
     void add(const PackageEntry& e, const std::string& content)
@@ -71,4 +72,4 @@ struct SamplePackage {
     }
 };
 
-} // namespace tesselino::setup::testing
+}  // namespace tesselino::setup::testing

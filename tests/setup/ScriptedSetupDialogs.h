@@ -56,4 +56,4 @@ public:
     int cancelAfter = -1;
 };
 
-} // namespace tesselino::setup::testing
+}  // namespace tesselino::setup::testing

@@ -19,7 +19,7 @@ struct Step {
     {
     }
     PageResult result;
-    std::optional<std::string> text; // typed into the page's edit
+    std::optional<std::string> text;  // typed into the page's edit
     int chosen;
 };
 
@@ -108,7 +108,7 @@ protected:
     InstallProgress progress;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SetupWizardTest, NoPackageShowsTheFailurePageOnly)
 {
@@ -167,16 +167,16 @@ TEST_F(SetupWizardTest, BackAndCancelNavigate)
 {
     SamplePackage().writeTo(root / "setup/p.mvs");
     pages.steps = {
-        {PageResult::Next},                    // welcome
-        {PageResult::Next, folder() + "/x"},   // folder
-        {PageResult::Back, "Typed"},           // group: back
-        {PageResult::Back, "/elsewhere"},      // folder: back
-        {PageResult::Cancel},                  // welcome: cancel, No
-        {PageResult::Next},                    // welcome
-        {PageResult::Next, "relativ"},         // folder: refused, shown again with it
-        {PageResult::Back},                    // folder: back
-        {PageResult::Next},                    // welcome
-        {PageResult::Cancel},                  // folder: cancel, Yes
+        {PageResult::Next},                   // welcome
+        {PageResult::Next, folder() + "/x"},  // folder
+        {PageResult::Back, "Typed"},          // group: back
+        {PageResult::Back, "/elsewhere"},     // folder: back
+        {PageResult::Cancel},                 // welcome: cancel, No
+        {PageResult::Next},                   // welcome
+        {PageResult::Next, "relativ"},        // folder: refused, shown again with it
+        {PageResult::Back},                   // folder: back
+        {PageResult::Next},                   // welcome
+        {PageResult::Cancel},                 // folder: cancel, Yes
     };
     dialogs.answers = {false, true};
     EXPECT_FALSE(run());
@@ -184,8 +184,7 @@ TEST_F(SetupWizardTest, BackAndCancelNavigate)
                                                      "folder", "folder", "welcome", "folder"}));
     // A refused folder comes back as typed; any other visit starts from the default again.
     EXPECT_EQ(pages.shownFolders, (std::vector<std::string>{pages.shownFolders[0], pages.shownFolders[0],
-                                                            pages.shownFolders[0], "relativ",
-                                                            pages.shownFolders[0]}));
+                                                            pages.shownFolders[0], "relativ", pages.shownFolders[0]}));
     EXPECT_EQ(pages.defaultFolder, places.programFilesFolder + "/Morvan-Software/Tesselino/");
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].caption, "Setup");

@@ -60,4 +60,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace tesselino::setup::testing
+}  // namespace tesselino::setup::testing

@@ -1,6 +1,6 @@
+#include "setup/core/UninstallData.h"
 #include "setup/core/BackgroundBands.h"
 #include "setup/core/SetupPlaces.h"
-#include "setup/core/UninstallData.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ TEST(UninstallData, NewestEntryOfASectionComesFirst)
     data.record("ordner", "x/");
     data.record("dateien", "b");
     EXPECT_EQ(data.lines(), (std::vector<std::string>{"// Informationen zur Deinstallation",
-                                                      "// Automatisch erzeugt von Morvan-Setup 1.1", "",
-                                                      "[dateien]", "b", "a", "[ordner]", "x/"}));
+                                                      "// Automatisch erzeugt von Morvan-Setup 1.1", "", "[dateien]",
+                                                      "b", "a", "[ordner]", "x/"}));
     EXPECT_EQ(data.entries("dateien"), (std::vector<std::string>{"b", "a"}));
     EXPECT_TRUE(data.entries("registry").empty());
 
@@ -59,10 +59,9 @@ TEST(UninstallData, MergeTakesOverWhatOnlyTheEarlierInstallationMade)
     now.record("dateien", "/p/a");
     now.record("paketname", "P 2");
     now.mergePrevious(earlier);
-    EXPECT_EQ(now.lines(), (std::vector<std::string>{"// Informationen zur Deinstallation",
-                                                     "// Automatisch erzeugt von Morvan-Setup 1.1", "",
-                                                     "[dateien]", "/p/a", "/p/alt/old", "[paketname]", "P 2",
-                                                     "[ordner]", "/p/alt/", "/p/"}));
+    EXPECT_EQ(now.lines(), (std::vector<std::string>{
+                               "// Informationen zur Deinstallation", "// Automatisch erzeugt von Morvan-Setup 1.1", "",
+                               "[dateien]", "/p/a", "/p/alt/old", "[paketname]", "P 2", "[ordner]", "/p/alt/", "/p/"}));
 }
 
 TEST(SetupPlaces, DesktopFolderComesFromUserDirs)

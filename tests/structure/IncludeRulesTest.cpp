@@ -209,8 +209,8 @@ TEST(IncludeRules, EveryIncludePointsDownTheLayers)
         EXPECT_FALSE(from.empty()) << i.file << " lies in a folder without include rules";
         if (from.empty())
             continue;
-        EXPECT_TRUE(MayInclude(from, to)) << i.file << " includes " << i.target << ": " << from
-                                          << " may not use " << (to.empty() ? i.target : to);
+        EXPECT_TRUE(MayInclude(from, to))
+            << i.file << " includes " << i.target << ": " << from << " may not use " << (to.empty() ? i.target : to);
     }
 }
 

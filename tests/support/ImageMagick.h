@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <string>
 #include <vector>
 
 namespace tesselino::testing {
 
 namespace imagemagick_detail {
-
 
 inline void Put32Le(Bytes& b, std::size_t at, std::uint32_t v)
 {
@@ -31,8 +30,8 @@ inline void Append32Be(Bytes& b, std::uint32_t v)
 // Little-endian TIFF with one entry: the orientation.
 inline Bytes Tiff(int orientation)
 {
-    return {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
-            std::uint8_t(orientation), 0, 0, 0, 0, 0, 0, 0};
+    return {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, std::uint8_t(orientation),
+            0,   0,   0,  0, 0, 0, 0};
 }
 
 inline std::uint32_t Crc32(const std::uint8_t* data, std::size_t size)
@@ -82,8 +81,8 @@ inline bool WebpWithExif(Bytes& file, int orientation, int width, int height)
         return false;
     Bytes out = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0};
     const std::uint32_t w = width - 1, h = height - 1;
-    out.insert(out.end(), {0x08, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), std::uint8_t(w >> 16),
-                           std::uint8_t(h), std::uint8_t(h >> 8), std::uint8_t(h >> 16)});
+    out.insert(out.end(), {0x08, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), std::uint8_t(w >> 16), std::uint8_t(h),
+                           std::uint8_t(h >> 8), std::uint8_t(h >> 16)});
     out.insert(out.end(), file.begin() + 12, file.end());
     const Bytes tiff = Tiff(orientation);
     out.insert(out.end(), {'E', 'X', 'I', 'F', 0, 0, 0, 0});

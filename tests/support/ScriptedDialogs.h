@@ -38,14 +38,18 @@ struct ProgressReport {
 
 class ScriptedDialogs : public UserDialogs {
 public:
-    std::deque<DialogAnswer> answers;                   // for messages with more than an OK button
+    std::deque<DialogAnswer> answers;                    // for messages with more than an OK button
     std::deque<std::optional<std::string>> fileAnswers;  // for file and picture dialogs; nullopt = cancel
 
     std::vector<ShownMessage> messages;
     std::vector<ShownFileDialog> fileDialogs;
     std::vector<ProgressReport> progress;
 
-    ScriptedDialogs& answer(DialogAnswer a) { answers.push_back(a); return *this; }
+    ScriptedDialogs& answer(DialogAnswer a)
+    {
+        answers.push_back(a);
+        return *this;
+    }
     ScriptedDialogs& chooseFile(std::optional<std::string> path)
     {
         fileAnswers.push_back(std::move(path));

@@ -75,8 +75,8 @@ protected:
 
     ToolRun makeGame(const std::string& game, std::vector<std::string> extra = {})
     {
-        std::vector<std::string> args = {"new", motifPath, "-o", game, "--size", "20", "--seed", "7",
-                                         "--shapes", shapes};
+        std::vector<std::string> args = {"new", motifPath, "-o", game,       "--size",
+                                         "20",  "--seed",  "7",  "--shapes", shapes};
         args.insert(args.end(), extra.begin(), extra.end());
         return run(args);
     }
@@ -97,13 +97,13 @@ TEST_F(PuzzleTool, HelpAndUsageErrors)
     const std::vector<std::vector<std::string>> wrong = {
         {},
         {"frobnicate"},
-        {"new", motifPath},                                   // no -o
+        {"new", motifPath},  // no -o
         {"new", motifPath, "-o", dir / "x.ppl", "--size", "9"},
         {"new", motifPath, "-o", dir / "x.ppl", "--depth", "zwei"},
         {"info"},
         {"info", "a.ppl", "b.ppl"},
         {"info", "a.ppl", "--quick"},
-        {"mask", "a.ppl", "-o", dir / "m.bmp"},              // no --piece
+        {"mask", "a.ppl", "-o", dir / "m.bmp"},  // no --piece
         {"new", motifPath, "-o"},
     };
     for (const auto& args : wrong) {
@@ -124,11 +124,11 @@ TEST_F(PuzzleTool, BenchCanMeasureLoadingOnePicture)
 TEST_F(PuzzleTool, NewWithASeedIsReproducibleAndInfoDescribesIt)
 {
     const std::string a = dir / "a.ppl", b = dir / "b.ppl";
-    ToolRun made = makeGame(a, {"--depth", "3", "--intensity", "4", "--player", "Jürgen", "--comment", "Zum \"Testen\"",
-                            "--preview"});
+    ToolRun made = makeGame(
+        a, {"--depth", "3", "--intensity", "4", "--player", "Jürgen", "--comment", "Zum \"Testen\"", "--preview"});
     ASSERT_EQ(made.status, 0) << made.err;
-    ASSERT_EQ(makeGame(b, {"--depth", "3", "--intensity", "4", "--player", "Jürgen", "--comment",
-                           "Zum \"Testen\"", "--preview"})
+    ASSERT_EQ(makeGame(b, {"--depth", "3", "--intensity", "4", "--player", "Jürgen", "--comment", "Zum \"Testen\"",
+                           "--preview"})
                   .status,
               0);
     const auto bytesA = ReadFileBytes(a);

@@ -27,9 +27,18 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
-void press(QWidget& w, QPoint at) { sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton); }
-void move(QWidget& w, QPoint at) { sendMouse(w, QEvent::MouseMove, at, Qt::LeftButton); }
-void release(QWidget& w, QPoint at) { sendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton); }
+void press(QWidget& w, QPoint at)
+{
+    sendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+void move(QWidget& w, QPoint at)
+{
+    sendMouse(w, QEvent::MouseMove, at, Qt::LeftButton);
+}
+void release(QWidget& w, QPoint at)
+{
+    sendMouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
 
 void sendKey(QWidget& widget, QEvent::Type type, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
              const QString& text = {})
@@ -90,8 +99,8 @@ TEST_F(ButtonTest, ColourButtonDrawsItsBevelFaceAndFrame)
     button.setCaption(QString());
     button.resize(65, 22);
     QImage image = button.render();
-    EXPECT_EQ(rgbAt(image, 0, 0), 0x000000u);    // outline
-    EXPECT_EQ(rgbAt(image, 2, 2), 0xFFFFFFu);    // raised highlight
+    EXPECT_EQ(rgbAt(image, 0, 0), 0x000000u);  // outline
+    EXPECT_EQ(rgbAt(image, 2, 2), 0xFFFFFFu);  // raised highlight
     EXPECT_EQ(rgbAt(image, 1, 10), 0xFFFFFFu);
     EXPECT_EQ(rgbAt(image, 3, 3), 0xFF0000u);    // face from (3,3)
     EXPECT_EQ(rgbAt(image, 60, 17), 0xFF0000u);  // ...to (W-5,H-5)

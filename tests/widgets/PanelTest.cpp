@@ -34,8 +34,8 @@ TEST_F(PanelTest, TilesOverlapByOnePixel)
     panel.resize(620, 41);
     panel.setTexturbild(positionTexture(100, 100));
     const QImage image = panel.render();
-    EXPECT_EQ(rgbAt(image, 98, 5), 0x620555u);   // end of the first tile, overwritten...
-    EXPECT_EQ(rgbAt(image, 99, 5), 0x000555u);   // ...the second starts one pixel early
+    EXPECT_EQ(rgbAt(image, 98, 5), 0x620555u);  // end of the first tile, overwritten...
+    EXPECT_EQ(rgbAt(image, 99, 5), 0x000555u);  // ...the second starts one pixel early
     EXPECT_EQ(rgbAt(image, 594, 40), 0x002855u);
     EXPECT_EQ(rgbAt(image, 619, 0), 0x190055u);
 }

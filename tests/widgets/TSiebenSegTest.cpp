@@ -76,14 +76,13 @@ TEST_F(TSiebenSegTest, ShowsDigitsAsTheirSegments)
         const char* second;
     };
     const Case cases[] = {
-        {7, true, "0000000", "1110000"},     // leading zero dark
-        {7, false, "1111110", "1110000"},    // "07"
-        {0, true, "0000000", "1111110"},     // a lone zero stays
-        {123, true, "0110000", "1101101"},   // first digits only: "12"
-        {-5, true, "0000001", "1011011"},    // minus sign in front
-        {-15, true, "0110001", "1011011"},   // minus over a digit
-        {48, true, "0110011", "1111111"},
-        {69, false, "1011111", "1111011"},
+        {7, true, "0000000", "1110000"},    // leading zero dark
+        {7, false, "1111110", "1110000"},   // "07"
+        {0, true, "0000000", "1111110"},    // a lone zero stays
+        {123, true, "0110000", "1101101"},  // first digits only: "12"
+        {-5, true, "0000001", "1011011"},   // minus sign in front
+        {-15, true, "0110001", "1011011"},  // minus over a digit
+        {48, true, "0110011", "1111111"},  {69, false, "1011111", "1111011"},
     };
     for (const Case& c : cases) {
         TSiebenSeg seg;

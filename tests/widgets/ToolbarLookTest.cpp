@@ -7,7 +7,6 @@
 
 #include "WidgetTest.h"
 
-
 using namespace tesselino;
 using namespace tesselino::test;
 
@@ -35,9 +34,12 @@ TEST_F(ToolbarLookTest, ButtonsFitTheToolbar)
         const char* picture;
         int left;
     };
-    const Button buttons[] = {{"Neues Spiel", "neuesspiel", 0},         {"Spiel laden", "spielladen", 88},
-                              {"Spiel speichern", "spielspeichern", 160}, {"Kanten-Designer", "kantendesigner", 264},
-                              {"Optionen", "optionen", 360},             {"Hilfe", "hilfe", 510},
+    const Button buttons[] = {{"Neues Spiel", "neuesspiel", 0},
+                              {"Spiel laden", "spielladen", 88},
+                              {"Spiel speichern", "spielspeichern", 160},
+                              {"Kanten-Designer", "kantendesigner", 264},
+                              {"Optionen", "optionen", 360},
+                              {"Hilfe", "hilfe", 510},
                               {"Beenden", "beenden", 560}};
     QList<TFloat*> all;
     for (const Button& b : buttons) {

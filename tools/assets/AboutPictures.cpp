@@ -13,9 +13,9 @@ QImage drawAboutPicture()
     image.fill(Qt::black);
     // The cat's head and chest, as a 3 x 4 grid of pieces of 44 pixels.
     constexpr int kCell = 44, kCols = 3, kRows = 4;
-    const QImage motif = drawCatMotif().copy(QRect(250, 40, 300, 400)).scaled(kCols * kCell, kRows * kCell,
-                                                                               Qt::IgnoreAspectRatio,
-                                                                               Qt::SmoothTransformation);
+    const QImage motif = drawCatMotif()
+                             .copy(QRect(250, 40, 300, 400))
+                             .scaled(kCols * kCell, kRows * kCell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Tabs alternate so that neighbours fit: +1 out, -1 in.
     auto side = [](int col, int row, int k) { return ((col + row + k) % 2) ? 1 : -1; };
     QPainter p(&image);

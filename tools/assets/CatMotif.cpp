@@ -154,7 +154,7 @@ void drawFlower(QPainter& p, QPointF c, double r, const QColor& petal, Random& r
 
 void drawMeadow(QPainter& p, int w, int h, Random& random, double fromY, double toY, int count)
 {
-    const QColor petals[] = {QColor(232, 48, 60), QColor(255, 210, 40), QColor(240, 110, 190), QColor(156, 90, 220),
+    const QColor petals[] = {QColor(232, 48, 60),   QColor(255, 210, 40), QColor(240, 110, 190), QColor(156, 90, 220),
                              QColor(255, 248, 236), QColor(255, 140, 40), QColor(80, 140, 240)};
     for (int i = 0; i < count; ++i) {
         const double y = random.range(fromY, toY);
@@ -319,7 +319,8 @@ void drawCat(QPainter& p, double cx, double top)
         p.drawPath(leg);
         p.setPen(QPen(kStripe, 6, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 3; ++i)
-            p.drawLine(QPointF(cx + side * (58 + i), bodyY + 10 + i * 26), QPointF(cx + side * (72 + i), bodyY + 8 + i * 26));
+            p.drawLine(QPointF(cx + side * (58 + i), bodyY + 10 + i * 26),
+                       QPointF(cx + side * (72 + i), bodyY + 8 + i * 26));
         p.setPen(outline);
         p.setBrush(Qt::NoBrush);
         QPainterPath sides;

@@ -11,7 +11,10 @@
 
 namespace {
 
-int clampByte(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int clampByte(double v)
+{
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 // Draws at every offset that keeps a shape continuous across the edges of a
 // period x period tile.

@@ -194,7 +194,10 @@ QImage quit()
     return image;
 }
 
-bool isWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
+bool isWhite(QRgb c)
+{
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
 
 // A dark rim around every shape: mid-tone colours stay readable on the
 // grey-brown stone of the toolbar.
@@ -249,8 +252,12 @@ QImage greyed(const QImage& active)
 QList<ToolbarIcon> toolbarIcons()
 {
     const std::pair<const char*, std::function<QImage()>> drawings[] = {
-        {"float_neuesspiel", newGame}, {"float_spielladen", loadGame},  {"float_spielspeichern", saveGame},
-        {"float_kantendesigner", edgeDesigner}, {"float_optionen", options}, {"float_hilfe", help},
+        {"float_neuesspiel", newGame},
+        {"float_spielladen", loadGame},
+        {"float_spielspeichern", saveGame},
+        {"float_kantendesigner", edgeDesigner},
+        {"float_optionen", options},
+        {"float_hilfe", help},
         {"float_beenden", quit},
     };
     QList<ToolbarIcon> icons;

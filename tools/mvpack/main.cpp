@@ -14,14 +14,13 @@ using namespace tesselino::setup;
 
 namespace {
 
-const char* const Usage =
-    "Aufruf:\n"
-    "  mvpack build MANIFEST -o PAKET.mvs [--from ORDNER]\n"
-    "  mvpack list PAKET.mvs\n"
-    "\n"
-    "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
-    "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
-    "list:  zeigt Kopf und Dateien eines Pakets.\n";
+const char* const Usage = "Aufruf:\n"
+                          "  mvpack build MANIFEST -o PAKET.mvs [--from ORDNER]\n"
+                          "  mvpack list PAKET.mvs\n"
+                          "\n"
+                          "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
+                          "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
+                          "list:  zeigt Kopf und Dateien eines Pakets.\n";
 
 int usageError(const std::string& message)
 {
@@ -101,7 +100,7 @@ int list(const std::string& path)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

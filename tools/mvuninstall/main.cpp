@@ -12,16 +12,15 @@
 
 namespace {
 
-const char* const Usage =
-    "Aufruf: mvuninstall [--yes]\n"
-    "\n"
-    "Entfernt die Installation, deren mvuninstall.dat im Ordner dieses Programms\n"
-    "liegt: alle aufgezeichneten Dateien und Verknüpfungen, die dabei leer\n"
-    "gewordenen Ordner und den Eintrag in der Registrierung.\n"
-    "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
-    "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
+const char* const Usage = "Aufruf: mvuninstall [--yes]\n"
+                          "\n"
+                          "Entfernt die Installation, deren mvuninstall.dat im Ordner dieses Programms\n"
+                          "liegt: alle aufgezeichneten Dateien und Verknüpfungen, die dabei leer\n"
+                          "gewordenen Ordner und den Eintrag in der Registrierung.\n"
+                          "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
+                          "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

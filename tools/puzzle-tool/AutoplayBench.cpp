@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "game/engine/SilentDialogs.h"
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
@@ -14,6 +13,7 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/play/AutoPlayer.h"
 #include "game/play/PlaySurface.h"
 #include "testkit/Stopwatch.h"
@@ -53,7 +53,8 @@ int RunAutoplayBench(int runs)
         const double cpu = ThreadCpuMs();
         const auto played = AutoPlayer(game, surface).Play();
         const double spentCpu = ThreadCpuMs() - cpu;
-        const double spentWall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+        const double spentWall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
         if (!played)
             return Failed("autoplay: " + played.error().message);
         if (run == 0 || spentCpu < bestCpu)
@@ -61,8 +62,9 @@ int RunAutoplayBench(int runs)
         pieces = game.PieceCount;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "autoplay 1600x1000 s=40 (%d pieces, store to congratulation): %.2f ms (wall %.2f ms)",
-                  pieces, bestCpu, bestWall);
+    std::snprintf(line, sizeof line,
+                  "autoplay 1600x1000 s=40 (%d pieces, store to congratulation): %.2f ms (wall %.2f ms)", pieces,
+                  bestCpu, bestWall);
     std::cout << line << std::endl;
     return 0;
 }

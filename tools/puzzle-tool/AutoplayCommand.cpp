@@ -1,8 +1,8 @@
 // puzzle-tool autoplay: loads a game as the load command does, plays it to
 // its end through the play surface's mouse entry points and saves it with
 // the options it was saved with.
-#include "ToolCommands.h"
 #include "LoadAsTheGame.h"
+#include "ToolCommands.h"
 #include "game/engine/GameState.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/play/AutoPlayer.h"

@@ -1,15 +1,14 @@
 // puzzle-tool bench: the time to generate, save and load the largest puzzle.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <unistd.h>
 
 #include "ToolCommands.h"
-#include "game/engine/SilentDialogs.h"
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
@@ -17,6 +16,7 @@
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/ShuffleIntoStore.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "testkit/BenchMotif.h"
@@ -163,8 +163,8 @@ int RunBench(const ToolArguments& args)
         }
     }
 
-    const std::string folder = (std::filesystem::temp_directory_path() /
-                                ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/bench.ppl";
     SaveOptions options;

@@ -37,7 +37,10 @@ std::string JsonString(const std::string& text)
     return out + "\"";
 }
 
-const char* JsonBool(std::uint8_t b) { return b ? "true" : "false"; }
+const char* JsonBool(std::uint8_t b)
+{
+    return b ? "true" : "false";
+}
 
 // The size of the motif the game would play with, when it can be known
 // without asking: the embedded one, or the file at the motif path when it

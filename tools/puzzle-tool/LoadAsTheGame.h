@@ -6,18 +6,17 @@
 #include <string>
 
 #include "ToolArguments.h"
-#include "game/engine/SilentDialogs.h"
 #include "game/engine/GameState.h"
 #include "game/engine/ShapesFile.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Problem.h"
+#include "platform/ProgramFolder.h"
 
 namespace tesselino::tool {
 
 // The message names the file and what is wrong with it.
-inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args,
-                                                      const std::string& input)
+inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args, const std::string& input)
 {
     // A missing shapes file beside the program leaves the built-in curves, as in the game;
     // one named on the command line must be readable.

@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "ToolCommands.h"
-#include "game/engine/SilentDialogs.h"
 #include "game/engine/GameState.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
+#include "game/engine/SilentDialogs.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
@@ -30,8 +30,8 @@ std::size_t CharacterCount(const std::string& text)
 
 int RunNew(const ToolArguments& args)
 {
-    if (auto ok = args.expect(1, {"output", "size", "depth", "intensity", "seed", "preview", "embed-motif",
-                                  "player", "comment", "shapes"});
+    if (auto ok = args.expect(1, {"output", "size", "depth", "intensity", "seed", "preview", "embed-motif", "player",
+                                  "comment", "shapes"});
         !ok)
         return UsageError(ok.error().message);
     const std::optional<std::string> output = args.value("output");

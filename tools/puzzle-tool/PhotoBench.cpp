@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include "ToolCommands.h"
-#include "game/engine/SilentDialogs.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
-#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
+#include "game/engine/SilentDialogs.h"
 #include "platform/FileBytes.h"
 #include "platform/JpegFile.h"
+#include "platform/LoadPicture.h"
 
 namespace tesselino::tool {
 
@@ -24,7 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
+double Seconds(const timeval& t)
+{
+    return t.tv_sec + t.tv_usec / 1e6;
+}
 
 // A photo-like picture: smooth light with grain, and some sharp edges.
 Picture PhotoMotif(int width, int height)
@@ -103,8 +106,8 @@ int RunPhotoBench(int runs, const std::string& folder)
         pieces = game.PieceCount;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "12 MP JPEG photo to running game (%d pieces): %.2f ms (wall %.2f ms)",
-                  pieces, ourCpu * 1e3, ourWall * 1e3);
+    std::snprintf(line, sizeof line, "12 MP JPEG photo to running game (%d pieces): %.2f ms (wall %.2f ms)", pieces,
+                  ourCpu * 1e3, ourWall * 1e3);
     std::cout << line << std::endl;
 
     double theirCpu = 1e9, theirWall = 1e9;

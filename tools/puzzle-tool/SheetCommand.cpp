@@ -2,8 +2,8 @@
 // question No, and writes the finished picture as the export does.
 #include <iostream>
 
-#include "ToolCommands.h"
 #include "LoadAsTheGame.h"
+#include "ToolCommands.h"
 #include "game/engine/GameState.h"
 #include "game/persistence/ExportFinishedPuzzle.h"
 

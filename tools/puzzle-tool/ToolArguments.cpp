@@ -12,8 +12,7 @@ std::optional<std::string> ToolArguments::value(const std::string& name) const
     return it->second;
 }
 
-Result<void> ToolArguments::expect(std::size_t positional,
-                                                      const std::set<std::string>& options) const
+Result<void> ToolArguments::expect(std::size_t positional, const std::set<std::string>& options) const
 {
     if (Positional.size() < positional)
         return Fail("zu wenige Argumente für " + Command);
@@ -28,8 +27,7 @@ Result<void> ToolArguments::expect(std::size_t positional,
     return {};
 }
 
-Result<std::optional<long long>> ToolArguments::number(const std::string& name, long long min,
-                                                                           long long max) const
+Result<std::optional<long long>> ToolArguments::number(const std::string& name, long long min, long long max) const
 {
     const std::optional<std::string> text = value(name);
     if (!text)
@@ -40,14 +38,13 @@ Result<std::optional<long long>> ToolArguments::number(const std::string& name, 
     if (ec != std::errc() || ptr != end || text->empty())
         return Fail("--" + name + " erwartet eine ganze Zahl, nicht \"" + *text + "\"");
     if (v < min || v > max)
-        return Fail("--" + name + " muss zwischen " + std::to_string(min) + " und " +
-                               std::to_string(max) + " liegen");
+        return Fail("--" + name + " muss zwischen " + std::to_string(min) + " und " + std::to_string(max) + " liegen");
     return std::optional<long long>{v};
 }
 
 Result<ToolArguments> ParseToolArguments(const std::vector<std::string>& args,
-                                                             const std::set<std::string>& valueOptions,
-                                                             const std::set<std::string>& flagOptions)
+                                         const std::set<std::string>& valueOptions,
+                                         const std::set<std::string>& flagOptions)
 {
     ToolArguments parsed;
     bool optionsEnded = false;

@@ -23,14 +23,13 @@ struct ToolArguments {
     // options were given.
     Result<void> expect(std::size_t positional, const std::set<std::string>& options) const;
     // The option as a whole number in min..max; a message when it is not.
-    Result<std::optional<long long>> number(const std::string& name, long long min,
-                                                                long long max) const;
+    Result<std::optional<long long>> number(const std::string& name, long long min, long long max) const;
 };
 
 // valueOptions take a value, flagOptions do not; "-o" is short for "--output".
 // Unknown options and missing values are usage errors.
 Result<ToolArguments> ParseToolArguments(const std::vector<std::string>& args,
-                                                             const std::set<std::string>& valueOptions,
-                                                             const std::set<std::string>& flagOptions);
+                                         const std::set<std::string>& valueOptions,
+                                         const std::set<std::string>& flagOptions);
 
 }  // namespace tesselino::tool

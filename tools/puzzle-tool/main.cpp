@@ -17,8 +17,8 @@ int main(int argc, char** argv)
             return 0;
         }
     auto parsed = ParseToolArguments(
-        args, {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece", "field",
-               "picture"},
+        args,
+        {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece", "field", "picture"},
         {"preview", "embed-motif", "quick"});
     if (!parsed)
         return UsageError(parsed.error().message);

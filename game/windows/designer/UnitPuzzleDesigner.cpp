@@ -4,9 +4,9 @@
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/UserDialogs.h"
 #include "game/windows/kit/CentreOnScreen.h"
-#include "game/windows/kit/ShowHelpTopic.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/kit/ProgramPictures.h"
+#include "game/windows/kit/ShowHelpTopic.h"
 #include "widgets/KitFont.h"
 #include "widgets/TFloat.h"
 #include "widgets/TLabel90.h"
@@ -250,7 +250,10 @@ void TformPuzzleDesigner::PaintBox1MouseMove(int x, int y)
     Draw();
 }
 
-void TformPuzzleDesigner::PaintBox1MouseUp(Qt::MouseButton, int, int) { dragged_ = -1; }
+void TformPuzzleDesigner::PaintBox1MouseUp(Qt::MouseButton, int, int)
+{
+    dragged_ = -1;
+}
 
 void TformPuzzleDesigner::SpinEdit1Change(int value)
 {
@@ -297,8 +300,14 @@ void TformPuzzleDesigner::Button2Click()
     selectCurve(SpinEdit1->value());
 }
 
-void TformPuzzleDesigner::Float1Click() { ShowHelpTopic("kantened"); }
+void TformPuzzleDesigner::Float1Click()
+{
+    ShowHelpTopic("kantened");
+}
 
-void TformPuzzleDesigner::Float2Click() { close(); }
+void TformPuzzleDesigner::Float2Click()
+{
+    close();
+}
 
 }  // namespace tesselino

@@ -2,15 +2,15 @@
 
 #include "game/engine/EngineTexts.h"
 #include "game/engine/GameState.h"
-#include "game/persistence/NewGameSettingsStore.h"
 #include "game/engine/PieceDrawing.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/NewGameSettingsStore.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/FitPicture.h"
-#include "game/windows/kit/ShowHelpTopic.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/kit/ProgramPictures.h"
+#include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
 #include "platform/ProgramFolder.h"
@@ -86,12 +86,9 @@ PaintBox* AddImage(QWidget* parent, const char* name, int x, int y, int w, int h
 }  // namespace
 
 TformNeuSpiel::TformNeuSpiel(const GameState& game, UserDialogs& dialogs, RandomGenerator& random, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(game),
-      dialogs_(dialogs),
-      random_(random),
-      sample_(std::make_unique<GameState>())
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      game_(game), dialogs_(dialogs), random_(random), sample_(std::make_unique<GameState>())
 {
     setObjectName(QStringLiteral("formNeuSpiel"));
     setWindowTitle(QStringLiteral("Neues Spiel..."));
@@ -183,10 +180,22 @@ void TformNeuSpiel::buildControls()
     connect(Timer1_, &QTimer::timeout, this, &TformNeuSpiel::Timer1Timer);
 }
 
-QString TformNeuSpiel::pathText() const { return Edit1_->text(); }
-int TformNeuSpiel::pieceSize() const { return teilegroesseScrollbar_->value(); }
-int TformNeuSpiel::effectDepth() const { return effektTiefeScrollbar_->value(); }
-int TformNeuSpiel::effectIntensity() const { return effektIntensitaetScrollbar_->value(); }
+QString TformNeuSpiel::pathText() const
+{
+    return Edit1_->text();
+}
+int TformNeuSpiel::pieceSize() const
+{
+    return teilegroesseScrollbar_->value();
+}
+int TformNeuSpiel::effectDepth() const
+{
+    return effektTiefeScrollbar_->value();
+}
+int TformNeuSpiel::effectIntensity() const
+{
+    return effektIntensitaetScrollbar_->value();
+}
 
 QString TformNeuSpiel::labelText(const QString& name) const
 {
@@ -331,8 +340,14 @@ void TformNeuSpiel::MVButton1Click()
     accept();
 }
 
-void TformNeuSpiel::MVButton3Click() { reject(); }
+void TformNeuSpiel::MVButton3Click()
+{
+    reject();
+}
 
-void TformNeuSpiel::MVButton2Click() { ShowHelpTopic("neuspiel"); }
+void TformNeuSpiel::MVButton2Click()
+{
+    ShowHelpTopic("neuspiel");
+}
 
 }  // namespace tesselino

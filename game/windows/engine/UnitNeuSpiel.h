@@ -54,8 +54,8 @@ public:
     const QImage& samplePreview() const { return samplePreview_; }
 
     // Handlers, named as the window's events.
-    void Timer1Timer();  // the preview, 300 ms after the window shows
-    void Button1Click();  // "..." beside "Motiv"
+    void Timer1Timer();     // the preview, 300 ms after the window shows
+    void Button1Click();    // "..." beside "Motiv"
     void MVButton1Click();  // "OK"
     void MVButton3Click();  // "Abbruch"
     void MVButton2Click();  // "Hilfe"

@@ -75,9 +75,15 @@ void TformWarten::setAnimationStrip(const QImage& strip)
     showFrame();
 }
 
-int TformWarten::progressPosition() const { return position_; }
+int TformWarten::progressPosition() const
+{
+    return position_;
+}
 
-QString TformWarten::progressText() const { return text_; }
+QString TformWarten::progressText() const
+{
+    return text_;
+}
 
 void TformWarten::ShowProgress(const QString& text, double fraction)
 {

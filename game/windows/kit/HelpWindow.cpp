@@ -43,6 +43,9 @@ void HelpWindow::showPage(const QString& path)
     activateWindow();
 }
 
-QString HelpWindow::shownText() const { return browser_->toPlainText(); }
+QString HelpWindow::shownText() const
+{
+    return browser_->toPlainText();
+}
 
 }  // namespace tesselino

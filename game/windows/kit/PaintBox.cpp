@@ -50,7 +50,10 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 
 // A second press that comes quickly is still a press: pieces are picked up
 // and put down by clicks.
-void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
 
 void PaintBox::wheelEvent(QWheelEvent* event)
 {

@@ -1,7 +1,7 @@
 #include "game/windows/kit/QtUserDialogs.h"
 
-#include <QFileDialog>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -59,7 +59,9 @@ QMessageBox::ButtonRole RoleOf(DialogAnswer answer)
 
 }  // namespace
 
-QtUserDialogs::QtUserDialogs(QWidget* parent) : parent_(parent) {}
+QtUserDialogs::QtUserDialogs(QWidget* parent) : parent_(parent)
+{
+}
 
 QWidget* QtUserDialogs::owner() const
 {

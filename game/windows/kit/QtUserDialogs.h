@@ -13,8 +13,8 @@ namespace tesselino {
 
 class QtUserDialogs : public UserDialogs {
 public:
-    using PictureChooser = std::function<std::optional<std::string>(const std::string& title,
-                                                                     const std::string& initialFolder)>;
+    using PictureChooser =
+        std::function<std::optional<std::string>(const std::string& title, const std::string& initialFolder)>;
     using ProgressSink = std::function<void(const std::string& text, double fraction)>;
 
     explicit QtUserDialogs(QWidget* parent = nullptr);

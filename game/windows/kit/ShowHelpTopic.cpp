@@ -16,7 +16,10 @@ HelpEnvironment& Environment()
     return environment;
 }
 
-bool DesktopOpenerAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(); }
+bool DesktopOpenerAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+}
 
 void Report(const std::string& text)
 {

@@ -18,7 +18,7 @@ struct HelpEnvironment {
     std::function<std::string()> helpFormat;  // the "hilfesystem" value in use
     std::string programFolder;                // with a trailing '/'
     UserDialogs* dialogs = nullptr;
-    QWidget* owner = nullptr;                 // the help window closes with it
+    QWidget* owner = nullptr;  // the help window closes with it
     // Whether the desktop opener can be started at all, and the opener itself.
     std::function<bool()> openerAvailable;
     std::function<Result<void>(const std::string&)> open;

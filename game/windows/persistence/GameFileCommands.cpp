@@ -5,9 +5,9 @@
 #include "game/persistence/ExportFinishedPuzzle.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/play/LoadedGame.h"
 #include "game/windows/persistence/UnitSpeicherOptionen.h"
 #include "game/windows/persistence/UnitSpielLaden.h"
-#include "game/play/LoadedGame.h"
 #include "platform/ProgramFolder.h"
 
 #include <algorithm>

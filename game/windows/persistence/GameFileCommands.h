@@ -22,8 +22,7 @@ std::string& RememberedComment();
 SaveOptions KeptGameTexts(const TformSpeicherOptionen& options);
 // A resumed game's texts go back into the save options; commentShown is
 // the comment it asks to show, remembered as after a load.
-void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts,
-                          const std::string& commentShown);
+void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts, const std::string& commentShown);
 
 // "Spielstand speichern...": file dialog, then the save options, then the
 // file. Without a running game it does nothing. Returns the written path.

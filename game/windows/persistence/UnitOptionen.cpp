@@ -1,13 +1,13 @@
 #include "game/windows/persistence/UnitOptionen.h"
 
-#include "platform/LoadPicture.h"
 #include "game/engine/NewGameCommand.h"
-#include "game/persistence/NewGameSettingsStore.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/NewGameSettingsStore.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/Colour.h"
+#include "platform/LoadPicture.h"
 #include "platform/RasterOps.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
@@ -15,6 +15,7 @@
 #include "widgets/TMVButton.h"
 #include "widgets/TSiebenSeg.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -113,8 +113,9 @@ TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(pa
 
     // "Teilelager"
     auto* page2 = new QWidget;
-    const char* lines[] = {"Hier können Sie die beiden Farben bestimmen,", "aus denen sich der Hintergrund des Teilelagers",
-                           "zusammensetzt.", "Zum Ändern klicken Sie die Farbkästchen an."};
+    const char* lines[] = {"Hier können Sie die beiden Farben bestimmen,",
+                           "aus denen sich der Hintergrund des Teilelagers", "zusammensetzt.",
+                           "Zum Ändern klicken Sie die Farbkästchen an."};
     for (int i = 0; i < 4; ++i)
         AddText(page2, QString::fromUtf8(lines[i]), QRect(8, 8 + 14 * i, 260, 14));
     AddText(page2, QStringLiteral("Erste Farbe"), QRect(40, 92, 100, 20));
@@ -153,7 +154,8 @@ TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(pa
 
     // "Hilfe"
     auto* page4 = new QWidget;
-    AddText(page4, QStringLiteral("Hier können Sie bestimmen, ob Sie die Hilfe im alten oder neuen"), QRect(8, 8, 340, 14));
+    AddText(page4, QStringLiteral("Hier können Sie bestimmen, ob Sie die Hilfe im alten oder neuen"),
+            QRect(8, 8, 340, 14));
     AddText(page4, QStringLiteral("Format anzeigen möchten."), QRect(8, 22, 340, 14));
     auto* group = new QGroupBox(page4);
     group->setObjectName(QStringLiteral("GroupBox1"));
@@ -176,7 +178,8 @@ TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(pa
     PageControl1->addTab(page5, QStringLiteral("Motive"));
 
     const int buttonWidth = 90;
-    MVButton1 = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 240, buttonWidth, 28));
+    MVButton1 =
+        MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 240, buttonWidth, 28));
     MVButton1->setDefault(true);
     MVButton2 = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
                            QRect(left + buttonWidth + 8, 240, buttonWidth, 28));
@@ -293,7 +296,10 @@ void TformOptionen::Button1Click()
     showBackgroundPreview();
 }
 
-void TformOptionen::Image1Click() { Button1Click(); }
+void TformOptionen::Image1Click()
+{
+    Button1Click();
+}
 
 void TformOptionen::choosePanelColour(QPushButton* panel, QColor& colour)
 {
@@ -305,11 +311,20 @@ void TformOptionen::choosePanelColour(QPushButton* panel, QColor& colour)
     showPatternPreview();
 }
 
-void TformOptionen::Panel1Click() { choosePanelColour(Panel1, colour1_); }
+void TformOptionen::Panel1Click()
+{
+    choosePanelColour(Panel1, colour1_);
+}
 
-void TformOptionen::Panel2Click() { choosePanelColour(Panel2, colour2_); }
+void TformOptionen::Panel2Click()
+{
+    choosePanelColour(Panel2, colour2_);
+}
 
-void TformOptionen::TrackBar1Change() { SiebenSeg1->setWert(TrackBar1->value()); }
+void TformOptionen::TrackBar1Change()
+{
+    SiebenSeg1->setWert(TrackBar1->value());
+}
 
 void TformOptionen::MVButton1Click()
 {
@@ -317,8 +332,14 @@ void TformOptionen::MVButton1Click()
     done(QDialog::Accepted);
 }
 
-void TformOptionen::MVButton2Click() { done(QDialog::Rejected); }
+void TformOptionen::MVButton2Click()
+{
+    done(QDialog::Rejected);
+}
 
-void TformOptionen::MVButton3Click() { ShowHelpTopic("optio"); }
+void TformOptionen::MVButton3Click()
+{
+    ShowHelpTopic("optio");
+}
 
 }  // namespace tesselino

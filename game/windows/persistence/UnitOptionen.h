@@ -46,14 +46,14 @@ public:
     const QImage& backgroundPreview() const { return background_; }
     QColor panelColour(int panel) const { return panel == 1 ? colour1_ : colour2_; }
 
-    void Button1Click();  // "..." beside the background picture
-    void Image1Click();  // the background preview, like "..."
-    void Panel1Click();  // "Erste Farbe"
-    void Panel2Click();  // "Zweite Farbe"
+    void Button1Click();     // "..." beside the background picture
+    void Image1Click();      // the background preview, like "..."
+    void Panel1Click();      // "Erste Farbe"
+    void Panel2Click();      // "Zweite Farbe"
     void TrackBar1Change();  // the snap tolerance slider
-    void MVButton1Click();  // "OK"
-    void MVButton2Click();  // "Abbruch"
-    void MVButton3Click();  // "Hilfe"
+    void MVButton1Click();   // "OK"
+    void MVButton2Click();   // "Abbruch"
+    void MVButton3Click();   // "Hilfe"
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;

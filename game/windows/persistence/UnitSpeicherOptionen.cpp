@@ -62,11 +62,11 @@ TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
 
     MVButton1_ = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 200, 90, 28));
     MVButton1_->setDefault(true);
-    MVButton2_ = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
-                            QRect(left + 100, 200, 90, 28));
+    MVButton2_ =
+        MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0), QRect(left + 100, 200, 90, 28));
     MVButton2_->setCancel(true);
-    MVButton3_ = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
-                            QRect(left + 200, 200, 90, 28));
+    MVButton3_ =
+        MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0), QRect(left + 200, 200, 90, 28));
 
     connect(Edit1_, &QLineEdit::textChanged, this, &TformSpeicherOptionen::Edit1Change);
     connect(CheckBox3_, &QCheckBox::toggled, this, &TformSpeicherOptionen::CheckBox3Click);
@@ -120,10 +120,16 @@ void TformSpeicherOptionen::restoreTexts(const SaveOptions& texts)
     CheckBox3Click();
 }
 
-void TformSpeicherOptionen::Edit1Change() { CheckBox3_->setChecked(true); }
+void TformSpeicherOptionen::Edit1Change()
+{
+    CheckBox3_->setChecked(true);
+}
 
 // The second box keeps its checked state; it only follows whether a comment is included.
-void TformSpeicherOptionen::CheckBox3Click() { CheckBox4_->setEnabled(CheckBox3_->isChecked()); }
+void TformSpeicherOptionen::CheckBox3Click()
+{
+    CheckBox4_->setEnabled(CheckBox3_->isChecked());
+}
 
 void TformSpeicherOptionen::MVButton1Click()
 {
@@ -131,8 +137,14 @@ void TformSpeicherOptionen::MVButton1Click()
     done(QDialog::Accepted);
 }
 
-void TformSpeicherOptionen::MVButton2Click() { done(QDialog::Rejected); }
+void TformSpeicherOptionen::MVButton2Click()
+{
+    done(QDialog::Rejected);
+}
 
-void TformSpeicherOptionen::MVButton3Click() { ShowHelpTopic("spiele"); }
+void TformSpeicherOptionen::MVButton3Click()
+{
+    ShowHelpTopic("spiele");
+}
 
 }  // namespace tesselino

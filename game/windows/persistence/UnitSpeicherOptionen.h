@@ -46,7 +46,7 @@ public:
     TMVButton* MVButton3() const { return MVButton3_; }
 
 private:
-    void Edit1Change();  // the comment field
+    void Edit1Change();     // the comment field
     void CheckBox3Click();  // "Kommentar einbinden"
     void MVButton1Click();  // "OK"
     void MVButton2Click();  // "Abbruch"

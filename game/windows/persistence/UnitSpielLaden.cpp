@@ -1,9 +1,9 @@
 #include "game/windows/persistence/UnitSpielLaden.h"
 
-#include "game/windows/kit/CentreOnScreen.h"
 #include "game/engine/FormatPlayTime.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/Settings.h"
+#include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/ProgramFolder.h"
@@ -89,8 +89,8 @@ TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int buttonWidth = (labelWidth - 8) / 3;
-    MVButton1 = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0),
-                           QRect(right, 308, buttonWidth, 28));
+    MVButton1 =
+        MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(right, 308, buttonWidth, 28));
     MVButton1->setDefault(true);
     MVButton2 = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
                            QRect(right + buttonWidth + 4, 308, buttonWidth, 28));
@@ -98,8 +98,8 @@ TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
     MVButton3 = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
                            QRect(right + 2 * (buttonWidth + 4), 308, buttonWidth, 28));
 
-    browser_ = new FolderBrowser(*DriveComboBox1, *DirectoryListBox1, QDir::Hidden,
-                                 [this] { DirectoryListBox1Change(); }, this);
+    browser_ = new FolderBrowser(
+        *DriveComboBox1, *DirectoryListBox1, QDir::Hidden, [this] { DirectoryListBox1Change(); }, this);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TformSpielLaden::ListView1Click);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1DblClick(); });
     connect(MVButton1, &TMVButton::clicked, this, &TformSpielLaden::MVButton1Click);
@@ -146,7 +146,10 @@ bool TformSpielLaden::Execute()
     return accepted_;
 }
 
-void TformSpielLaden::setFolder(const QString& folder) { browser_->setFolder(folder); }
+void TformSpielLaden::setFolder(const QString& folder)
+{
+    browser_->setFolder(folder);
+}
 
 void TformSpielLaden::DirectoryListBox1Change()
 {
@@ -225,8 +228,14 @@ void TformSpielLaden::MVButton1Click()
     done(QDialog::Accepted);
 }
 
-void TformSpielLaden::MVButton2Click() { done(QDialog::Rejected); }
+void TformSpielLaden::MVButton2Click()
+{
+    done(QDialog::Rejected);
+}
 
-void TformSpielLaden::MVButton3Click() { ShowHelpTopic("spiele"); }
+void TformSpielLaden::MVButton3Click()
+{
+    ShowHelpTopic("spiele");
+}
 
 }  // namespace tesselino

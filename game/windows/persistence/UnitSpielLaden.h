@@ -39,11 +39,11 @@ public:
     bool selectFile(const QString& name);
 
     void DirectoryListBox1Change();  // the folder list
-    void ListView1Click();  // selecting a saved game
-    void ListView1DblClick();  // double click: select and "OK"
-    void MVButton1Click();  // "OK"
-    void MVButton2Click();  // "Abbruch"
-    void MVButton3Click();  // "Hilfe"
+    void ListView1Click();           // selecting a saved game
+    void ListView1DblClick();        // double click: select and "OK"
+    void MVButton1Click();           // "OK"
+    void MVButton2Click();           // "Abbruch"
+    void MVButton3Click();           // "Hilfe"
 
     QComboBox* DriveComboBox1 = nullptr;
     QListWidget* DirectoryListBox1 = nullptr;

@@ -9,10 +9,10 @@
 #include "game/persistence/RunningGameKeeper.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
-#include "game/windows/kit/CentreOnScreen.h"
-#include "game/windows/kit/ShowHelpTopic.h"
 #include "game/play/PlaySurface.h"
+#include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/PaintBox.h"
+#include "game/windows/kit/ShowHelpTopic.h"
 #include "game/windows/play/UnitMotivFenster.h"
 #include "game/windows/play/UnitUeber.h"
 #include "platform/ProgramFolder.h"
@@ -63,7 +63,10 @@ void TformMain::setPartners(const MainWindowPartners& partners)
                 [this] { action(QStringLiteral("Motivfenster1"))->setChecked(false); });
 }
 
-QAction* TformMain::action(const QString& name) const { return findChild<QAction*>(name); }
+QAction* TformMain::action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
 
 // ---- settings held by the window and the play surface ----------------------
 
@@ -76,7 +79,10 @@ void TformMain::setGridColours(std::uint32_t colour1, std::uint32_t colour2)
     showStore();
 }
 
-std::string TformMain::backgroundPath() const { return play_->BackgroundPath(); }
+std::string TformMain::backgroundPath() const
+{
+    return play_->BackgroundPath();
+}
 
 void TformMain::setBackgroundPath(const std::string& path)
 {
@@ -85,9 +91,15 @@ void TformMain::setBackgroundPath(const std::string& path)
     showField();
 }
 
-int TformMain::snapTolerance() const { return play_->SnapTolerance(); }
+int TformMain::snapTolerance() const
+{
+    return play_->SnapTolerance();
+}
 
-void TformMain::setSnapTolerance(int pixels) { play_->SetSnapTolerance(pixels); }
+void TformMain::setSnapTolerance(int pixels)
+{
+    play_->SetSnapTolerance(pixels);
+}
 
 // ---- lifecycle ---------------------------------------------------------------
 
@@ -196,8 +208,7 @@ bool TformMain::FormCloseQuery()
 {
     if (!state_.Running)
         return true;
-    return dialogs_.ask("Programm beenden",
-                        "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
+    return dialogs_.ask("Programm beenden", "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
 }
 
 void TformMain::FormClose()
@@ -246,7 +257,10 @@ void TformMain::Timer1Timer()
 
 // ---- commands --------------------------------------------------------------------
 
-void TformMain::NeuesSpiel1Click() { newGame({}); }
+void TformMain::NeuesSpiel1Click()
+{
+    newGame({});
+}
 
 // motifPath, when given, replaces the motif the dialog would offer.
 void TformMain::newGame(const std::string& motifPath)
@@ -275,8 +289,7 @@ void TformMain::newGame(const std::string& motifPath)
     // disk, and nothing reads it before the next new game.
     std::optional<NewGameSettings> chosen;
     auto remember = [&chosen](const NewGameSettings& settings) { chosen = settings; };
-    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog,
-                                        remember);
+    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog, remember);
     if (!made) {
         if (wasRunning && !state_.Running) {  // given up, then cancelled: no game is left
             apply(play_->AbortGame());
@@ -345,7 +358,10 @@ void TformMain::FertigesPuzzleexportieren1Click()
         partners_.exportGame();
 }
 
-void TformMain::Beenden1Click() { close(); }
+void TformMain::Beenden1Click()
+{
+    close();
+}
 
 void TformMain::Motivfenster1Click()
 {
@@ -386,7 +402,10 @@ void TformMain::Optionen1Click()
     helpFormat = values.helpFormat;
 }
 
-void TformMain::Hilfethemen1Click() { ShowHelpTopic("hauptue"); }
+void TformMain::Hilfethemen1Click()
+{
+    ShowHelpTopic("hauptue");
+}
 
 void TformMain::ber1Click()
 {

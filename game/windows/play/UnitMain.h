@@ -17,8 +17,8 @@
 #include "game/engine/NewGameCommand.h"
 #include "game/persistence/GameOptions.h"
 #include "game/persistence/LoadGameFromFile.h"
-#include "game/play/Zoom.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/play/Zoom.h"
 #include "platform/FolderLock.h"
 #include "platform/Problem.h"
 
@@ -102,27 +102,27 @@ public:
     void openFile(const std::string& path);
 
     // Commands of the menus and the toolbar.
-    void NeuesSpiel1Click();  // "&Neues Spiel..."
-    void LaufendesSpielabbrechen1Click();  // "Laufendes Spiel a&bbrechen"
-    void Spielstandladen1Click();  // "Spielstand laden..."
-    void Spielstandspeichern1Click();  // "Spielstand speichern..."
-    void FertigesPuzzleexportieren1Click();  // "Fertiges Puzzle e&xportieren..."
-    void Beenden1Click();  // "&Beenden"
-    void Motivfenster1Click();  // "Motivfenster einblenden"
+    void NeuesSpiel1Click();                    // "&Neues Spiel..."
+    void LaufendesSpielabbrechen1Click();       // "Laufendes Spiel a&bbrechen"
+    void Spielstandladen1Click();               // "Spielstand laden..."
+    void Spielstandspeichern1Click();           // "Spielstand speichern..."
+    void FertigesPuzzleexportieren1Click();     // "Fertiges Puzzle e&xportieren..."
+    void Beenden1Click();                       // "&Beenden"
+    void Motivfenster1Click();                  // "Motivfenster einblenden"
     void AlleEinzelteilezurckinsLAger1Click();  // "Alle Einzelteile zurück ins Lager" (menu)
-    void Vergroessern1Click();  // "Ver&größern"
-    void Verkleinern1Click();  // "Ver&kleinern"
-    void Originalgroesse1Click();  // "&Originalgröße"
-    void GanzesSpielfeld1Click();  // "&Ganzes Spielfeld zeigen"
-    void NurRandteile1Click();  // "Nur &Randteile im Lager"
+    void Vergroessern1Click();                  // "Ver&größern"
+    void Verkleinern1Click();                   // "Ver&kleinern"
+    void Originalgroesse1Click();               // "&Originalgröße"
+    void GanzesSpielfeld1Click();               // "&Ganzes Spielfeld zeigen"
+    void NurRandteile1Click();                  // "Nur &Randteile im Lager"
     // The field view at zoom; keep is a point of feldPaintBox that stays
     // over the same field point (default: the view's centre).
     void setZoom(Zoom zoom, std::optional<QPoint> keep = std::nullopt);
-    void PuzzleteilDesigner1Click();  // "&Kanten-Designer"
-    void Optionen1Click();  // "&Optionen..."
-    void Hilfethemen1Click();  // "&Hilfethemen..."
-    void ber1Click();  // "Ü&ber..."
-    void DiesesTeilzurckinsLager1Click();  // "Dieses Teil zurück ins &Lager" (popup)
+    void PuzzleteilDesigner1Click();            // "&Kanten-Designer"
+    void Optionen1Click();                      // "&Optionen..."
+    void Hilfethemen1Click();                   // "&Hilfethemen..."
+    void ber1Click();                           // "Ü&ber..."
+    void DiesesTeilzurckinsLager1Click();       // "Dieses Teil zurück ins &Lager" (popup)
     void AlleEinzelteilezurckinsLager2Click();  // "Alle &Einzelteile zurück ins Lager" (popup)
 
     void Timer1Timer();  // the clock: panel 3, every 800 ms
@@ -210,7 +210,7 @@ private:
     std::uint32_t gridColour1_ = 0xC0C0C0;
     std::uint32_t gridColour2_ = 0x808080;
     bool shownOnce_ = false;
-    bool shapesFromFile_ = false;               // the curve table was read from the shapes file
+    bool shapesFromFile_ = false;                // the curve table was read from the shapes file
     std::unique_ptr<CurveTable> curvesAtStart_;  // to tell whether the player changed it
 
     TLabel90* Label901_ = nullptr;
@@ -226,7 +226,7 @@ private:
     QTimer* Timer1_ = nullptr;
 
     QString pendingKeepNote_;  // a note given before the window showed
-    bool notKept_ = false;  // a second program: the first one keeps its game
+    bool notKept_ = false;     // a second program: the first one keeps its game
     std::string keepFolder_;
     std::optional<FolderLock> keepLock_;
     std::unique_ptr<KeptGameWriter> keepWriter_;

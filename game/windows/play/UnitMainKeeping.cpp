@@ -34,7 +34,10 @@ namespace tesselino {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Whether the kept file can become the running game without the incompatibility
 // message: the same judgement a load makes, short of looking for the motif.
@@ -86,7 +89,8 @@ void TformMain::KeepRunningGame(const KeptGamePlace& place)
     keepLock_.emplace(std::move(*lock));
     RemoveUnfinishedWrites(place);
     keepWriter_ = std::make_unique<KeptGameWriter>(place.gamePath(), [this](const Result<void>& result) {
-        QMetaObject::invokeMethod(this, [this, result] { keepWritten(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { keepWritten(result); }, Qt::QueuedConnection);
     });
     keeper_ = std::make_unique<RunningGameKeeper>(*keepWriter_);
 
@@ -98,9 +102,7 @@ void TformMain::KeepRunningGame(const KeptGamePlace& place)
         });
     }
     // The session ends: keep the game now; the session manager ends the program.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        KeepNow();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepNow(); });
     // Ended without a close (the session manager's quit): as a close without the question.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!closedOnce_) {

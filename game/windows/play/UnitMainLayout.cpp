@@ -126,8 +126,8 @@ void TformMain::buildToolbar()
          &TformMain::Spielstandladen1Click},
         {"Float4", "Spiel speichern", 160, ProgramPictureName::ToolSave, ProgramPictureName::ToolSaveInactive,
          &TformMain::Spielstandspeichern1Click},
-        {"Float7", "Kanten-Designer", 264, ProgramPictureName::ToolDesigner,
-         ProgramPictureName::ToolDesignerInactive, &TformMain::PuzzleteilDesigner1Click},
+        {"Float7", "Kanten-Designer", 264, ProgramPictureName::ToolDesigner, ProgramPictureName::ToolDesignerInactive,
+         &TformMain::PuzzleteilDesigner1Click},
         {"Float6", "Optionen", 360, ProgramPictureName::ToolOptions, ProgramPictureName::ToolOptionsInactive,
          &TformMain::Optionen1Click},
         {"Float5", "Hilfe", 0, ProgramPictureName::ToolHelp, ProgramPictureName::ToolHelpInactive,
@@ -155,7 +155,10 @@ void TformMain::buildToolbar()
     }
 }
 
-TFloat* TformMain::toolbarButton(const QString& name) const { return Texturpanel1_->findChild<TFloat*>(name); }
+TFloat* TformMain::toolbarButton(const QString& name) const
+{
+    return Texturpanel1_->findChild<TFloat*>(name);
+}
 
 void TformMain::alignToolbarButtons()
 {
@@ -184,8 +187,8 @@ void TformMain::buildMenus()
     datei->addSeparator();
     add(datei, "Spielstandladen1", QStringLiteral("Spielstand laden..."), &TformMain::Spielstandladen1Click,
         QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(datei, "Spielstandspeichern1", QStringLiteral("Spielstand speichern..."),
-        &TformMain::Spielstandspeichern1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    add(datei, "Spielstandspeichern1", QStringLiteral("Spielstand speichern..."), &TformMain::Spielstandspeichern1Click,
+        QKeySequence(Qt::CTRL | Qt::Key_S));
     datei->addSeparator();
     add(datei, "FertigesPuzzleexportieren1", QStringLiteral("Fertiges Puzzle e&xportieren..."),
         &TformMain::FertigesPuzzleexportieren1Click);

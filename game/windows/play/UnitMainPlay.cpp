@@ -89,8 +89,7 @@ void TformMain::connectPlaySurface()
     teilePaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
         keepBeforePickUp();
         const auto button = PlayButton(b);
-        apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y,
-                                            repositoryScrollbar_->value()));
+        apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y, repositoryScrollbar_->value()));
     };
 
     connect(xscrollTeileX_, &QScrollBar::valueChanged, this,
@@ -101,7 +100,10 @@ void TformMain::connectPlaySurface()
             [this](int position) { apply(play_->SetStoreScroll(position)); });
 }
 
-void TformMain::showField() { feldPaintBox_->repaint(); }
+void TformMain::showField()
+{
+    feldPaintBox_->repaint();
+}
 
 void TformMain::showStore()
 {
@@ -190,16 +192,24 @@ void TformMain::writeZoomStatus()
                         QString::fromUtf8(kZoomSuffix));
 }
 
-void TformMain::Vergroessern1Click() { setZoom(ZoomIn(play_->zoom())); }
+void TformMain::Vergroessern1Click()
+{
+    setZoom(ZoomIn(play_->zoom()));
+}
 
-void TformMain::Verkleinern1Click() { setZoom(ZoomOut(play_->zoom())); }
+void TformMain::Verkleinern1Click()
+{
+    setZoom(ZoomOut(play_->zoom()));
+}
 
-void TformMain::Originalgroesse1Click() { setZoom({1, 1}); }
+void TformMain::Originalgroesse1Click()
+{
+    setZoom({1, 1});
+}
 
 void TformMain::GanzesSpielfeld1Click()
 {
-    setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth,
-                      GameState::FieldHeight));
+    setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth, GameState::FieldHeight));
     // The whole field fits: it is shown from its corner.
     apply(play_->SetFieldScroll(0, 0));
     const QSignalBlocker blockX(xscrollTeileX_);

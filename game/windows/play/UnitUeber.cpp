@@ -49,11 +49,14 @@ void AddLine(QWidget* parent, int x, int y, int length)
 
 }  // namespace
 
-QString TformUeber::homepage() { return QStringLiteral(TESSELINO_HOMEPAGE_URL); }
+QString TformUeber::homepage()
+{
+    return QStringLiteral(TESSELINO_HOMEPAGE_URL);
+}
 
 TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("formUeber"));
     setWindowTitle(QStringLiteral("Über Tesselino..."));
@@ -76,9 +79,10 @@ TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
 
     AddText(this, QStringLiteral("Tesselino"), 40, 24, kitFontPixels(36, true));
     AddText(this, QStringLiteral("Version 1.02"), 40, 90, kitFont(10, true));
-    AddText(this, QStringLiteral("Das Puzzlespiel mit Ihren eigenen Bildern:\n"
-                                 "Motiv wählen, in bis zu 20000 Teile zerschneiden\n"
-                                 "und Stück für Stück wieder zusammensetzen."),
+    AddText(this,
+            QStringLiteral("Das Puzzlespiel mit Ihren eigenen Bildern:\n"
+                           "Motiv wählen, in bis zu 20000 Teile zerschneiden\n"
+                           "und Stück für Stück wieder zusammensetzen."),
             40, 120, kitFont(9));
     AddText(this, QStringLiteral("Morvan-Software"), 40, 200, kitFont(9, true));
     AddLine(this, 40, 80, 313);

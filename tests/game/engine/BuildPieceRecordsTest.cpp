@@ -29,7 +29,10 @@ void SetGrid(GameState& game, int columns, int rows, int s)
     game.MotifPicture = Picture(columns * s, rows * s, 24);
 }
 
-int Mirror(int r) { return r == 0 ? 0 : (r & 64 ? r - 64 : r + 64); }
+int Mirror(int r)
+{
+    return r == 0 ? 0 : (r & 64 ? r - 64 : r + 64);
+}
 
 }  // namespace
 
@@ -59,7 +62,7 @@ TEST(BuildPieceRecords, BordersAreStraightAndNeighboursShareMirroredCurves)
     GameState game;
     SetGrid(game, 7, 4, 10);
     game.MotifPicture = Picture(7 * 10 + 9, 4 * 10 + 3, 24);  // remainders cut no extra cells
-    SetCurves(game, 80);  // only 1..63 can be named
+    SetCurves(game, 80);                                      // only 1..63 can be named
     RandomGenerator random(3);
     ASSERT_TRUE(BuildPieceRecords(game, random));
     ASSERT_EQ(game.PieceCount, 28);

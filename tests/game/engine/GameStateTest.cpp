@@ -12,9 +12,10 @@ namespace {
 
 TEST(PieceGeometry, MarginAndBoxFollowTheCellSide)
 {
-    const struct { int s, m, b; } cases[] = {
-        {10, 4, 18}, {25, 9, 43}, {50, 18, 86}, {75, 27, 129},
-        {80, 29, 138}, {100, 36, 172}, {120, 43, 206},
+    const struct {
+        int s, m, b;
+    } cases[] = {
+        {10, 4, 18}, {25, 9, 43}, {50, 18, 86}, {75, 27, 129}, {80, 29, 138}, {100, 36, 172}, {120, 43, 206},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PieceMarginFor(c.s), c.m) << "s = " << c.s;
@@ -59,7 +60,9 @@ TEST(GameState, StartsWithTheValuesBeforeTheFirstGame)
 
 TEST(GameState, GridComesFromTheMotifWidthAndHeight)
 {
-    const struct { int w, h, s, columns, rows; } cases[] = {
+    const struct {
+        int w, h, s, columns, rows;
+    } cases[] = {
         {1600, 1200, 10, 160, 120},
         {1000, 700, 120, 8, 5},
         {1030, 790, 50, 20, 15},

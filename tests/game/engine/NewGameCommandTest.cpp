@@ -59,9 +59,8 @@ TEST(CheckNewGameChoice, TheDialogsLimitsAndTheirNotices)
         const char* message;
     };
     const Case cases[] = {
-        {0, 0, 50, kNoMotif},          {1601, 100, 10, kTooLarge},  {100, 1201, 120, kTooLarge},
-        {100, 100, 60, kPieceCount},   {100, 100, 50, ""},          {1600, 1200, 10, ""},
-        {1600, 1200, 11, ""},          {1000, 700, 120, ""},
+        {0, 0, 50, kNoMotif}, {1601, 100, 10, kTooLarge}, {100, 1201, 120, kTooLarge}, {100, 100, 60, kPieceCount},
+        {100, 100, 50, ""},   {1600, 1200, 10, ""},       {1600, 1200, 11, ""},        {1000, 700, 120, ""},
     };
     for (const Case& c : cases) {
         const Picture motif(c.width, c.height, 24);
@@ -238,7 +237,7 @@ TEST_F(NewGame, AnEmptyCurveTableGetsTheBuiltInPair)
 {
     game.Curves.Clear();
     EXPECT_TRUE(RunNewGameCommand(
-        game, dialogs, random, {}, [&](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; },
-        {}));
+        game, dialogs, random, {},
+        [&](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; }, {}));
     EXPECT_EQ(game.Curves.CurveCount(), 2);
 }

@@ -209,7 +209,10 @@ TEST(ReliefShader, EqualsTheReferenceForUnusualSettings)
     std::mt19937 random(99);
     const Picture mask = RandomMask(random, 25, 17);
     const Picture picture = RandomPicture(random, 25, 17);
-    const struct { int depth; double c; } cases[] = {{0, 0.1}, {-3, 0.1}, {11, 0.04}, {13, 0.29}, {2, -0.05}, {4, 1.0}};
+    const struct {
+        int depth;
+        double c;
+    } cases[] = {{0, 0.1}, {-3, 0.1}, {11, 0.04}, {13, 0.29}, {2, -0.05}, {4, 1.0}};
     for (const auto& s : cases)
         ExpectSamePixels(ReliefShader(s.depth, s.c).Apply(picture, mask),
                          ApplyReliefReference(picture, mask, s.depth, s.c), "d=" + std::to_string(s.depth));

@@ -48,8 +48,8 @@ inline bool SegmentsMeet(Vec p, Vec q, Vec r, Vec s)
         return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
                c.y <= std::max(a.y, b.y);
     };
-    return (d1 == 0 && onSegment(r, s, p)) || (d2 == 0 && onSegment(r, s, q)) ||
-           (d3 == 0 && onSegment(p, q, r)) || (d4 == 0 && onSegment(p, q, s));
+    return (d1 == 0 && onSegment(r, s, p)) || (d2 == 0 && onSegment(r, s, q)) || (d3 == 0 && onSegment(p, q, r)) ||
+           (d4 == 0 && onSegment(p, q, s));
 }
 
 inline bool CrossesItself(const std::vector<Vec>& line)

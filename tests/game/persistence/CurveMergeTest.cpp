@@ -36,8 +36,8 @@ TEST(CurveMerge, AFileWithABCDIntoATableWithACDAppendsBAndRenumbers)
     EXPECT_TRUE(plan->AddsCurves);
     EXPECT_EQ(plan->Table, Table({A, C, D, B}));
     EXPECT_EQ(plan->NewNumber, (std::vector<std::int32_t>{0, 1, 4, 2, 3}));
-    const std::pair<int, int> expected[] = {{0, 0}, {1, 1}, {65, 65}, {2, 4}, {66, 68},
-                                            {3, 2}, {67, 66}, {4, 3},  {68, 67}};
+    const std::pair<int, int> expected[] = {{0, 0}, {1, 1},   {65, 65}, {2, 4},  {66, 68},
+                                            {3, 2}, {67, 66}, {4, 3},   {68, 67}};
     for (auto [from, to] : expected)
         EXPECT_EQ(RemapEdgeReference(from, plan->NewNumber), to) << from;
 }

@@ -103,8 +103,7 @@ TEST_F(SaveLoad, TheSavedHeaderDescribesTheGame)
     game.EffectIntensity = 0.29;
     clock.now += 1234;
     const std::string path = dir / "g.ppl";
-    ASSERT_TRUE(SaveGameToFile(game, {std::string(40, 'n'), std::string(70, 'c'), false, true, true, false},
-                               path));
+    ASSERT_TRUE(SaveGameToFile(game, {std::string(40, 'n'), std::string(70, 'c'), false, true, true, false}, path));
     auto header = ReadSavedGameHeader(path);
     ASSERT_TRUE(header);
     EXPECT_EQ(HeaderText(header->PlayerName), std::string(40, 'n'));  // the dialog keeps names short
@@ -331,7 +330,8 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
     StartSmallGame(game, motifPath);
     EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, dir.path().string()).empty());
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].text, "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
     EXPECT_EQ(dialogs.messages[1].text,
               "Das Spiel ist nicht beendet.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
     for (const ShownMessage& m : dialogs.messages) {

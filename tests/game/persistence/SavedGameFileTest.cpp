@@ -63,9 +63,9 @@ TEST(SavedGameFile, BlocksFollowEachOtherWithoutGaps)
     EXPECT_EQ(bytes[454], 1);  // motif included
     EXPECT_EQ(bytes[b.preview], 'B');
     EXPECT_EQ(bytes[b.motif], 'B');
-    EXPECT_EQ(bytes[b.pieces + 4], 1);                // EdgeRight of piece 1
-    EXPECT_EQ(bytes[b.field + 57], 2);                // PieceNo of field record 2
-    EXPECT_EQ(bytes[b.store], 4);                     // first store entry
+    EXPECT_EQ(bytes[b.pieces + 4], 1);  // EdgeRight of piece 1
+    EXPECT_EQ(bytes[b.field + 57], 2);  // PieceNo of field record 2
+    EXPECT_EQ(bytes[b.store], 4);       // first store entry
     EXPECT_EQ(std::memcmp(bytes.data() + b.shapes, "MVPZ\1\1\1\1x\0\0\0\0\0\0\0\2\0\0\0", 20), 0);
     EXPECT_EQ(bytes[b.shapes + 20], ' ');
 }
@@ -99,8 +99,7 @@ TEST(SavedGameFile, TruncationAtAnyBlockBoundaryIsRefused)
     const std::vector<std::uint8_t> bytes = SerializeSavedGame(game);
     const Blocks b = BlockOffsets(game);
     for (std::size_t cut : {std::size_t{0}, std::size_t{458}, b.preview, b.preview + 13, b.motif, b.motif + 60,
-                            b.pieces, b.field - 1, b.field, b.store, b.shapes, b.shapes + 20, b.curves,
-                            b.end - 1}) {
+                            b.pieces, b.field - 1, b.field, b.store, b.shapes, b.shapes + 20, b.curves, b.end - 1}) {
         std::vector<std::uint8_t> cutBytes(bytes.begin(), bytes.begin() + cut);
         auto result = Judge(cutBytes);
         ASSERT_FALSE(result) << "cut at " << cut;
@@ -147,10 +146,10 @@ TEST(SavedGameFile, DamagedFilesAreRefusedWithTheReason)
              Poke<std::int32_t>(f, b.field + 57 + 20, 1);  // 2 top -> 1
          },
          "not its neighbour"},
-        {"an edge naming a missing curve", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 3); }, "edge reference 3"},
+        {"an edge naming a missing curve", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 3); },
+         "edge reference 3"},
         {"an edge reference of 64", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 64); }, "edge reference 64"},
-        {"neighbours not sharing a side",
-         [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 2); }, "do not share"},
+        {"neighbours not sharing a side", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 2); }, "do not share"},
         {"a straight inner side", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 4, 0); }, "straight"},
         {"a piece in the wrong cell", [&](auto& f) { Poke<std::int32_t>(f, b.pieces + 28 + 20, 0); }, "cell"},
         {"segment size 0", [](auto& f) { Poke<std::int32_t>(f, 429, 0); }, "segment size 0"},

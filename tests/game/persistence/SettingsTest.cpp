@@ -28,10 +28,7 @@ protected:
         ::unsetenv("MORVAN_REGISTRY_ROOT");
         SetProgramFolder("");
     }
-    fs::path keyFile() const
-    {
-        return root.path() / "HKEY_CURRENT_USER/Software/Morvan-Software/Puzzle/Daten.reg";
-    }
+    fs::path keyFile() const { return root.path() / "HKEY_CURRENT_USER/Software/Morvan-Software/Puzzle/Daten.reg"; }
 
     TempFolder root;
 };
@@ -68,9 +65,9 @@ TEST_F(Settings, StoredValuesWinUnlessEmptyOrNoNumber)
     EXPECT_EQ(ReadColourSetting("Gitterfarbe1"), 255u);
 
     const std::pair<const char*, int> stored[] = {
-        {"", 25}, {"30", 30}, {"+31", 31}, {"-5", -5}, {"2147483647", 2147483647},
-        {"2147483648", 25}, {"12a", 25}, {" 7", 25}, {"7 ", 25}, {"+-1", 25}, {"0x10", 25},
-        {"-", 25}, {"1.5", 25},
+        {"", 25},           {"30", 30},  {"+31", 31}, {"-5", -5}, {"2147483647", 2147483647},
+        {"2147483648", 25}, {"12a", 25}, {" 7", 25},  {"7 ", 25}, {"+-1", 25},
+        {"0x10", 25},       {"-", 25},   {"1.5", 25},
     };
     for (const auto& [text, expected] : stored) {
         ASSERT_TRUE(WriteSetting("Rasterung", text).has_value());

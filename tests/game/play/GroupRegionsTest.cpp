@@ -64,7 +64,8 @@ struct RealGame {
     void Place(int pieceNo, int x, int y)
     {
         const int position = static_cast<int>(std::find(&game->Store[1], &game->Store[1] + game->StoreCount, pieceNo) -
-                                              &game->Store[1]) + 1;
+                                              &game->Store[1]) +
+                             1;
         ASSERT_LE(position, game->StoreCount);
         const int scroll = (position - 1) * b();
         surface->SetStoreScroll(scroll);
@@ -179,11 +180,13 @@ TEST(GroupRegions, StayTheUnionOfTheirPiecesWhateverOrderGroupsJoinIn)
                 moved = true;
                 const int k = std::uniform_int_distribution<int>(1, g.game->FieldCount)(rng);
                 const Point solved = g.Solved(g.game->Field[k].PieceNo);
-                g.MoveGroup(k, solved.x - g.game->Field[k].X + jitter(rng), solved.y - g.game->Field[k].Y + jitter(rng));
+                g.MoveGroup(k, solved.x - g.game->Field[k].X + jitter(rng),
+                            solved.y - g.game->Field[k].Y + jitter(rng));
             }
             ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
             if (moved || ++placed % 4 == 0) {
-                ASSERT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference)) << "after piece " << p;
+                ASSERT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference))
+                    << "after piece " << p;
             }
         }
         // Everything home: one group, the finished picture.

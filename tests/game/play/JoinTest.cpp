@@ -31,15 +31,15 @@ TEST(FindConnection, FitsOnlyTheTrueNeighbourWithinTheTolerance)
         int column, row, dx, dy;
         Connection expected;
     } cases[] = {
-        {2, 1, 50 + 24, 24, {1, Direction::Left}},    // right neighbour, 24 off on both axes
-        {2, 1, 50 + 25, 0, {}},                       // 25 off horizontally
-        {2, 1, 50, -25, {}},                          // 25 off vertically
+        {2, 1, 50 + 24, 24, {1, Direction::Left}},  // right neighbour, 24 off on both axes
+        {2, 1, 50 + 25, 0, {}},                     // 25 off horizontally
+        {2, 1, 50, -25, {}},                        // 25 off vertically
         {0, 1, -50, 0, {1, Direction::Right}},
         {1, 2, 0, 50, {1, Direction::Top}},
         {1, 0, -3, -50 + 7, {1, Direction::Bottom}},
-        {1, 0, 0, 50, {}},   // the piece above dropped below: wrong side
-        {2, 2, 50, 0, {}},   // right place, but not the neighbour's row
-        {1, 3, 0, 50, {}},   // two rows down
+        {1, 0, 0, 50, {}},  // the piece above dropped below: wrong side
+        {2, 2, 50, 0, {}},  // right place, but not the neighbour's row
+        {1, 3, 0, 50, {}},  // two rows down
     };
     for (const auto& c : cases) {
         auto game = MakeGridGame(4, 4, 50);

@@ -269,7 +269,7 @@ TEST_F(MouseRulesTest, AFieldShownEmptyIsNotRedrawnButAFieldWithRecordsIs)
 {
     StartGame(3, 2, 20);
     Place(1, 100, 100);
-    game->FieldCount = 0;  // the new game command emptied the field and showed it
+    game->FieldCount = 0;                             // the new game command emptied the field and showed it
     game->FieldPicture.setPixel(300, 300, 0x123456);  // stands for what that showed
     SurfaceResponse r = surface->GameReplaced(true);
     EXPECT_FALSE(r.showField);

@@ -65,8 +65,7 @@ TEST_F(PaintingTest, TheEdgeFilterShowsTakesAndCountsOnlyPiecesWithAStraightSide
     // 4 x 3: pieces 6 and 7 are the inner ones; the strip holds 1..12.
     StartGame(4, 3, 20);
     for (int p : {6, 7})
-        game->Pieces[p].EdgeTop = game->Pieces[p].EdgeRight = game->Pieces[p].EdgeBottom =
-            game->Pieces[p].EdgeLeft = 1;
+        game->Pieces[p].EdgeTop = game->Pieces[p].EdgeRight = game->Pieces[p].EdgeBottom = game->Pieces[p].EdgeLeft = 1;
     surface->SetStoreViewSize(3 * b(), b());
     const SurfaceResponse on = surface->SetEdgePiecesOnly(true);
     EXPECT_TRUE(on.showStore);

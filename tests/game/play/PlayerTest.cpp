@@ -38,7 +38,9 @@ TEST_F(PlayerTest, AStoreClickPutsThePieceIntoTheHandOverTheFieldCentre)
 TEST_F(PlayerTest, StoreClicksThatHitNothingTakeNothing)
 {
     StartGame(3, 2, 20);  // m = 7: the box corners are outside the square pieces
-    const struct { int x, y; } misses[] = {{2, 2}, {b() - 2, b() - 3}, {6 * b() + 5, b() / 2}};
+    const struct {
+        int x, y;
+    } misses[] = {{2, 2}, {b() - 2, b() - 3}, {6 * b() + 5, b() / 2}};
     for (const auto& miss : misses) {
         const SurfaceResponse r = surface->teilePaintBoxMouseDown(MouseButton::Left, miss.x, miss.y, 0);
         EXPECT_FALSE(r.pointer);
@@ -140,8 +142,8 @@ TEST_F(PlayerTest, JoiningGroupsAndCompletingThePuzzleCongratulatesOnce)
 TEST_F(PlayerTest, ALiftedPieceVanishesAndThePieceAboveItStays)
 {
     StartGame(3, 2, 20);
-    Place(1, 100, 100);  // A, below
-    Place(6, 110, 108);  // B, above, overlapping A's cell
+    Place(1, 100, 100);                        // A, below
+    Place(6, 110, 108);                        // B, above, overlapping A's cell
     const int bx = 110 + m(), by = 108 + m();  // B's cell corner
     EXPECT_EQ(FieldPixel(bx + 1, by + 1), PieceColour(6));
     EXPECT_EQ(FieldPixel(100 + m() + 1, 100 + m() + 1), PieceColour(1));

@@ -60,16 +60,15 @@ protected:
         // Field points the pointer goes to. Drops that do not snap use
         // multiples of 12, which every zoom can point at exactly.
         const Move moves[] = {
-            {Take, 1, 0},    {Drop, 144, 144},  // alone at (127, 127)
-            {Take, 2, 0},    {Drop, 168, 141},  // snaps right of 1
-            {Take, 6, 0},    {Drop, 166, 165},  // snaps below 2
-            {Take, 5, 0},    {Drop, 360, 240},  // alone at (343, 223)
-            {Pick, 144, 144}, {Drop, 363, 222},  // the group of 1 joins 5 above and left
-            {Scroll, 30, 24},
-            {Take, 3, 0},    {Drop, 402, 219},  // snaps right of 2
-            {Take, 12, 0},   {Drop, 456, 348},  // alone
-            {Popup, 456, 348}, {Return, 0, 0},   // back to the store
-            {Popup, 360, 220},                    // a joined piece: no return
+            {Take, 1, 0},      {Drop, 144, 144},                    // alone at (127, 127)
+            {Take, 2, 0},      {Drop, 168, 141},                    // snaps right of 1
+            {Take, 6, 0},      {Drop, 166, 165},                    // snaps below 2
+            {Take, 5, 0},      {Drop, 360, 240},                    // alone at (343, 223)
+            {Pick, 144, 144},  {Drop, 363, 222},                    // the group of 1 joins 5 above and left
+            {Scroll, 30, 24},  {Take, 3, 0},     {Drop, 402, 219},  // snaps right of 2
+            {Take, 12, 0},     {Drop, 456, 348},                    // alone
+            {Popup, 456, 348}, {Return, 0, 0},                      // back to the store
+            {Popup, 360, 220},                                      // a joined piece: no return
         };
         Snapshot snap;
         for (const Move& m : moves) {
@@ -100,8 +99,7 @@ protected:
             case Scroll: {
                 const Point from{kWidth / 2, kHeight / 2};
                 surface->feldPaintBoxMouseDown(MouseButton::Right, from.x, from.y, sc.x, sc.y);
-                const SurfaceResponse r =
-                    surface->feldPaintBoxMouseMove(from.x + m.a, from.y + m.b, sc.x, sc.y);
+                const SurfaceResponse r = surface->feldPaintBoxMouseMove(from.x + m.a, from.y + m.b, sc.x, sc.y);
                 // Twice the hand's way, in field pixels, within the range.
                 const Point max = surface->FieldScrollMax();
                 const Point expected{std::min(max.x, 2 * zoom.toField(m.a)), std::min(max.y, 2 * zoom.toField(m.b))};
@@ -122,9 +120,7 @@ protected:
                 }
                 break;
             }
-            case Return:
-                surface->ReturnPopupPiece();
-                break;
+            case Return: surface->ReturnPopupPiece(); break;
             }
             ExpectViewUpToDate();
         }
@@ -190,7 +186,9 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
     const struct {
         Point scroll;
         Rect part;
-    } cases[] = {{{0, 0}, {0, 0, 240, 180}}, {{17, 5}, {3, 7, 101, 66}}, {{-9, -4}, {0, 0, 240, 180}},
+    } cases[] = {{{0, 0}, {0, 0, 240, 180}},
+                 {{17, 5}, {3, 7, 101, 66}},
+                 {{-9, -4}, {0, 0, 240, 180}},
                  {{290, 199}, {0, 0, 40, 30}}};
     for (const Zoom& zoom : kZoomSteps) {
         for (const auto& c : cases) {

@@ -35,12 +35,12 @@ TEST(FuzzFoundPackages, ASubfolderThatIsDotDotOnceItsSpacesGoIsRefused)
     places.programFilesFolder = "/opt";
     places.startMenuFolder = "/menu";
     places.desktopFolder = "/desktop";
-    const auto plan = planInstallation(*package, defaultInstallFolder(*package, places),
-                                       package->defaultProgramGroup(), places);
+    const auto plan =
+        planInstallation(*package, defaultInstallFolder(*package, places), package->defaultProgramGroup(), places);
     std::string all;
     for (const RefusedText& refused : plan.refused)
         all += describeRefusal(refused) + "\n";
     EXPECT_NE(all.find("file 2: subfolder \"..\" climbs out of its folder"), std::string::npos) << all;
 }
 
-} // namespace
+}  // namespace

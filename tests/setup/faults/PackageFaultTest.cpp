@@ -169,8 +169,8 @@ TEST_F(InstallFaultTest, PackageShortenedAfterReadingRollsBackAtEveryLength)
 
 TEST_F(InstallFaultTest, InstallFolderWithoutWriteRightsLeavesNoTrace)
 {
-    fs::permissions(installFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                         fs::perms::others_exec);
+    fs::permissions(installFolder(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string before = State();
     const auto run = tesselino::testing::AsOrdinaryUser([&] { return Copy(); });
     if (!run.ran)
@@ -217,4 +217,4 @@ TEST_F(InstallFaultTest, AFileWhereAFolderShouldBeIsNamedInGerman)
     EXPECT_EQ(State(), before);
 }
 
-} // namespace
+}  // namespace

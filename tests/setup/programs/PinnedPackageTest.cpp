@@ -22,14 +22,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PinnedPackage, MvpackBuildsThePinnedBytes)
 {
     TempFolder root;
     const std::string out = (root / "Tesselino.mvs").string();
-    const std::string command = std::string(TESSELINO_BIN_DIR) + "/mvpack build " + Pinned +
-                                "/Tesselino.manifest -o " + out;
+    const std::string command =
+        std::string(TESSELINO_BIN_DIR) + "/mvpack build " + Pinned + "/Tesselino.manifest -o " + out;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(readFile(out), readFile(Pinned + "/Tesselino.mvs"));
 }

@@ -52,8 +52,8 @@ protected:
         const std::string out = (root.path() / "out.txt").string();
         const std::string err = (root.path() / "err.txt").string();
         const std::string line = "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=" + home.string() +
-                                 " MORVAN_REGISTRY_ROOT=" + (root.path() / "registry").string() + " " + command +
-                                 " >" + out + " 2>" + err + " </dev/null";
+                                 " MORVAN_REGISTRY_ROOT=" + (root.path() / "registry").string() + " " + command + " >" +
+                                 out + " 2>" + err + " </dev/null";
         ProgramRun result;
         const int status = std::system(line.c_str());
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -86,7 +86,7 @@ mode_t modeOf(const std::filesystem::path& path)
     return info.st_mode & 0777;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
 {
@@ -100,17 +100,34 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
 
     const std::string apps = (home / ".local/share/applications").string();
     const std::string desktop = (home / "Schreibtisch").string();
-    EXPECT_EQ(installed.out, "Paket: Tesselino 1.02 (" + (setupFolder / "Tesselino.mvs").string() + ")\n"
-                             "Installations-Ordner: " + folder + "\n"
-                             "Programmgruppe: Morvan-Software\n"
-                             "Kopiere Datei 1 von 3: " + folder + "/tesselino\n"
-                             "Kopiere Datei 2 von 3: " + folder + "/Hilfe/hauptue.html\n"
-                             "Kopiere Datei 3 von 3: " + folder + "/mvuninstall.exe\n"
-                             "Verknüpfung: " + apps + "/Morvan-Software/Tesselino/Tesselino.desktop\n"
-                             "Verknüpfung: " + desktop + "/Tesselino.desktop\n"
-                             "Deinstallationsdaten: " + folder + "/mvuninstall.dat\n"
-                             "Registrierung: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
-                             "Fertig: Tesselino 1.02 ist installiert.\n");
+    EXPECT_EQ(
+        installed.out,
+        "Paket: Tesselino 1.02 (" + (setupFolder / "Tesselino.mvs").string() +
+            ")\n"
+            "Installations-Ordner: " +
+            folder +
+            "\n"
+            "Programmgruppe: Morvan-Software\n"
+            "Kopiere Datei 1 von 3: " +
+            folder +
+            "/tesselino\n"
+            "Kopiere Datei 2 von 3: " +
+            folder +
+            "/Hilfe/hauptue.html\n"
+            "Kopiere Datei 3 von 3: " +
+            folder +
+            "/mvuninstall.exe\n"
+            "Verknüpfung: " +
+            apps +
+            "/Morvan-Software/Tesselino/Tesselino.desktop\n"
+            "Verknüpfung: " +
+            desktop +
+            "/Tesselino.desktop\n"
+            "Deinstallationsdaten: " +
+            folder +
+            "/mvuninstall.dat\n"
+            "Registrierung: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
+            "Fertig: Tesselino 1.02 ist installiert.\n");
 
     // Files, with the executable bit where the content is a program.
     EXPECT_EQ(readText(folder + "/tesselino"), "#!/bin/sh\necho game\n");
@@ -125,8 +142,11 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
                               "Type=Application\n"
                               "Name=Tesselino\n"
                               "Comment=Link by Morvan\n"
-                              "Exec=\"" + folder + "/tesselino\"\n"
-                              "Path=" + folder + "\n";
+                              "Exec=\"" +
+                              folder +
+                              "/tesselino\"\n"
+                              "Path=" +
+                              folder + "\n";
     EXPECT_EQ(readText(apps + "/Morvan-Software/Tesselino/Tesselino.desktop"), entry);
     EXPECT_EQ(readText(desktop + "/Tesselino.desktop"), entry);
     EXPECT_EQ(modeOf(desktop + "/Tesselino.desktop") & 0100, 0100u);
@@ -194,7 +214,8 @@ TEST_F(SilentSetupTest, UninstallerKeepsFoldersWithForeignFiles)
     EXPECT_FALSE(std::filesystem::exists(folder + "/mvuninstall.dat"));
 
     // Without a console it does not act unasked.
-    writeFile(folder + "/mvuninstall.dat", bytesOf("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Morvan-Setup 1.1\r\n\r\n"));
+    writeFile(folder + "/mvuninstall.dat",
+              bytesOf("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Morvan-Setup 1.1\r\n\r\n"));
     std::filesystem::copy_file(BinDir + "/mvuninstall", folder + "/mvuninstall.exe");
     EXPECT_EQ(run(folder + "/mvuninstall.exe").status, 2);
     EXPECT_TRUE(std::filesystem::exists(folder + "/mvuninstall.dat"));
@@ -203,10 +224,10 @@ TEST_F(SilentSetupTest, UninstallerKeepsFoldersWithForeignFiles)
 TEST_F(SilentSetupTest, ExitStatusTellsWhatHappened)
 {
     const std::string folder = (home / "P").string();
-    EXPECT_EQ(setup("--silent").status, 2); // no package
+    EXPECT_EQ(setup("--silent").status, 2);  // no package
     EXPECT_EQ(setup("--bogus").status, 2);
     EXPECT_EQ(setup("--silent --dir").status, 2);
-    EXPECT_EQ(setup("--dir x").status, 2); // options without --silent
+    EXPECT_EQ(setup("--dir x").status, 2);  // options without --silent
 
     package().writeTo(setupFolder / "a.mvs");
     SamplePackage other = package();
@@ -249,9 +270,8 @@ TEST_F(SilentSetupTest, RegistryFailureIsAWarning)
     const std::string folder = (home / "P").string();
     const ProgramRun installed = setup("--silent --dir " + folder);
     EXPECT_EQ(installed.status, 0);
-    EXPECT_EQ(installed.err,
-              "Warnung: Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben. "
-              "Wahrscheinlich haben Sie nicht die nötigen Rechte. "
-              "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator\n");
+    EXPECT_EQ(installed.err, "Warnung: Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben. "
+                             "Wahrscheinlich haben Sie nicht die nötigen Rechte. "
+                             "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator\n");
     EXPECT_NE(readText(folder + "/mvuninstall.dat").find("[registry]\r\nHKEY_LOCAL_MACHINE\\"), std::string::npos);
 }

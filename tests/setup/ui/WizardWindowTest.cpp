@@ -6,18 +6,15 @@
 #include "setup/ui/QtInstallProgress.h"
 #include "setup/ui/QtSetupDialogs.h"
 #include "setup/ui/UnitMain.h"
-#include "widgets/THyperLink.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
 #include "tests/setup/TestPackages.h"
 #include "tests/widgets/WidgetTest.h"
+#include "widgets/THyperLink.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QTreeView>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -25,10 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ protected:
     QImage background;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
 {
@@ -171,7 +171,8 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
              EXPECT_FALSE(frame(w)->backButton()->isEnabled());
              EXPECT_EQ(frame(w)->nextButton()->text(), QStringLiteral("Weiter >>>"));
              EXPECT_EQ(frame(w)->cancelButton()->text(), QStringLiteral("Abbruch"));
-             EXPECT_TRUE(textOf(w).startsWith(QStringLiteral("Willkommen.\n\nDieses Programm installiert Tesselino 1.02")));
+             EXPECT_TRUE(
+                 textOf(w).startsWith(QStringLiteral("Willkommen.\n\nDieses Programm installiert Tesselino 1.02")));
              auto* link = child<tesselino::THyperLink>(w, "homepageLink");
              EXPECT_EQ(link->text(), QStringLiteral("Website nun besuchen"));
              EXPECT_EQ(link->url(), QStringLiteral("www.morvan-software.de"));
@@ -248,7 +249,7 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
              EXPECT_FALSE(run->isChecked());
              EXPECT_EQ(help->text(), QStringLiteral("Die Hilfedatei nun anzeigen"));
              EXPECT_GT(help->y(), run->y());
-             press(w, Qt::Key_Escape); // does nothing here
+             press(w, Qt::Key_Escape);  // does nothing here
              EXPECT_TRUE(w->isVisible());
              saveScreenshot(*w, QStringLiteral("setup_finish_page"));
              frame(w)->nextButton()->click();
@@ -259,7 +260,7 @@ TEST_F(WizardWindowTest, OnePackageFromWelcomeToFinish)
     EXPECT_TRUE(std::filesystem::exists(typed + "/mvuninstall.dat"));
     EXPECT_TRUE(std::filesystem::exists(places.startMenuFolder + "/Spiele/Tesselino/Tesselino.desktop"));
     EXPECT_TRUE(std::filesystem::exists(places.desktopFolder + "/Tesselino.desktop"));
-    EXPECT_EQ(dialogs.shown.size(), 1u); // the refused browse "OK"
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // the refused browse "OK"
 }
 
 TEST_F(WizardWindowTest, TwoPackagesAskForAChoiceAndCancelEnds)
@@ -280,7 +281,7 @@ TEST_F(WizardWindowTest, TwoPackagesAskForAChoiceAndCancelEnds)
              EXPECT_EQ(list->currentIndex(), -1);
              EXPECT_EQ(list->itemText(1), QStringLiteral("Zweites 1.02"));
              EXPECT_FALSE(frame(w)->backButton()->isEnabled());
-             frame(w)->nextButton()->click(); // nothing chosen
+             frame(w)->nextButton()->click();  // nothing chosen
          }},
         {"choicePage",
          [](QWidget* w) {
@@ -314,14 +315,14 @@ TEST_F(WizardWindowTest, BackEscapeAndCancelQuestion)
     ModalDriver driver({
         {"welcomePage",
          [](QWidget* w) {
-             press(w, Qt::Key_Escape); // back is disabled: nothing happens
+             press(w, Qt::Key_Escape);  // back is disabled: nothing happens
              EXPECT_TRUE(w->isVisible());
              frame(w)->nextButton()->click();
          }},
         {"folderPage",
          [](QWidget* w) {
              child<QLineEdit>(w, "folderEdit")->setText(QStringLiteral("/typed"));
-             press(w, Qt::Key_Escape); // acts as back
+             press(w, Qt::Key_Escape);  // acts as back
          }},
         {"welcomePage", [](QWidget* w) { frame(w)->nextButton()->click(); }},
         {"folderPage",
@@ -332,8 +333,8 @@ TEST_F(WizardWindowTest, BackEscapeAndCancelQuestion)
              frame(w)->nextButton()->click();
          }},
         {"groupPage", [](QWidget* w) { frame(w)->backButton()->click(); }},
-        {"folderPage", [](QWidget* w) { frame(w)->cancelButton()->click(); }}, // No
-        {"folderPage", [](QWidget* w) { frame(w)->cancelButton()->click(); }}, // Yes
+        {"folderPage", [](QWidget* w) { frame(w)->cancelButton()->click(); }},  // No
+        {"folderPage", [](QWidget* w) { frame(w)->cancelButton()->click(); }},  // Yes
     });
     EXPECT_FALSE(runInstaller(driver));
     ASSERT_EQ(dialogs.shown.size(), 2u);

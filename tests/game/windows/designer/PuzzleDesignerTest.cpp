@@ -1,18 +1,18 @@
 #include "game/windows/main/WindowTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
-#include "game/windows/designer/UnitPuzzleDesigner.h"
-#include "game/windows/kit/PaintBox.h"
-#include "widgets/TFloat.h"
-#include "widgets/TTexturpanel.h"
+#include "game/GameWindows.h"
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
-#include "game/GameWindows.h"
+#include "game/windows/designer/UnitPuzzleDesigner.h"
+#include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
+#include "widgets/TFloat.h"
+#include "widgets/TTexturpanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -110,11 +110,8 @@ TEST_F(PuzzleDesignerTest, DraggingRoundsToTheTenUnitGrid)
         CurvePoint expected;
     };
     const Case cases[] = {
-        {{30, -10}, 14, 0, {40, -10}},
-        {{30, -10}, 15, 0, {50, -10}},
-        {{30, -10}, 0, -6, {30, -20}},
-        {{30, -10}, 0, -4, {30, -10}},
-        {{30, -10}, -15, 25, {20, 20}},  // halves go toward the greater value
+        {{30, -10}, 14, 0, {40, -10}}, {{30, -10}, 15, 0, {50, -10}},  {{30, -10}, 0, -6, {30, -20}},
+        {{30, -10}, 0, -4, {30, -10}}, {{30, -10}, -15, 25, {20, 20}},  // halves go toward the greater value
     };
     for (const Case& c : cases) {
         curves[1].P[1] = c.start;
@@ -227,8 +224,8 @@ TEST_F(PuzzleDesignerTest, AnEditedCurveReachesTheNextNewGameAfterARestart)
     ASSERT_GT(game.PieceCount, 0);
     bool usesCurve = false;
     for (int p = 1; p <= game.PieceCount; ++p)
-        for (std::int32_t r : {game.Pieces[p].EdgeTop, game.Pieces[p].EdgeRight, game.Pieces[p].EdgeBottom,
-                               game.Pieces[p].EdgeLeft}) {
+        for (std::int32_t r :
+             {game.Pieces[p].EdgeTop, game.Pieces[p].EdgeRight, game.Pieces[p].EdgeBottom, game.Pieces[p].EdgeLeft}) {
             EXPECT_TRUE(r == 0 || r == 1 || r == 65) << r;
             usesCurve |= r != 0;
         }
@@ -237,7 +234,8 @@ TEST_F(PuzzleDesignerTest, AnEditedCurveReachesTheNextNewGameAfterARestart)
 
 TEST(DesignerGrid, SnapsToTheNearestTenHalvesUp)
 {
-    const std::pair<int, int> cases[] = {{44, 40}, {45, 50}, {-14, -10}, {-15, -10}, {-16, -20}, {0, 0}, {-5, 0}, {-6, -10}};
+    const std::pair<int, int> cases[] = {{44, 40},   {45, 50}, {-14, -10}, {-15, -10},
+                                         {-16, -20}, {0, 0},   {-5, 0},    {-6, -10}};
     for (auto [in, out] : cases)
         EXPECT_EQ(TformPuzzleDesigner::SnapToGrid(in), out) << in;
 }

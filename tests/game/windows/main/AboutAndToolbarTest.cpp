@@ -4,8 +4,8 @@
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitUeber.h"
 #include "support/ScriptedDialogs.h"
-#include "widgets/THyperLink.h"
 #include "widgets/TFloat.h"
+#include "widgets/THyperLink.h"
 #include "widgets/TTexturpanel.h"
 
 #include <QKeyEvent>

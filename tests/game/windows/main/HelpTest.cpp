@@ -63,11 +63,10 @@ TEST_F(HelpTest, WithoutAnOpenerTheMissingComponentIsReported)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "");
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Die Komponente, die die Anzeige der Html-Hilfe steuert,\n"
-              "konnte auf Ihrem System nicht gefunden werden.\n"
-              "Verwenden Sie stattdessen die konventionelle Windows-Hilfe für dieses "
-              "Morvan-Software-Programm (*.hlp)");
+    EXPECT_EQ(dialogs.messages[0].text, "Die Komponente, die die Anzeige der Html-Hilfe steuert,\n"
+                                        "konnte auf Ihrem System nicht gefunden werden.\n"
+                                        "Verwenden Sie stattdessen die konventionelle Windows-Hilfe für dieses "
+                                        "Morvan-Software-Programm (*.hlp)");
 }
 
 TEST_F(HelpTest, AnOpenerThatCannotShowThePageIsReported)

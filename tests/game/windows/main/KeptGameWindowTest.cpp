@@ -1,9 +1,9 @@
 #include "PlayWindowSupport.h"
 
 #include "game/persistence/KeptGamePlace.h"
-#include "game/play/PlaySurface.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
 #include "platform/FileBytes.h"
 #include "platform/TickCounter.h"
@@ -11,8 +11,8 @@
 
 #include <QLabel>
 #include <QProcess>
-#include <QStatusBar>
 #include <QSocketNotifier>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -32,8 +32,8 @@ std::string Standing(const GameState& game)
     std::ostringstream out;
     for (int k = 1; k <= game.FieldCount; ++k) {
         const FieldPiece& f = game.Field[k];
-        out << f.PieceNo << '@' << f.X << ',' << f.Y << '[' << f.LinkTop << ' ' << f.LinkRight << ' '
-            << f.LinkBottom << ' ' << f.LinkLeft << "] ";
+        out << f.PieceNo << '@' << f.X << ',' << f.Y << '[' << f.LinkTop << ' ' << f.LinkRight << ' ' << f.LinkBottom
+            << ' ' << f.LinkLeft << "] ";
     }
     out << "| store";
     for (int p = 1; p <= game.StoreCount; ++p)
@@ -284,7 +284,8 @@ TEST_F(KeptGameWindowTest, ADamagedKeptGameIsMovedAsideAndThePlayerTold)
     EXPECT_EQ(next->dialogs.messages[0].caption, "Hinweis");
     EXPECT_EQ(next->dialogs.messages[0].text,
               "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
-              "Die Datei wurde nicht gelöscht, sondern als \"" + aside[0].string() + "\" abgelegt.");
+              "Die Datei wurde nicht gelöscht, sondern als \"" +
+                  aside[0].string() + "\" abgelegt.");
     EXPECT_TRUE(aside[0].filename().string().starts_with("laufendes-spiel.defekt-"));
 }
 

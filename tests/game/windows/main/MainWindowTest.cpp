@@ -14,12 +14,12 @@
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QStatusBar>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -45,8 +45,9 @@ TEST_F(MainWindowTest, CreatesItsWindowsInTheStartOrderWithOnlyTheMainWindowShow
         captions << w->windowTitle();
         EXPECT_EQ(w->isVisible(), w == &windows.main()) << w->windowTitle().toStdString();
     }
-    EXPECT_EQ(captions, (QStringList{"Tesselino", "Bitte warten...", "Neues Spiel...", "Motiv-Fenster", "Kanten-Designer",
-                                     "Spiel laden...", "Speicher-Optionen", "Über Tesselino...", "Optionen"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Tesselino", "Bitte warten...", "Neues Spiel...", "Motiv-Fenster", "Kanten-Designer",
+                           "Spiel laden...", "Speicher-Optionen", "Über Tesselino...", "Optionen"}));
 }
 
 TEST_F(MainWindowTest, OpensAt653By480CentredOnTheScreen)

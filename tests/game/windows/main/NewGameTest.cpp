@@ -1,22 +1,22 @@
 #include "PlayWindowSupport.h"
 
-#include "game/windows/engine/UnitNeuSpiel.h"
+#include "game/GameWindows.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
+#include "game/play/PlaySurface.h"
+#include "game/windows/engine/UnitNeuSpiel.h"
+#include "game/windows/kit/PaintBox.h"
 #include "game/windows/persistence/ScriptedWindows.h"
 #include "game/windows/persistence/UnitSpielLaden.h"
-#include "game/play/PlaySurface.h"
-#include "game/GameWindows.h"
-#include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
 #include "support/FileContents.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/TMVButton.h"
 
-#include <QLineEdit>
 #include <QAction>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -138,9 +138,8 @@ TEST_F(PlayTest, ATwoByTwoPuzzlePlayedWithTheMouseEndsWithTheCongratulation)
     EXPECT_EQ(main.statusText(2), "Spiel ist beendet");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Herzlichen Glückwunsch!");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
-              "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern.");
+    EXPECT_EQ(dialogs.messages[0].text, "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
+                                        "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern.");
     testing::SaveScreenshot(main, "main_window_finished");
 
     // Finished but not aborted: closing still asks.

@@ -1,11 +1,11 @@
 #include "WindowTestSupport.h"
 
+#include "game/GameWindows.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/persistence/NewGameSettingsStore.h"
-#include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
-#include "game/GameWindows.h"
+#include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
 #include "support/ImageMagick.h"
@@ -45,9 +45,9 @@ protected:
     std::string portraitPhoto()
     {
         const std::string path = programFolder() + "IMG_2041.jpg";
-        EXPECT_TRUE(testing::Convert({"-size", "1512x4032", "-seed", "7", "plasma:orange-skyblue", "(",
-                                      "-size", "1512x4032", "gradient:navy-gold", ")", "+append", "-rotate",
-                                      "-90", "-quality", "90", path}));
+        EXPECT_TRUE(
+            testing::Convert({"-size", "1512x4032", "-seed", "7", "plasma:orange-skyblue", "(", "-size", "1512x4032",
+                              "gradient:navy-gold", ")", "+append", "-rotate", "-90", "-quality", "90", path}));
         EXPECT_TRUE(testing::AddExifOrientation(path, 6));
         return path;
     }

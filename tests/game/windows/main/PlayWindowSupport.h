@@ -3,9 +3,9 @@
 // with the mouse.
 #include "WindowTestSupport.h"
 
-#include "game/windows/engine/UnitNeuSpiel.h"
-#include "game/persistence/Settings.h"
 #include "game/GameWindows.h"
+#include "game/persistence/Settings.h"
+#include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"

@@ -101,9 +101,9 @@ TEST_F(QtUserDialogsTest, ClosingABoxWithEscapeAnswersItsLastButton)
         ASSERT_NE(box, nullptr);
         box->reject();
     });
-    EXPECT_EQ(dialogs.showMessage("Frage", "Ja oder nein?", MessageIcon::Question, MessageButtons::YesNo,
-                                  DialogAnswer::Yes),
-              DialogAnswer::No);
+    EXPECT_EQ(
+        dialogs.showMessage("Frage", "Ja oder nein?", MessageIcon::Question, MessageButtons::YesNo, DialogAnswer::Yes),
+        DialogAnswer::No);
 }
 
 TEST_F(QtUserDialogsTest, FileFiltersBecomeQtNameFilters)

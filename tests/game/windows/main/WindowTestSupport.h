@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ostream>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 // Readable strings in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tesselino::testing {
 
@@ -35,7 +38,10 @@ inline QApplication& TestApplication()
 }
 
 // The folder of the built program, where its data files lie.
-inline std::filesystem::path BuiltProgramFolder() { return TESSELINO_BIN_DIR; }
+inline std::filesystem::path BuiltProgramFolder()
+{
+    return TESSELINO_BIN_DIR;
+}
 
 // Saves a picture of the widget as <name>.png into $TESSELINO_SCREENSHOTS.
 inline void SaveScreenshot(QWidget& widget, const QString& name)

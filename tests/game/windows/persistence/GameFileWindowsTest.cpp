@@ -110,7 +110,10 @@ TEST_F(GameFileWindowsTest, SaveWithoutGameShowsNothingAndCancelledDialogsWriteN
 
     startGame();
     bool optionsShown = false;
-    WhenShown(options, [&] { optionsShown = true; options.MVButton2()->click(); });
+    WhenShown(options, [&] {
+        optionsShown = true;
+        options.MVButton2()->click();
+    });
     dialogs.chooseFile(std::nullopt);
     EXPECT_EQ(SaveGameCommand(game, dialogs, options), "");
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
@@ -135,10 +138,8 @@ TEST_F(GameFileWindowsTest, SavesEachOptionAndReadsItBack)
         bool preview, motif, comment, showOnLoad;
     };
     const Case cases[] = {
-        {"plain.ppl", false, false, false, false},
-        {"preview.ppl", true, false, false, false},
-        {"motif.ppl", false, true, false, false},
-        {"comment.ppl", false, false, true, false},
+        {"plain.ppl", false, false, false, false}, {"preview.ppl", true, false, false, false},
+        {"motif.ppl", false, true, false, false},  {"comment.ppl", false, false, true, false},
         {"shown.ppl", true, true, true, true},
     };
     for (const Case& c : cases) {

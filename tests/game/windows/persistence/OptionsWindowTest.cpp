@@ -3,11 +3,11 @@
 #include "game/windows/main/WindowTestSupport.h"
 #include "support/ScriptedDialogs.h"
 
+#include "game/GameWindows.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/persistence/NewGameSettingsStore.h"
 #include "game/persistence/Settings.h"
 #include "game/windows/persistence/UnitOptionen.h"
-#include "game/GameWindows.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
 #include "widgets/TMVButton.h"
