@@ -10,9 +10,6 @@ namespace tesselino {
 
 namespace {
 
-// Depths beyond any sensible piece are cut here so the counts stay in int32.
-constexpr int DepthLimit = 255;
-
 // Nearest integer, an exact half to even, as std::nearbyint gives it in the
 // default rounding mode: adding and removing 1.5 * 2^52 leaves no fraction bits.
 inline double RoundHalfEven(double v)
@@ -39,11 +36,9 @@ inline std::uint32_t ReadPixel(const std::uint8_t* row, int x, int bytesPerPixel
 }  // namespace
 
 ReliefShader::ReliefShader(int depth, double intensity)
-    : depth_(std::clamp(depth, 0, DepthLimit)), intensity_(intensity)
+    : depth_(std::clamp(depth, kMinDepth, kMaxDepth)), intensity_(intensity)
 {
     maxCount_ = depth_ * (depth_ + 1) * (2 * depth_ + 1) / 6;
-    if (depth_ > MaxTableDepth)
-        return;
     const int side = maxCount_ + 1;
     table_.resize(static_cast<std::size_t>(side) * side);
     double shaded = 1.0;
@@ -60,16 +55,6 @@ ReliefShader::ReliefShader(int depth, double intensity)
     }
 }
 
-double ReliefShader::SequentialFactor(int shadow, int light) const
-{
-    double f = 1.0;
-    for (int i = 0; i < shadow; ++i)
-        f -= intensity_;
-    for (int i = 0; i < light; ++i)
-        f += intensity_;
-    return f;
-}
-
 Picture ReliefShader::Apply(const Picture& picture, const Picture& mask)
 {
     const int w = picture.width();
@@ -77,22 +62,20 @@ Picture ReliefShader::Apply(const Picture& picture, const Picture& mask)
     Picture out(w, h, 32);
     if (out.empty())
         return out;
-    if (depth_ >= 1 && depth_ <= LaneCornerCounter::MaxDepth) {
-        CountInLanes(mask, w, h);
-        Shade(picture, out, shadowLanes_.Count(), lightLanes_.Count(), shadowLanes_.stride());
-    } else {
-        CountPlainly(mask, w, h);
-        Shade(picture, out, shadow_.data(), light_.data(), w);
-    }
+    CountInLanes(mask, w, h);
+    Shade(picture, out, shadowLanes_.Count(), lightLanes_.Count(), shadowLanes_.stride());
     return out;
 }
 
 // Reads the mask: white pixels are counted as outside, only black ones are
-// shaded; beyond the mask everything counts as inside. set(x, y, outside)
-// is called for every pixel of the picture.
-template <typename Set>
-void ReliefShader::ReadMask(const Picture& mask, int w, int h, Set set)
+// shaded; beyond the mask everything counts as inside. Above-left of a pixel
+// is below-right in the picture turned half a turn, so the light comes from
+// the same count over the reversed flags.
+void ReliefShader::CountInLanes(const Picture& mask, int w, int h)
 {
+    std::int16_t* below = shadowLanes_.Flags(w, h, depth_);
+    std::int16_t* above = lightLanes_.Flags(w, h, depth_);
+    const std::size_t stride = static_cast<std::size_t>(shadowLanes_.stride());
     shaded_.assign(static_cast<std::size_t>(w) * h, 1);
     const int mw = std::min(w, mask.width());
     const int mh = std::min(h, mask.height());
@@ -100,44 +83,18 @@ void ReliefShader::ReadMask(const Picture& mask, int w, int h, Set set)
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = y < mh ? mask.row(y) : nullptr;
         std::uint8_t* s = shaded_.data() + static_cast<std::size_t>(y) * w;
+        std::int16_t* b = below + y * stride;
+        std::int16_t* a = above + (h - 1 - y) * stride + (w - 1);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t m = row && x < mw ? ReadPixel(row, x, bpp) : 0;
             s[x] = m == 0;
-            set(x, y, m == 0xFFFFFFu);
+            b[x] = m == 0xFFFFFFu;
+            a[-x] = m == 0xFFFFFFu;
         }
     }
 }
 
-// Above-left of a pixel is below-right in the picture turned half a turn, so
-// the light comes from the same count over the reversed flags.
-void ReliefShader::CountInLanes(const Picture& mask, int w, int h)
-{
-    std::int16_t* below = shadowLanes_.Flags(w, h, depth_);
-    std::int16_t* above = lightLanes_.Flags(w, h, depth_);
-    const std::size_t stride = static_cast<std::size_t>(shadowLanes_.stride());
-    ReadMask(mask, w, h, [&](int x, int y, bool outside) {
-        below[y * stride + x] = outside;
-        above[(h - 1 - y) * stride + (w - 1 - x)] = outside;
-    });
-}
-
-void ReliefShader::CountPlainly(const Picture& mask, int w, int h)
-{
-    const std::size_t n = static_cast<std::size_t>(w) * h;
-    outside_.resize(n);
-    reversed_.resize(n);
-    ReadMask(mask, w, h, [this, w, h](int x, int y, bool outside) {
-        outside_[static_cast<std::size_t>(y) * w + x] = outside;
-        reversed_[static_cast<std::size_t>(h - 1 - y) * w + (w - 1 - x)] = outside;
-    });
-    shadow_.resize(n);
-    light_.resize(n);
-    plain_.Count(outside_.data(), w, h, depth_, shadow_.data());
-    plain_.Count(reversed_.data(), w, h, depth_, light_.data());
-}
-
-template <typename Count>
-void ReliefShader::Shade(const Picture& picture, Picture& out, const Count* shadow, const Count* light,
+void ReliefShader::Shade(const Picture& picture, Picture& out, const std::int16_t* shadow, const std::int16_t* light,
                          int stride) const
 {
     const int w = picture.width();
@@ -147,9 +104,9 @@ void ReliefShader::Shade(const Picture& picture, Picture& out, const Count* shad
         const std::uint8_t* in = picture.row(y);
         std::uint8_t* o = out.row(y);
         const std::uint8_t* shaded = shaded_.data() + static_cast<std::size_t>(y) * w;
-        const Count* s = shadow + static_cast<std::size_t>(y) * stride;
+        const std::int16_t* s = shadow + static_cast<std::size_t>(y) * stride;
         // The light of (x, y) sits at (w - 1 - x, h - 1 - y).
-        const Count* l = light + static_cast<std::size_t>(h - 1 - y) * stride + (w - 1);
+        const std::int16_t* l = light + static_cast<std::size_t>(h - 1 - y) * stride + (w - 1);
         for (int x = 0; x < w; ++x) {
             if (!shaded[x])
                 continue;  // stays black
@@ -169,7 +126,7 @@ Picture ApplyRelief(const Picture& picture, const Picture& mask, int depth, doub
 {
     // Generation shades thousands of pieces with one setting in a row.
     static std::unique_ptr<ReliefShader> shader;
-    if (!shader || shader->depth() != std::clamp(depth, 0, DepthLimit) ||
+    if (!shader || shader->depth() != std::clamp(depth, ReliefShader::kMinDepth, ReliefShader::kMaxDepth) ||
         std::bit_cast<std::uint64_t>(shader->intensity()) != std::bit_cast<std::uint64_t>(intensity))
         shader = std::make_unique<ReliefShader>(depth, intensity);
     return shader->Apply(picture, mask);

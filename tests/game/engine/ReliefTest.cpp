@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "game/engine/CornerCounter.h"
 #include "game/engine/LaneCornerCounter.h"
 #include "game/engine/ReliefReference.h"
 #include "game/engine/ReliefShader.h"
@@ -108,12 +107,11 @@ TEST(ReliefShader, FactorTableFollowsTheSequentialOperations)
     }
 }
 
-TEST(CornerCounter, BothCountersMatchTheWeightedSquaresOnRandomFlags)
+TEST(LaneCornerCounter, MatchesTheWeightedSquaresOnRandomFlags)
 {
     std::mt19937 random(7);
-    CornerCounter plain;
     LaneCornerCounter lanes;
-    for (int depth = 1; depth <= 13; ++depth) {
+    for (int depth = 1; depth <= LaneCornerCounter::MaxDepth; ++depth) {
         for (int trial = 0; trial < 6; ++trial) {
             // Repeat a size now and then: the counter keeps its padding.
             const int w = trial % 3 == 2 ? 17 : 1 + random() % 30;
@@ -121,19 +119,12 @@ TEST(CornerCounter, BothCountersMatchTheWeightedSquaresOnRandomFlags)
             std::vector<std::uint8_t> flags(static_cast<std::size_t>(w) * h);
             for (auto& f : flags)
                 f = random() % 3 == 0;
-            std::vector<std::int32_t> counts(flags.size());
-            plain.Count(flags.data(), w, h, depth, counts.data());
-
-            const std::int16_t* laneCounts = nullptr;
-            int stride = 0;
-            if (depth <= LaneCornerCounter::MaxDepth) {
-                std::int16_t* padded = lanes.Flags(w, h, depth);
-                stride = lanes.stride();
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x)
-                        padded[y * stride + x] = flags[y * w + x];
-                laneCounts = lanes.Count();
-            }
+            std::int16_t* padded = lanes.Flags(w, h, depth);
+            const int stride = lanes.stride();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    padded[y * stride + x] = flags[y * w + x];
+            const std::int16_t* counts = lanes.Count();
 
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -142,11 +133,8 @@ TEST(CornerCounter, BothCountersMatchTheWeightedSquaresOnRandomFlags)
                         for (int k = 1; k <= depth; ++k)
                             if (x + k < w && y + j < h && flags[(y + j) * w + x + k])
                                 expected += depth + 1 - std::max(k, j);
-                    ASSERT_EQ(counts[y * w + x], expected) << depth << " " << w << "x" << h << " at " << x << "," << y;
-                    if (depth <= LaneCornerCounter::MaxDepth) {
-                        ASSERT_EQ(laneCounts[y * stride + x], expected)
-                            << "lanes " << depth << " " << w << "x" << h << " at " << x << "," << y;
-                    }
+                    ASSERT_EQ(counts[y * stride + x], expected)
+                        << depth << " " << w << "x" << h << " at " << x << "," << y;
                 }
         }
     }
@@ -204,7 +192,7 @@ TEST(ReliefShader, EqualsTheReferenceBitForBitOnRandomMasks)
         }
 }
 
-TEST(ReliefShader, EqualsTheReferenceForUnusualSettings)
+TEST(ReliefShader, EqualsTheReferenceForUnusualIntensities)
 {
     std::mt19937 random(99);
     const Picture mask = RandomMask(random, 25, 17);
@@ -212,10 +200,28 @@ TEST(ReliefShader, EqualsTheReferenceForUnusualSettings)
     const struct {
         int depth;
         double c;
-    } cases[] = {{0, 0.1}, {-3, 0.1}, {11, 0.04}, {13, 0.29}, {2, -0.05}, {4, 1.0}};
+    } cases[] = {{2, -0.05}, {4, 1.0}, {10, 0.29}};
     for (const auto& s : cases)
         ExpectSamePixels(ReliefShader(s.depth, s.c).Apply(picture, mask),
                          ApplyReliefReference(picture, mask, s.depth, s.c), "d=" + std::to_string(s.depth));
+}
+
+TEST(ReliefShader, DepthsOutsideOneToTenShadeAsTheNearestEnd)
+{
+    std::mt19937 random(99);
+    const Picture mask = RandomMask(random, 25, 17);
+    const Picture picture = RandomPicture(random, 25, 17);
+    const struct {
+        int asked, shaded;
+    } cases[] = {{0, 1}, {-3, 1}, {11, 10}, {300, 10}};
+    for (const auto& s : cases) {
+        ReliefShader shader(s.asked, 0.04);
+        EXPECT_EQ(shader.depth(), s.shaded);
+        ExpectSamePixels(shader.Apply(picture, mask), ApplyReliefReference(picture, mask, s.shaded, 0.04),
+                         "d=" + std::to_string(s.asked));
+        ExpectSamePixels(ApplyRelief(picture, mask, s.asked, 0.04), ApplyReliefReference(picture, mask, s.shaded, 0.04),
+                         "cached d=" + std::to_string(s.asked));
+    }
 }
 
 TEST(ReliefShader, OutsideIsBlackAndAPlainInsideUnchanged)
