@@ -22,12 +22,12 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::filesystem::path folder(tesselino::ProgramFolder());
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << tesselino::setup::SetupUsage;
+        std::cout << tesselino::setup::kSetupUsage;
         return 0;
     }
     // The unattended mode needs no display, so no application object.
     if (!args.empty())
-        return tesselino::setup::runSilentSetup(args, folder, std::cout, std::cerr);
+        return tesselino::setup::RunSilentSetup(args, folder, std::cout, std::cerr);
 #ifdef SETUP_WITH_WINDOWS
     QApplication app(argc, argv);
     QTranslator translator;

@@ -8,9 +8,9 @@ struct BackgroundBand {
     int blue = 0;
 };
 
-inline constexpr int BackgroundBandCount = 64;
+inline constexpr int kBackgroundBandCount = 64;
 
 // Band i (0..63) of a window of the given height; halves round to even.
-BackgroundBand backgroundBand(int index, int height);
+BackgroundBand BackgroundBandAt(int index, int height);
 
 }  // namespace tesselino::setup

@@ -5,7 +5,7 @@
 
 namespace tesselino::setup {
 
-std::string escapeDesktopValue(std::string_view value)
+std::string EscapeDesktopValue(std::string_view value)
 {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -22,7 +22,7 @@ std::string escapeDesktopValue(std::string_view value)
     return out;
 }
 
-std::string quoteExecArgument(std::string_view argument)
+std::string QuoteExecArgument(std::string_view argument)
 {
     std::string out = "\"";
     for (char c : argument) {
@@ -36,35 +36,35 @@ std::string quoteExecArgument(std::string_view argument)
     return out;
 }
 
-std::string desktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram)
+std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram)
 {
     std::string folder(target);
     const std::size_t slash = folder.rfind('/');
     folder = slash == std::string::npos || slash == 0 ? std::string("/") : folder.substr(0, slash);
 
-    std::string exec = quoteExecArgument(target);
+    std::string exec = QuoteExecArgument(target);
     if (!targetIsProgram)
         exec = "xdg-open " + exec;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +
-           escapeDesktopValue(name) +
+           EscapeDesktopValue(name) +
            "\n"
            "Comment=" +
-           std::string(texts::LinkDescription) +
+           std::string(texts::kLinkDescription) +
            "\n"
            "Exec=" +
-           escapeDesktopValue(exec) +
+           EscapeDesktopValue(exec) +
            "\n"
            "Path=" +
-           escapeDesktopValue(folder) + "\n";
+           EscapeDesktopValue(folder) + "\n";
 }
 
-std::string linkDisplayName(std::string_view linkPath)
+std::string LinkDisplayName(std::string_view linkPath)
 {
     std::string_view name = linkPath.substr(linkPath.rfind('/') + 1);
     for (std::string_view extension : {".desktop", ".lnk"}) {
-        if (name.size() > extension.size() && endsWithNoCase(name, extension)) {
+        if (name.size() > extension.size() && EndsWithNoCase(name, extension)) {
             name.remove_suffix(extension.size());
             break;
         }

@@ -7,18 +7,18 @@ namespace tesselino::setup {
 
 // A string value with the entry format's escapes (\\, \n, \t, \r, and \s for
 // a leading blank).
-std::string escapeDesktopValue(std::string_view value);
+std::string EscapeDesktopValue(std::string_view value);
 
 // One argument of an Exec line, always quoted: inside the quotes ", `, $ and
 // \ get a backslash, and % is doubled so it is no field code. The result is
 // still to be escaped as a string value.
-std::string quoteExecArgument(std::string_view argument);
+std::string QuoteExecArgument(std::string_view argument);
 
 // The whole entry. A program runs directly; any other file opens with the
 // desktop's opener.
-std::string desktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram);
+std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram);
 
 // The name shown for a link file: its file name without ".desktop" or ".lnk".
-std::string linkDisplayName(std::string_view linkPath);
+std::string LinkDisplayName(std::string_view linkPath);
 
 }  // namespace tesselino::setup

@@ -13,25 +13,25 @@ namespace tesselino::setup {
 
 namespace {
 
-Problem systemProblem(const std::string& what, const std::string& path, int error)
+Problem SystemProblem(const std::string& what, const std::string& path, int error)
 {
     return Problem{what + " \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error};
 }
 
 // A new, unused name in path's folder; the file is created empty and closed.
-Result<std::string> reserveName(const std::string& path)
+Result<std::string> ReserveName(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     std::string name = path.substr(0, slash + 1) + ".mvsetup-XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return Fail(systemProblem("cannot create a file beside", path, errno));
+        return Fail(SystemProblem("cannot create a file beside", path, errno));
     ::close(fd);
     return name;
 }
 
 // 0 when nothing is there, else the file's type bits; a link counts as itself.
-mode_t typeAt(const std::string& path)
+mode_t TypeAt(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
@@ -58,18 +58,18 @@ std::vector<std::string> FileTransaction::createFolders(const std::string& folde
 
 Result<void> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
 {
-    auto temporary = reserveName(path);
+    auto temporary = ReserveName(path);
     if (!temporary)
         return Fail(temporary.error());
     staged_.push_back({*temporary, path});
     const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
-        return Fail(systemProblem("cannot write", path, errno));
+        return Fail(SystemProblem("cannot write", path, errno));
     const bool written = WriteAllBytes(fd, bytes) && ::fchmod(fd, mode) == 0;
     const int writeError = errno;
     // A full disk may show only when the file is closed.
     if (::close(fd) != 0 || !written)
-        return Fail(systemProblem("cannot write", path, written ? errno : writeError));
+        return Fail(SystemProblem("cannot write", path, written ? errno : writeError));
     return {};
 }
 
@@ -79,17 +79,17 @@ Result<void> FileTransaction::commit()
         const Staged next = staged_.front();
         Committed done{next.target, ""};
         failedTarget_ = next.target;
-        const mode_t existing = typeAt(next.target);
+        const mode_t existing = TypeAt(next.target);
         if (existing == S_IFDIR)
-            return Fail(systemProblem("cannot replace", next.target, EISDIR));
+            return Fail(SystemProblem("cannot replace", next.target, EISDIR));
         if (existing != 0) {
-            auto backup = reserveName(next.target);
+            auto backup = ReserveName(next.target);
             if (!backup)
                 return Fail(backup.error());
             if (::rename(next.target.c_str(), backup->c_str()) != 0) {
                 const int error = errno;
                 ::unlink(backup->c_str());
-                return Fail(systemProblem("cannot move aside", next.target, error));
+                return Fail(SystemProblem("cannot move aside", next.target, error));
             }
             done.backup = *backup;
         }
@@ -97,7 +97,7 @@ Result<void> FileTransaction::commit()
             const int error = errno;
             if (!done.backup.empty())
                 ::rename(done.backup.c_str(), next.target.c_str());
-            return Fail(systemProblem("cannot put in place", next.target, error));
+            return Fail(SystemProblem("cannot put in place", next.target, error));
         }
         staged_.erase(staged_.begin());
         committed_.push_back(done);

@@ -11,7 +11,7 @@ namespace {
 
 // Every existing folder between base (ending in '/') and path that is a
 // symbolic link; a write through it would land outside base.
-void refuseLinkedFolders(const std::string& base, const std::string& path, std::vector<RefusedText>& refused)
+void RefuseLinkedFolders(const std::string& base, const std::string& path, std::vector<RefusedText>& refused)
 {
     if (!path.starts_with(base))
         return;
@@ -32,51 +32,51 @@ void refuseLinkedFolders(const std::string& base, const std::string& path, std::
 
 }  // namespace
 
-std::string defaultInstallFolder(const Package& package, const SetupPlaces& places)
+std::string DefaultInstallFolder(const Package& package, const SetupPlaces& places)
 {
-    return withTrailingSlash(withTrailingSlash(places.programFilesFolder) + withSlashes(package.installFolder));
+    return WithTrailingSlash(WithTrailingSlash(places.programFilesFolder) + WithSlashes(package.installFolder));
 }
 
-std::string destinationFolder(const std::string& installFolder, const PackageEntry& entry)
+std::string DestinationFolder(const std::string& installFolder, const PackageEntry& entry)
 {
-    std::string folder = withTrailingSlash(withSlashes(installFolder));
+    std::string folder = WithTrailingSlash(WithSlashes(installFolder));
     if (entry.useSubfolder && !entry.ignoreSubfolder)
-        folder += withSlashes(trimSubfolder(entry.subfolder));
+        folder += WithSlashes(TrimSubfolder(entry.subfolder));
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
 }
 
-std::string desktopFileName(const std::string& linkName)
+std::string DesktopFileName(const std::string& linkName)
 {
-    if (endsWithNoCase(linkName, ".lnk"))
+    if (EndsWithNoCase(linkName, ".lnk"))
         return linkName.substr(0, linkName.size() - 4) + ".desktop";
-    if (endsWithNoCase(linkName, ".desktop"))
+    if (EndsWithNoCase(linkName, ".desktop"))
         return linkName;
     return linkName + ".desktop";
 }
 
-InstallPlan planInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
+InstallPlan PlanInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
                              const SetupPlaces& places)
 {
     InstallPlan plan;
-    plan.installFolder = withTrailingSlash(withSlashes(installFolder));
-    plan.refused = refusedInstallFolder(installFolder);
-    for (RefusedText& refused : refusedProgramGroup(programGroup))
+    plan.installFolder = WithTrailingSlash(WithSlashes(installFolder));
+    plan.refused = RefusedInstallFolder(installFolder);
+    for (RefusedText& refused : RefusedProgramGroup(programGroup))
         plan.refused.push_back(std::move(refused));
-    for (RefusedText& refused : refusedTexts(package))
+    for (RefusedText& refused : RefusedTexts(package))
         plan.refused.push_back(std::move(refused));
     if (!plan.refused.empty())
         return plan;
 
-    const std::string group = trimSeparators(withSlashes(programGroup));
-    const std::string rest = trimSeparators(withSlashes(package.groupRest()));
-    const std::string startMenu = withTrailingSlash(places.startMenuFolder);
+    const std::string group = TrimSeparators(WithSlashes(programGroup));
+    const std::string rest = TrimSeparators(WithSlashes(package.groupRest()));
+    const std::string startMenu = WithTrailingSlash(places.startMenuFolder);
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const PackageEntry& entry = package.entries[i];
-        plan.folders.push_back(destinationFolder(installFolder, entry));
+        plan.folders.push_back(DestinationFolder(installFolder, entry));
         plan.paths.push_back(plan.folders.back() + "/" + entry.fileName);
-        refuseLinkedFolders(plan.installFolder, plan.paths.back(), plan.refused);
+        RefuseLinkedFolders(plan.installFolder, plan.paths.back(), plan.refused);
 
         if (entry.startMenuLink) {
             std::string path = startMenu;
@@ -84,22 +84,22 @@ InstallPlan planInstallation(const Package& package, const std::string& installF
                 if (!part.empty())
                     path += part + "/";
             }
-            path += desktopFileName(trimSeparators(withSlashes(entry.startMenuLinkName)));
-            refuseLinkedFolders(startMenu, path, plan.refused);
+            path += DesktopFileName(TrimSeparators(WithSlashes(entry.startMenuLinkName)));
+            RefuseLinkedFolders(startMenu, path, plan.refused);
             plan.links.push_back({path, i, false});
         }
         if (entry.desktopLink)
             plan.links.push_back(
-                {withTrailingSlash(places.desktopFolder) + desktopFileName(entry.desktopLinkName), i, true});
+                {WithTrailingSlash(places.desktopFolder) + DesktopFileName(entry.desktopLinkName), i, true});
     }
 
     // Every path recorded in the uninstall data must survive its Windows-1252 form.
     for (const std::string& path : plan.paths) {
-        if (!toPackageText(path))
+        if (!ToPackageText(path))
             plan.refused.push_back({TextField::Destination, TextFault::NotStorable, path});
     }
     for (const PlannedLink& link : plan.links) {
-        if (!toPackageText(link.path))
+        if (!ToPackageText(link.path))
             plan.refused.push_back({TextField::Destination, TextFault::NotStorable, link.path});
     }
     return plan;

@@ -33,17 +33,17 @@ struct InstallPlan {
 
 // The default install folder: program files folder and the package's folder,
 // each followed by '/'.
-std::string defaultInstallFolder(const Package& package, const SetupPlaces& places);
+std::string DefaultInstallFolder(const Package& package, const SetupPlaces& places);
 
 // The folder a file goes to (no trailing '/').
-std::string destinationFolder(const std::string& installFolder, const PackageEntry& entry);
+std::string DestinationFolder(const std::string& installFolder, const PackageEntry& entry);
 
 // A link file's name: a trailing ".lnk" (any case) becomes ".desktop", and a
 // name without ".desktop" gets it, so menus and desktops take it.
-std::string desktopFileName(const std::string& linkName);
+std::string DesktopFileName(const std::string& linkName);
 
 // Looks at the disk only to find symbolic links on the way.
-InstallPlan planInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
+InstallPlan PlanInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
                              const SetupPlaces& places);
 
 }  // namespace tesselino::setup

@@ -17,7 +17,7 @@ namespace tesselino::setup {
 
 namespace {
 
-bool isFolder(const std::string& path)
+bool IsFolder(const std::string& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -32,9 +32,9 @@ Installer::Installer(const Package& package, std::string packagePath, SetupDialo
 
 bool Installer::prepare(const std::string& installFolder, const std::string& programGroup, const SetupPlaces& places)
 {
-    InstallPlan plan = planInstallation(package_, installFolder, programGroup, places);
+    InstallPlan plan = PlanInstallation(package_, installFolder, programGroup, places);
     if (!plan.refused.empty()) {
-        dialogs_.message(texts::ErrorCaption, texts::refusal(plan.refused.front()), SetupIcon::Error);
+        dialogs_.message(texts::kErrorCaption, texts::Refusal(plan.refused.front()), SetupIcon::Error);
         return false;
     }
     installFolderText_ = installFolder;
@@ -42,7 +42,7 @@ bool Installer::prepare(const std::string& installFolder, const std::string& pro
     // An unreadable or foreign file is no earlier installation of ours.
     if (auto bytes = ReadFileBytes(UninstallData::filePath(installFolder), std::size_t{16} << 20)) {
         UninstallData previous = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
-        if (!previous.lines().empty() && previous.lines().front() == texts::UninstallHeader1)
+        if (!previous.lines().empty() && previous.lines().front() == texts::kUninstallHeader1)
             previousData_ = std::move(previous);
     }
     return true;
@@ -51,13 +51,13 @@ bool Installer::prepare(const std::string& installFolder, const std::string& pro
 bool Installer::fail(const std::string& path, const std::string& reason)
 {
     transaction_.rollback();
-    dialogs_.message(texts::ErrorCaption, texts::installFailed(path, reason), SetupIcon::Error);
+    dialogs_.message(texts::kErrorCaption, texts::InstallFailed(path, reason), SetupIcon::Error);
     return false;
 }
 
 bool Installer::fail(const std::string& path, const Problem& problem)
 {
-    return fail(path, texts::systemErrorPhrase(problem.systemError));
+    return fail(path, texts::SystemErrorPhrase(problem.systemError));
 }
 
 void Installer::recordFolders(const std::vector<std::string>& created)
@@ -82,24 +82,24 @@ bool Installer::copyFiles()
         const PackageEntry& entry = package_.entries[n - 1];
         const std::string& folder = plan_.folders[n - 1];
         const std::string& path = plan_.paths[n - 1];
-        recordFolders(transaction_.createFolders(withTrailingSlash(folder)));
+        recordFolders(transaction_.createFolders(WithTrailingSlash(folder)));
 
         const int percent = static_cast<int>(std::nearbyint(100.0 * n / count));
         progress_.copyingFile(n, count, percent,
                               "Kopiere Datei " + std::to_string(n) + " von " + std::to_string(count) + "...", path);
 
         if (!in || std::uint64_t{entry.dataOffset} + entry.dataSize > packageSize)
-            return fail(path, texts::PackageTooShort);
+            return fail(path, texts::kPackageTooShort);
         content.resize(entry.dataSize);
         in.seekg(entry.dataOffset);
         if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size())))
-            return fail(path, texts::PackageTooShort);
+            return fail(path, texts::kPackageTooShort);
 
         uninstallData_.record("dateien", path);
         if (auto staged = transaction_.stage(path, content, FileTransaction::modeFor(content)); !staged)
             return fail(path, staged.error());
 
-        if (progress_.fileCopied() && dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package_))) {
+        if (progress_.fileCopied() && dialogs_.ask(texts::kSetupCaption, texts::CancelQuestion(package_))) {
             transaction_.rollback();
             cancelled_ = true;
             progress_.copyFinished();
@@ -116,7 +116,7 @@ bool Installer::createShortcuts()
 {
     progress_.shortcutsStarted();
     for (const PlannedLink& link : plan_.links) {
-        if (link.onDesktop && !isFolder(link.path.substr(0, link.path.rfind('/') + 1))) {
+        if (link.onDesktop && !IsFolder(link.path.substr(0, link.path.rfind('/') + 1))) {
             progress_.shortcutSkipped(link.path);
             continue;
         }
@@ -126,7 +126,7 @@ bool Installer::createShortcuts()
 
         const std::string& target = plan_.paths[link.entry];
         const std::string text =
-            desktopEntryText(linkDisplayName(link.path), target, ProgramStarter::isProgram(target));
+            DesktopEntryText(LinkDisplayName(link.path), target, ProgramStarter::isProgram(target));
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         // Desktops only launch entries marked executable.
         const mode_t mode = link.onDesktop ? 0755 : 0644;
@@ -151,19 +151,19 @@ void Installer::recordPackage()
     uninstallData_.record("programmordner", installFolderText_);
     if (!package_.registryText.empty())
         uninstallData_.record("registry", package_.registryText);
-    uninstallData_.record("registry", std::string(texts::UninstallKeyRecord) + "\\" + package_.programName);
+    uninstallData_.record("registry", std::string(texts::kUninstallKeyRecord) + "\\" + package_.programName);
 }
 
 std::string Installer::uninstallString() const
 {
-    return plan_.installFolder + texts::UninstallProgram;
+    return plan_.installFolder + texts::kUninstallProgram;
 }
 
 bool Installer::writeUninstallEntry()
 {
-    if (auto written = setup::writeUninstallEntry(package_.programName, package_.displayName(), uninstallString());
+    if (auto written = setup::WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString());
         !written) {
-        dialogs_.message(texts::RegistryFailureCaption, texts::RegistryFailure, SetupIcon::Error);
+        dialogs_.message(texts::kRegistryFailureCaption, texts::kRegistryFailure, SetupIcon::Error);
         return false;
     }
     return true;
@@ -173,10 +173,10 @@ bool Installer::saveUninstallData()
 {
     if (auto saved = uninstallData_.save(installFolderText_); !saved) {
         const std::string reason = saved.error().kind == Problem::Kind::Failed
-                                       ? texts::systemErrorPhrase(saved.error().systemError)
-                                       : std::string(texts::NotStorable);
-        dialogs_.message(texts::ErrorCaption,
-                         texts::uninstallDataFailed(UninstallData::filePath(installFolderText_), reason),
+                                       ? texts::SystemErrorPhrase(saved.error().systemError)
+                                       : std::string(texts::kNotStorable);
+        dialogs_.message(texts::kErrorCaption,
+                         texts::UninstallDataFailed(UninstallData::filePath(installFolderText_), reason),
                          SetupIcon::Error);
         return false;
     }

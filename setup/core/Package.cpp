@@ -19,9 +19,9 @@ std::uint64_t Package::requiredSpace() const
 
 std::string Package::defaultProgramGroup() const
 {
-    const std::string group = trimSeparators(programGroup);
+    const std::string group = TrimSeparators(programGroup);
     for (std::size_t i = 0; i < group.size(); ++i) {
-        if (isSeparator(group[i]))
+        if (IsSeparator(group[i]))
             return group.substr(0, i);
     }
     return group;
@@ -29,9 +29,9 @@ std::string Package::defaultProgramGroup() const
 
 std::string Package::groupRest() const
 {
-    const std::string group = trimSeparators(programGroup);
+    const std::string group = TrimSeparators(programGroup);
     for (std::size_t i = 0; i < group.size(); ++i) {
-        if (isSeparator(group[i]))
+        if (IsSeparator(group[i]))
             return group.substr(i + 1);
     }
     return group;

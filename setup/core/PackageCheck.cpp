@@ -6,29 +6,29 @@ namespace tesselino::setup {
 
 namespace {
 
-void refuse(std::vector<RefusedText>& out, TextField field, TextFault fault, const std::string& text,
+void Refuse(std::vector<RefusedText>& out, TextField field, TextFault fault, const std::string& text,
             std::size_t entry = 0)
 {
     out.push_back({field, fault, text, entry});
 }
 
 // A text that only has to fit on one line.
-void checkLine(std::vector<RefusedText>& out, TextField field, const std::string& text, std::size_t entry = 0)
+void CheckLine(std::vector<RefusedText>& out, TextField field, const std::string& text, std::size_t entry = 0)
 {
-    if (hasControlCharacter(text))
-        refuse(out, field, TextFault::ControlCharacter, text, entry);
+    if (HasControlCharacter(text))
+        Refuse(out, field, TextFault::ControlCharacter, text, entry);
 }
 
 // A folder path appended below another folder.
-void checkRelative(std::vector<RefusedText>& out, TextField field, const std::string& text, std::size_t entry = 0)
+void CheckRelative(std::vector<RefusedText>& out, TextField field, const std::string& text, std::size_t entry = 0)
 {
-    if (hasControlCharacter(text))
-        refuse(out, field, TextFault::ControlCharacter, text, entry);
-    else if (!staysInside(text))
-        refuse(out, field, TextFault::ClimbsOut, text, entry);
+    if (HasControlCharacter(text))
+        Refuse(out, field, TextFault::ControlCharacter, text, entry);
+    else if (!StaysInside(text))
+        Refuse(out, field, TextFault::ClimbsOut, text, entry);
 }
 
-const char* englishField(TextField field)
+const char* EnglishField(TextField field)
 {
     switch (field) {
     case TextField::ProgramName: return "program name";
@@ -48,7 +48,7 @@ const char* englishField(TextField field)
     return "text";
 }
 
-const char* englishFault(TextFault fault)
+const char* EnglishFault(TextFault fault)
 {
     switch (fault) {
     case TextFault::ControlCharacter: return "holds a control character";
@@ -64,82 +64,82 @@ const char* englishFault(TextFault fault)
 
 }  // namespace
 
-std::vector<RefusedText> refusedTexts(const Package& package)
+std::vector<RefusedText> RefusedTexts(const Package& package)
 {
     std::vector<RefusedText> out;
-    checkLine(out, TextField::ProgramName, package.programName);
-    checkLine(out, TextField::ProgramVersion, package.programVersion);
-    checkRelative(out, TextField::InstallFolder, package.installFolder);
-    checkRelative(out, TextField::ProgramGroup, package.programGroup);
-    checkLine(out, TextField::RegistryText, package.registryText);
+    CheckLine(out, TextField::ProgramName, package.programName);
+    CheckLine(out, TextField::ProgramVersion, package.programVersion);
+    CheckRelative(out, TextField::InstallFolder, package.installFolder);
+    CheckRelative(out, TextField::ProgramGroup, package.programGroup);
+    CheckLine(out, TextField::RegistryText, package.registryText);
 
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const PackageEntry& entry = package.entries[i];
         const std::size_t number = i + 1;
-        if (hasControlCharacter(entry.fileName))
-            refuse(out, TextField::FileName, TextFault::ControlCharacter, entry.fileName, number);
-        else if (!isPlainFileName(entry.fileName))
-            refuse(out, TextField::FileName, TextFault::NotPlainName, entry.fileName, number);
+        if (HasControlCharacter(entry.fileName))
+            Refuse(out, TextField::FileName, TextFault::ControlCharacter, entry.fileName, number);
+        else if (!IsPlainFileName(entry.fileName))
+            Refuse(out, TextField::FileName, TextFault::NotPlainName, entry.fileName, number);
 
         // Checked as it will be used: the spaces around it go, so ".. " is "..".
         if (entry.useSubfolder && !entry.ignoreSubfolder)
-            checkRelative(out, TextField::Subfolder, trimSubfolder(entry.subfolder), number);
+            CheckRelative(out, TextField::Subfolder, TrimSubfolder(entry.subfolder), number);
         else
-            checkLine(out, TextField::Subfolder, entry.subfolder, number);
+            CheckLine(out, TextField::Subfolder, entry.subfolder, number);
 
-        if (entry.startMenuLink && !hasControlCharacter(entry.startMenuLinkName) &&
-            trimSeparators(withSlashes(entry.startMenuLinkName)).empty())
-            refuse(out, TextField::StartMenuName, TextFault::Empty, entry.startMenuLinkName, number);
+        if (entry.startMenuLink && !HasControlCharacter(entry.startMenuLinkName) &&
+            TrimSeparators(WithSlashes(entry.startMenuLinkName)).empty())
+            Refuse(out, TextField::StartMenuName, TextFault::Empty, entry.startMenuLinkName, number);
         else if (entry.startMenuLink)
-            checkRelative(out, TextField::StartMenuName, entry.startMenuLinkName, number);
+            CheckRelative(out, TextField::StartMenuName, entry.startMenuLinkName, number);
         else
-            checkLine(out, TextField::StartMenuName, entry.startMenuLinkName, number);
+            CheckLine(out, TextField::StartMenuName, entry.startMenuLinkName, number);
 
         // No folders are made on the desktop, so the name must be a plain one.
-        if (hasControlCharacter(entry.desktopLinkName))
-            refuse(out, TextField::DesktopName, TextFault::ControlCharacter, entry.desktopLinkName, number);
-        else if (entry.desktopLink && !isPlainFileName(entry.desktopLinkName))
-            refuse(out, TextField::DesktopName, TextFault::NotPlainName, entry.desktopLinkName, number);
+        if (HasControlCharacter(entry.desktopLinkName))
+            Refuse(out, TextField::DesktopName, TextFault::ControlCharacter, entry.desktopLinkName, number);
+        else if (entry.desktopLink && !IsPlainFileName(entry.desktopLinkName))
+            Refuse(out, TextField::DesktopName, TextFault::NotPlainName, entry.desktopLinkName, number);
     }
     return out;
 }
 
-std::vector<RefusedText> refusedInstallFolder(const std::string& folder)
+std::vector<RefusedText> RefusedInstallFolder(const std::string& folder)
 {
     std::vector<RefusedText> out;
     // A relative folder would land wherever the installer happened to be started.
-    if (hasControlCharacter(folder))
-        refuse(out, TextField::ChosenFolder, TextFault::ControlCharacter, folder);
-    else if (trimSubfolder(folder).empty() || withSlashes(folder).front() != '/')
-        refuse(out, TextField::ChosenFolder, TextFault::NotFullPath, folder);
-    else if (!staysInside(folder))
-        refuse(out, TextField::ChosenFolder, TextFault::ClimbsOut, folder);
+    if (HasControlCharacter(folder))
+        Refuse(out, TextField::ChosenFolder, TextFault::ControlCharacter, folder);
+    else if (TrimSubfolder(folder).empty() || WithSlashes(folder).front() != '/')
+        Refuse(out, TextField::ChosenFolder, TextFault::NotFullPath, folder);
+    else if (!StaysInside(folder))
+        Refuse(out, TextField::ChosenFolder, TextFault::ClimbsOut, folder);
     return out;
 }
 
-std::vector<RefusedText> refusedProgramGroup(const std::string& group)
+std::vector<RefusedText> RefusedProgramGroup(const std::string& group)
 {
     std::vector<RefusedText> out;
-    checkRelative(out, TextField::ChosenGroup, group);
+    CheckRelative(out, TextField::ChosenGroup, group);
     return out;
 }
 
-std::string describeRefusal(const RefusedText& refused)
+std::string DescribeRefusal(const RefusedText& refused)
 {
     std::string text;
     if (refused.entry > 0)
         text = "file " + std::to_string(refused.entry) + ": ";
-    text += englishField(refused.field);
+    text += EnglishField(refused.field);
     if (refused.fault != TextFault::Empty)
-        text += " \"" + visibleText(refused.text) + "\"";
-    return text + " " + englishFault(refused.fault);
+        text += " \"" + VisibleText(refused.text) + "\"";
+    return text + " " + EnglishFault(refused.fault);
 }
 
-Result<void> checkPackageTexts(const Package& package)
+Result<void> CheckPackageTexts(const Package& package)
 {
-    const std::vector<RefusedText> refused = refusedTexts(package);
+    const std::vector<RefusedText> refused = RefusedTexts(package);
     if (!refused.empty())
-        return Fail(describeRefusal(refused.front()), Problem::Kind::InvalidInput);
+        return Fail(DescribeRefusal(refused.front()), Problem::Kind::InvalidInput);
     return {};
 }
 

@@ -48,15 +48,15 @@ struct RefusedText {
 
 // Every text of the package that the installer would refuse, in table order:
 // the header's texts, then each entry's. Empty when the package is usable.
-std::vector<RefusedText> refusedTexts(const Package& package);
+std::vector<RefusedText> RefusedTexts(const Package& package);
 // The install folder and program group the user chose.
-std::vector<RefusedText> refusedInstallFolder(const std::string& folder);
-std::vector<RefusedText> refusedProgramGroup(const std::string& group);
+std::vector<RefusedText> RefusedInstallFolder(const std::string& folder);
+std::vector<RefusedText> RefusedProgramGroup(const std::string& group);
 
 // English, for tools and logs: "file 3: start-menu name "a\x0Ab" holds a control character".
-std::string describeRefusal(const RefusedText& refused);
+std::string DescribeRefusal(const RefusedText& refused);
 
 // The package's texts as one result, for the package builder and the fuzzer.
-Result<void> checkPackageTexts(const Package& package);
+Result<void> CheckPackageTexts(const Package& package);
 
 }  // namespace tesselino::setup

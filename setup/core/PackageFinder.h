@@ -10,6 +10,6 @@ namespace tesselino::setup {
 // by name) rather than the file system's arbitrary one, so the choice list
 // does not change from run to run. A file whose header tag is not 120, or that
 // cannot be read as far as its tag, is not a package and is passed over.
-std::vector<std::string> findPackages(const std::filesystem::path& folder);
+std::vector<std::string> FindPackages(const std::filesystem::path& folder);
 
 }  // namespace tesselino::setup

@@ -9,8 +9,8 @@ namespace tesselino::setup {
 
 static_assert(std::endian::native == std::endian::little, "package records are read as they lie in the file");
 
-inline constexpr std::uint32_t PackageFormatTag = 120;
-inline constexpr std::uint32_t MaxPackageEntries = 100;
+inline constexpr std::uint32_t kPackageFormatTag = 120;
+inline constexpr std::uint32_t kMaxPackageEntries = 100;
 
 #pragma pack(push, 1)
 

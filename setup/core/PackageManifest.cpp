@@ -9,7 +9,7 @@ namespace tesselino::setup {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
+std::string_view Trimmed(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -18,7 +18,7 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::optional<bool> flag(std::string_view value)
+std::optional<bool> Flag(std::string_view value)
 {
     if (value == "yes" || value == "on" || value == "1")
         return true;
@@ -38,7 +38,7 @@ public:
         int number = 0;
         while (!text.empty()) {
             const std::size_t end = text.find('\n');
-            const std::string_view line = trimmed(text.substr(0, end));
+            const std::string_view line = Trimmed(text.substr(0, end));
             text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
             ++number;
             if (auto result = parseLine(line); !result)
@@ -50,7 +50,7 @@ public:
         if (!manifest)
             return manifest;
         // What the installer would refuse is refused here already.
-        if (auto checked = checkPackageTexts(manifest->description); !checked)
+        if (auto checked = CheckPackageTexts(manifest->description); !checked)
             return Fail(checked.error());
         return manifest;
     }
@@ -71,8 +71,8 @@ private:
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             return Fail("expected \"key = value\"", Kind::InvalidInput);
-        const std::string key(trimmed(line.substr(0, equals)));
-        const std::string value(trimmed(line.substr(equals + 1)));
+        const std::string key(Trimmed(line.substr(0, equals)));
+        const std::string value(Trimmed(line.substr(equals + 1)));
         return inEntry_ ? entryValue(key, value) : headerValue(key, value);
     }
 
@@ -97,7 +97,7 @@ private:
         else if (key == "run")
             runName_ = value;
         else if (key == "help") {
-            const auto on = flag(value);
+            const auto on = Flag(value);
             if (!on)
                 return Fail("\"help\" expects yes or no", Kind::InvalidInput);
             p.helpFlag = *on;
@@ -112,26 +112,26 @@ private:
         if (key == "source")
             manifest_.sources.back() = sourceFolder_ / value;
         else if (key == "name") {
-            if (!isPlainFileName(value))
+            if (!IsPlainFileName(value))
                 return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
             e.fileName = value;
         } else if (key == "subfolder") {
-            if (!staysInside(value))
+            if (!StaysInside(value))
                 return Fail("subfolder \"" + value + "\" leaves the install folder", Kind::InvalidInput);
             e.subfolder = value;
             e.useSubfolder = true;
         } else if (key == "startmenu") {
-            if (!staysInside(value))
+            if (!StaysInside(value))
                 return Fail("link \"" + value + "\" leaves the program group", Kind::InvalidInput);
             e.startMenuLinkName = value;
             e.startMenuLink = true;
         } else if (key == "desktop") {
-            if (!isPlainFileName(value))
+            if (!IsPlainFileName(value))
                 return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
             e.desktopLinkName = value;
             e.desktopLink = true;
         } else if (key == "ignore-subfolder") {
-            const auto on = flag(value);
+            const auto on = Flag(value);
             if (!on)
                 return Fail("\"ignore-subfolder\" expects yes or no", Kind::InvalidInput);
             e.ignoreSubfolder = *on;
@@ -150,7 +150,7 @@ private:
             return Fail("file " + std::to_string(n) + ": \"source\" is missing", Kind::InvalidInput);
         if (e.fileName.empty())
             e.fileName = manifest_.sources.back().filename().string();
-        if (!isPlainFileName(e.fileName))
+        if (!IsPlainFileName(e.fileName))
             return Fail("file " + std::to_string(n) + ": no plain file name", Kind::InvalidInput);
         return {};
     }
@@ -178,7 +178,7 @@ private:
 
 }  // namespace
 
-Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder)
+Result<PackageManifest> ParsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder)
 {
     return ManifestParser(sourceFolder).parse(text);
 }

@@ -19,6 +19,6 @@ struct PackageManifest {
 
 // Errors name the line. File names and folders that the installer would
 // refuse are refused here already.
-Result<PackageManifest> parsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder);
+Result<PackageManifest> ParsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder);
 
 }  // namespace tesselino::setup

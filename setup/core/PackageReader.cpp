@@ -12,16 +12,16 @@ namespace tesselino::setup {
 
 namespace {
 
-std::string fromPackage(const std::string& raw)
+std::string FromPackage(const std::string& raw)
 {
-    return fromPackageText(raw);
+    return FromPackageText(raw);
 }
 
 template <std::size_t N>
-std::string shortText(const ShortText<N>& text)
+std::string ShortTextOf(const ShortText<N>& text)
 {
     const std::size_t length = std::min<std::size_t>(text.length, N);
-    return fromPackage(std::string(text.chars, length));
+    return FromPackage(std::string(text.chars, length));
 }
 
 // Reads a file front to back, refusing any read that would pass its end.
@@ -57,7 +57,7 @@ public:
         std::vector<std::uint8_t> bytes(size);
         if (!read(bytes.data(), size))
             return Fail(std::string("block \"") + what + "\" cannot be read");
-        return fromPackage(blockText(bytes));
+        return FromPackage(BlockText(bytes));
     }
 
     Result<void> skip(std::uint32_t size, const char* what)
@@ -76,7 +76,7 @@ private:
     std::uint64_t position_ = 0;
 };
 
-Result<PackageEntry> readEntry(PackageStream& stream, std::uint32_t number)
+Result<PackageEntry> ReadEntry(PackageStream& stream, std::uint32_t number)
 {
     const std::string where = " (file entry " + std::to_string(number) + ")";
     PackageFileEntry record;
@@ -116,13 +116,13 @@ Result<PackageEntry> readEntry(PackageStream& stream, std::uint32_t number)
 
 }  // namespace
 
-std::string blockText(std::span<const std::uint8_t> block)
+std::string BlockText(std::span<const std::uint8_t> block)
 {
     const auto zero = std::find(block.begin(), block.end(), std::uint8_t{0});
     return std::string(block.begin(), zero);
 }
 
-Result<std::uint32_t> readPackageTag(const std::filesystem::path& path)
+Result<std::uint32_t> ReadPackageTag(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -134,7 +134,7 @@ Result<std::uint32_t> readPackageTag(const std::filesystem::path& path)
     return header.formatTag;
 }
 
-Result<Package> readPackage(const std::filesystem::path& path)
+Result<Package> ReadPackage(const std::filesystem::path& path)
 {
     using Kind = Problem::Kind;
     std::error_code error;
@@ -147,19 +147,19 @@ Result<Package> readPackage(const std::filesystem::path& path)
     PackageHeader header;
     if (!stream.read(&header, sizeof header))
         return Fail("package ends inside its header", Kind::InvalidInput);
-    if (header.formatTag != PackageFormatTag)
+    if (header.formatTag != kPackageFormatTag)
         return Fail("wrong format tag " + std::to_string(header.formatTag) + " (expected 120)", Kind::InvalidInput);
-    if (header.fileCount > MaxPackageEntries)
+    if (header.fileCount > kMaxPackageEntries)
         return Fail("too many file entries (" + std::to_string(header.fileCount) + ", at most 100)", Kind::Unsupported);
     if (header.runFlag != 0 && (header.runFileIndex < 1 || header.runFileIndex > header.fileCount))
         return Fail("run file " + std::to_string(header.runFileIndex) + " does not exist", Kind::InvalidInput);
 
     Package package;
-    package.programName = shortText(header.programName);
-    package.programVersion = shortText(header.programVersion);
-    package.subtitle = shortText(header.subtitle);
+    package.programName = ShortTextOf(header.programName);
+    package.programVersion = ShortTextOf(header.programVersion);
+    package.subtitle = ShortTextOf(header.subtitle);
     package.homepageFlag = header.homepageFlag != 0;
-    package.homepage = shortText(header.homepage);
+    package.homepage = ShortTextOf(header.homepage);
     package.runFlag = header.runFlag != 0;
     package.helpFlag = header.helpFlag != 0;
     package.runFileIndex = header.runFileIndex;
@@ -190,7 +190,7 @@ Result<Package> readPackage(const std::filesystem::path& path)
 
     package.entries.reserve(header.fileCount);
     for (std::uint32_t n = 1; n <= header.fileCount; ++n) {
-        auto read = readEntry(stream, n);
+        auto read = ReadEntry(stream, n);
         if (!read)
             return Fail(read.error());
         package.entries.push_back(std::move(*read));

@@ -4,12 +4,12 @@
 
 namespace tesselino::setup {
 
-std::string fromPackageText(std::string_view windows1252)
+std::string FromPackageText(std::string_view windows1252)
 {
     return Windows1252ToUtf8(windows1252);
 }
 
-Result<std::string> toPackageText(std::string_view utf8)
+Result<std::string> ToPackageText(std::string_view utf8)
 {
     std::string converted = Utf8ToWindows1252(utf8);
     // The converter writes '?' for what it cannot hold; a round trip shows it.

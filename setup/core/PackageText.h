@@ -8,8 +8,8 @@
 
 namespace tesselino::setup {
 
-std::string fromPackageText(std::string_view windows1252);
+std::string FromPackageText(std::string_view windows1252);
 // Fails when a character has no Windows-1252 form.
-Result<std::string> toPackageText(std::string_view utf8);
+Result<std::string> ToPackageText(std::string_view utf8);
 
 }  // namespace tesselino::setup

@@ -12,17 +12,17 @@ namespace tesselino::setup {
 namespace {
 
 // Characters without a Windows-1252 form cannot be stored in a package.
-Result<std::string> toPackage(const std::string& utf8)
+Result<std::string> ToPackage(const std::string& utf8)
 {
-    if (auto text = toPackageText(utf8))
+    if (auto text = ToPackageText(utf8))
         return *text;
     return Fail("\"" + utf8 + "\" has characters without a Windows-1252 form", Problem::Kind::Unsupported);
 }
 
 template <std::size_t N>
-Result<void> setShortText(ShortText<N>& field, const std::string& text, const char* what)
+Result<void> SetShortText(ShortText<N>& field, const std::string& text, const char* what)
 {
-    const auto converted = toPackage(text);
+    const auto converted = ToPackage(text);
     if (!converted)
         return Fail(converted.error());
     const std::string& bytes = *converted;
@@ -34,7 +34,7 @@ Result<void> setShortText(ShortText<N>& field, const std::string& text, const ch
     return {};
 }
 
-void append(std::vector<std::uint8_t>& out, const void* data, std::size_t size)
+void Append(std::vector<std::uint8_t>& out, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     out.insert(out.end(), bytes, bytes + size);
@@ -47,11 +47,11 @@ std::uint32_t size32(const std::string& text)
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
+Result<std::vector<std::uint8_t>> BuildPackage(const Package& description,
                                                const std::vector<std::vector<std::uint8_t>>& contents)
 {
     const std::size_t count = description.entries.size();
-    if (count > MaxPackageEntries)
+    if (count > kMaxPackageEntries)
         return Fail("more than 100 files", Problem::Kind::TooLarge);
     if (contents.size() != count)
         return Fail("the number of contents does not match the number of files");
@@ -60,17 +60,17 @@ Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
                     Problem::Kind::InvalidInput);
 
     PackageHeader header{};
-    header.formatTag = PackageFormatTag;
-    for (auto result : {setShortText(header.programName, description.programName, "program name"),
-                        setShortText(header.programVersion, description.programVersion, "version"),
-                        setShortText(header.subtitle, description.subtitle, "subtitle"),
-                        setShortText(header.homepage, description.homepage, "homepage")}) {
+    header.formatTag = kPackageFormatTag;
+    for (auto result : {SetShortText(header.programName, description.programName, "program name"),
+                        SetShortText(header.programVersion, description.programVersion, "version"),
+                        SetShortText(header.subtitle, description.subtitle, "subtitle"),
+                        SetShortText(header.homepage, description.homepage, "homepage")}) {
         if (!result)
             return Fail(result.error());
     }
     std::optional<Problem> conversionError;
     auto convert = [&conversionError](const std::string& text) {
-        auto converted = toPackage(text);
+        auto converted = ToPackage(text);
         if (!converted && !conversionError)
             conversionError = converted.error();
         return converted.value_or(std::string());
@@ -109,10 +109,10 @@ Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
 
     std::vector<std::uint8_t> out;
     out.reserve(static_cast<std::size_t>(total));
-    append(out, &header, sizeof header);
-    append(out, installFolder.data(), installFolder.size());
-    append(out, programGroup.data(), programGroup.size());
-    append(out, registryText.data(), registryText.size());
+    Append(out, &header, sizeof header);
+    Append(out, installFolder.data(), installFolder.size());
+    Append(out, programGroup.data(), programGroup.size());
+    Append(out, registryText.data(), registryText.size());
 
     std::uint64_t dataOffset = tableEnd;
     for (std::size_t i = 0; i < count; ++i) {
@@ -129,13 +129,13 @@ Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
         record.startMenuLink = entry.startMenuLink ? 1 : 0;
         record.desktopLink = entry.desktopLink ? 1 : 0;
         record.ignoreSubfolder = entry.ignoreSubfolder ? 1 : 0;
-        append(out, &record, sizeof record);
+        Append(out, &record, sizeof record);
         for (const std::string* block : {&t.fileName, &t.subfolder, &t.desktopLinkName, &t.startMenuLinkName})
-            append(out, block->data(), block->size());
+            Append(out, block->data(), block->size());
         dataOffset += contents[i].size();
     }
     for (const auto& content : contents)
-        append(out, content.data(), content.size());
+        Append(out, content.data(), content.size());
     return out;
 }
 

@@ -14,7 +14,7 @@ namespace tesselino::setup {
 // offsets and sizes are computed here). Refuses texts longer than their field,
 // more than 100 entries and a run file out of range. Names are written as
 // given, so tests can build packages the installer must refuse.
-Result<std::vector<std::uint8_t>> buildPackage(const Package& description,
+Result<std::vector<std::uint8_t>> BuildPackage(const Package& description,
                                                const std::vector<std::vector<std::uint8_t>>& contents);
 
 }  // namespace tesselino::setup

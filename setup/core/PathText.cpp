@@ -4,52 +4,52 @@
 
 namespace tesselino::setup {
 
-bool isSeparator(char c)
+bool IsSeparator(char c)
 {
     return c == '/' || c == '\\';
 }
 
-std::string withSlashes(std::string_view text)
+std::string WithSlashes(std::string_view text)
 {
     std::string out(text);
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
 }
 
-std::string trimSeparators(std::string_view text)
+std::string TrimSeparators(std::string_view text)
 {
-    while (!text.empty() && isSeparator(text.front()))
+    while (!text.empty() && IsSeparator(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isSeparator(text.back()))
+    while (!text.empty() && IsSeparator(text.back()))
         text.remove_suffix(1);
     return std::string(text);
 }
 
-std::string trimSubfolder(std::string_view text)
+std::string TrimSubfolder(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    while (!text.empty() && isSeparator(text.front()))
+    while (!text.empty() && IsSeparator(text.front()))
         text.remove_prefix(1);
     return std::string(text);
 }
 
-std::string withTrailingSlash(std::string_view text)
+std::string WithTrailingSlash(std::string_view text)
 {
     std::string out(text);
-    if (out.empty() || !isSeparator(out.back()))
+    if (out.empty() || !IsSeparator(out.back()))
         out += '/';
     return out;
 }
 
-std::vector<std::string> pathComponents(std::string_view text)
+std::vector<std::string> PathComponents(std::string_view text)
 {
     std::vector<std::string> parts;
     std::string current;
     for (char c : text) {
-        if (isSeparator(c)) {
+        if (IsSeparator(c)) {
             if (!current.empty())
                 parts.push_back(std::move(current));
             current.clear();
@@ -62,23 +62,23 @@ std::vector<std::string> pathComponents(std::string_view text)
     return parts;
 }
 
-bool staysInside(std::string_view relative)
+bool StaysInside(std::string_view relative)
 {
-    for (const std::string& part : pathComponents(relative)) {
+    for (const std::string& part : PathComponents(relative)) {
         if (part == "..")
             return false;
     }
     return true;
 }
 
-bool isPlainFileName(std::string_view name)
+bool IsPlainFileName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..")
         return false;
-    return std::none_of(name.begin(), name.end(), isSeparator);
+    return std::none_of(name.begin(), name.end(), IsSeparator);
 }
 
-bool hasControlCharacter(std::string_view text)
+bool HasControlCharacter(std::string_view text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
@@ -86,7 +86,7 @@ bool hasControlCharacter(std::string_view text)
     });
 }
 
-std::string visibleText(std::string_view text)
+std::string VisibleText(std::string_view text)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
@@ -103,14 +103,14 @@ std::string visibleText(std::string_view text)
     return out;
 }
 
-bool endsWithNoCase(std::string_view text, std::string_view suffix)
+bool EndsWithNoCase(std::string_view text, std::string_view suffix)
 {
     if (suffix.size() > text.size())
         return false;
-    return upperAscii(text.substr(text.size() - suffix.size())) == upperAscii(suffix);
+    return UpperAscii(text.substr(text.size() - suffix.size())) == UpperAscii(suffix);
 }
 
-std::string upperAscii(std::string_view text)
+std::string UpperAscii(std::string_view text)
 {
     std::string out(text);
     for (char& c : out) {

@@ -10,15 +10,15 @@ namespace tesselino::setup {
 
 namespace {
 
-std::string environment(const char* name)
+std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-std::string homeFolder()
+std::string HomeFolder()
 {
-    std::string home = environment("HOME");
+    std::string home = Environment("HOME");
     if (home.empty()) {
         if (const passwd* entry = getpwuid(geteuid()))
             home = entry->pw_dir;
@@ -29,9 +29,9 @@ std::string homeFolder()
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the fallback.
-std::string baseFolder(const char* variable, const std::string& fallback)
+std::string BaseFolder(const char* variable, const std::string& fallback)
 {
-    std::string value = environment(variable);
+    std::string value = Environment(variable);
     if (value.empty() || value.front() != '/')
         return fallback;
     while (value.size() > 1 && value.back() == '/')
@@ -41,7 +41,7 @@ std::string baseFolder(const char* variable, const std::string& fallback)
 
 }  // namespace
 
-std::string desktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home)
+std::string DesktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home)
 {
     std::string found;
     std::size_t start = 0;
@@ -79,15 +79,15 @@ std::string desktopFolderFromUserDirs(const std::string& userDirsText, const std
 
 SetupPlaces SetupPlaces::fromEnvironment()
 {
-    const std::string home = homeFolder();
+    const std::string home = HomeFolder();
     SetupPlaces places;
     places.programFilesFolder = geteuid() == 0 ? "/opt" : home + "/.local/opt";
-    places.startMenuFolder = baseFolder("XDG_DATA_HOME", home + "/.local/share") + "/applications";
+    places.startMenuFolder = BaseFolder("XDG_DATA_HOME", home + "/.local/share") + "/applications";
 
-    const std::string config = baseFolder("XDG_CONFIG_HOME", home + "/.config");
+    const std::string config = BaseFolder("XDG_CONFIG_HOME", home + "/.config");
     std::ifstream in(config + "/user-dirs.dirs");
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    places.desktopFolder = desktopFolderFromUserDirs(text, home);
+    places.desktopFolder = DesktopFolderFromUserDirs(text, home);
     if (places.desktopFolder.empty())
         places.desktopFolder = home + "/Desktop";
     return places;

@@ -18,6 +18,6 @@ struct SetupPlaces {
 
 // XDG_DESKTOP_DIR from the text of a user-dirs.dirs file ("$HOME/..." or an
 // absolute path); empty when it names none.
-std::string desktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home);
+std::string DesktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home);
 
 }  // namespace tesselino::setup

@@ -8,7 +8,7 @@ namespace tesselino::setup::texts {
 
 namespace {
 
-const char* fieldName(TextField field)
+const char* FieldName(TextField field)
 {
     switch (field) {
     case TextField::ProgramName: return "Der Programmname";
@@ -28,7 +28,7 @@ const char* fieldName(TextField field)
     return "Der Text";
 }
 
-const char* faultPhrase(TextFault fault)
+const char* FaultPhrase(TextFault fault)
 {
     switch (fault) {
     case TextFault::ControlCharacter: return "enthält ein Steuerzeichen (etwa einen Zeilenumbruch)";
@@ -43,7 +43,7 @@ const char* faultPhrase(TextFault fault)
     return "ist unzulässig";
 }
 
-bool fromPackage(TextField field)
+bool FromPackage(TextField field)
 {
     return field != TextField::ChosenFolder && field != TextField::ChosenGroup && field != TextField::ExistingFolder &&
            field != TextField::Destination;
@@ -51,23 +51,23 @@ bool fromPackage(TextField field)
 
 }  // namespace
 
-std::string refusal(const RefusedText& refused)
+std::string Refusal(const RefusedText& refused)
 {
     std::string sentence;
     if (refused.entry > 0)
         sentence = "Datei " + std::to_string(refused.entry) + ": ";
-    sentence += fieldName(refused.field);
+    sentence += FieldName(refused.field);
     if (refused.fault != TextFault::Empty)
-        sentence += " \"" + visibleText(refused.text) + "\"";
+        sentence += " \"" + VisibleText(refused.text) + "\"";
     sentence += " ";
-    sentence += faultPhrase(refused.fault);
+    sentence += FaultPhrase(refused.fault);
     sentence += ".\n";
-    if (fromPackage(refused.field))
+    if (FromPackage(refused.field))
         sentence = "Die Installationsdatei ist fehlerhaft.\n" + sentence;
-    return sentence + NothingInstalled;
+    return sentence + kNothingInstalled;
 }
 
-std::string systemErrorPhrase(int error)
+std::string SystemErrorPhrase(int error)
 {
     switch (error) {
     case 0: return "Unbekannter Fehler";
@@ -93,13 +93,13 @@ std::string systemErrorPhrase(int error)
     return "Unbekannter Systemfehler (Nummer " + std::to_string(error) + ")";
 }
 
-std::string installFailed(const std::string& path, const std::string& reason)
+std::string InstallFailed(const std::string& path, const std::string& reason)
 {
     return "Die Datei\n" + path + "\nkonnte nicht installiert werden:\n" + reason +
            ".\n\nDie Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.";
 }
 
-std::string uninstallDataFailed(const std::string& path, const std::string& reason)
+std::string UninstallDataFailed(const std::string& path, const std::string& reason)
 {
     return "Die Deinstallationsdaten\n" + path + "\nkonnten nicht gespeichert werden:\n" + reason + ".";
 }

@@ -33,7 +33,7 @@ int SetupWizard::helpFileIndex(const Package& package)
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const std::string& name = package.entries[i].fileName;
         for (const char* extension : {".chm", ".hlp", ".html", ".htm"}) {
-            if (endsWithNoCase(name, extension))
+            if (EndsWithNoCase(name, extension))
                 return static_cast<int>(i);
         }
     }
@@ -42,7 +42,7 @@ int SetupWizard::helpFileIndex(const Package& package)
 
 bool SetupWizard::choosePackage(const std::filesystem::path& programFolder, std::filesystem::path& chosen)
 {
-    const std::vector<std::string> packages = findPackages(programFolder);
+    const std::vector<std::string> packages = FindPackages(programFolder);
     if (packages.empty()) {
         pages_.showFailure();
         return false;
@@ -53,9 +53,9 @@ bool SetupWizard::choosePackage(const std::filesystem::path& programFolder, std:
     }
     std::vector<std::string> lines;
     for (const std::string& name : packages) {
-        auto package = readPackage(programFolder / name);
+        auto package = ReadPackage(programFolder / name);
         if (!package) {
-            dialogs_.message(texts::ErrorCaption, PackageReadError, SetupIcon::Error);
+            dialogs_.message(texts::kErrorCaption, kPackageReadError, SetupIcon::Error);
             return false;
         }
         lines.push_back(package->displayName());
@@ -70,13 +70,13 @@ bool SetupWizard::choosePackage(const std::filesystem::path& programFolder, std:
             return true;
         }
         if (result == PageResult::Next)
-            dialogs_.message(texts::NoticeCaption, texts::ChoiceMissing, SetupIcon::Information);
+            dialogs_.message(texts::kNoticeCaption, texts::kChoiceMissing, SetupIcon::Information);
     }
 }
 
 bool SetupWizard::confirmCancel(const Package& package)
 {
-    return dialogs_.ask(texts::SetupCaption, texts::cancelQuestion(package));
+    return dialogs_.ask(texts::kSetupCaption, texts::CancelQuestion(package));
 }
 
 bool SetupWizard::run(const std::filesystem::path& programFolder)
@@ -84,15 +84,15 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
     std::filesystem::path packagePath;
     if (!choosePackage(programFolder, packagePath))
         return false;
-    auto read = readPackage(packagePath);
+    auto read = ReadPackage(packagePath);
     if (!read) {
-        dialogs_.message(texts::ErrorCaption, PackageReadError, SetupIcon::Error);
+        dialogs_.message(texts::kErrorCaption, kPackageReadError, SetupIcon::Error);
         return false;
     }
     const Package package = std::move(*read);
     // A package that breaks the name rules goes no further than this.
-    if (const auto refused = refusedTexts(package); !refused.empty()) {
-        dialogs_.message(texts::ErrorCaption, texts::refusal(refused.front()), SetupIcon::Error);
+    if (const auto refused = RefusedTexts(package); !refused.empty()) {
+        dialogs_.message(texts::kErrorCaption, texts::Refusal(refused.front()), SetupIcon::Error);
         return false;
     }
     pages_.showBanner(package);
@@ -110,7 +110,7 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
         } else if (page == Page::Folder) {
             // Every other visit starts again from the package's default.
             if (!keepTyped)
-                folder = defaultInstallFolder(package, places_);
+                folder = DefaultInstallFolder(package, places_);
             result = pages_.showFolder(package, folder);
         } else {
             if (!keepTyped)
@@ -134,15 +134,15 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
             page = Page::Folder;
         } else if (page == Page::Folder) {
             // A folder the installer cannot use sends the user back to the page.
-            if (const auto refused = refusedInstallFolder(folder); !refused.empty()) {
-                dialogs_.message(texts::NoticeCaption, texts::refusal(refused.front()), SetupIcon::Information);
+            if (const auto refused = RefusedInstallFolder(folder); !refused.empty()) {
+                dialogs_.message(texts::kNoticeCaption, texts::Refusal(refused.front()), SetupIcon::Information);
                 keepTyped = true;
                 continue;
             }
             page = Page::Group;
         } else {
-            if (const auto refused = refusedProgramGroup(group); !refused.empty()) {
-                dialogs_.message(texts::NoticeCaption, texts::refusal(refused.front()), SetupIcon::Information);
+            if (const auto refused = RefusedProgramGroup(group); !refused.empty()) {
+                dialogs_.message(texts::kNoticeCaption, texts::Refusal(refused.front()), SetupIcon::Information);
                 keepTyped = true;
                 continue;
             }

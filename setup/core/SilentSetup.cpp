@@ -11,20 +11,20 @@
 
 namespace tesselino::setup {
 
-const char* const SetupUsage = "Aufruf: setup [--silent [--dir ORDNER] [--group GRUPPE] [--package NAME] [--run]]\n"
-                               "\n"
-                               "Ohne Argumente führt setup mit Fenstern durch die Installation des Pakets\n"
-                               "(*.mvs) in seinem Ordner.\n"
-                               "  --silent         installiert ohne Fenster\n"
-                               "  --dir ORDNER     Installations-Ordner (sonst der des Pakets)\n"
-                               "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
-                               "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
-                               "  --run            startet danach das Programm, das das Paket anbietet\n"
-                               "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
+const char* const kSetupUsage = "Aufruf: setup [--silent [--dir ORDNER] [--group GRUPPE] [--package NAME] [--run]]\n"
+                                "\n"
+                                "Ohne Argumente führt setup mit Fenstern durch die Installation des Pakets\n"
+                                "(*.mvs) in seinem Ordner.\n"
+                                "  --silent         installiert ohne Fenster\n"
+                                "  --dir ORDNER     Installations-Ordner (sonst der des Pakets)\n"
+                                "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
+                                "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
+                                "  --run            startet danach das Programm, das das Paket anbietet\n"
+                                "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
 
 namespace {
 
-std::string oneLine(std::string text)
+std::string OneLine(std::string text)
 {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
@@ -36,8 +36,8 @@ public:
     explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
     void message(const std::string& caption, const std::string& text, SetupIcon icon) override
     {
-        const bool warning = caption == texts::RegistryFailureCaption;
-        err_ << (warning ? "Warnung: " : "Fehler: ") << oneLine(text) << "\n";
+        const bool warning = caption == texts::kRegistryFailureCaption;
+        err_ << (warning ? "Warnung: " : "Fehler: ") << OneLine(text) << "\n";
     }
     bool ask(const std::string&, const std::string&) override { return false; }
 
@@ -69,7 +69,7 @@ struct SilentOptions {
     bool run = false;
 };
 
-Result<SilentOptions> parse(const std::vector<std::string>& args)
+Result<SilentOptions> Parse(const std::vector<std::string>& args)
 {
     SilentOptions options;
     bool silent = false;
@@ -98,16 +98,16 @@ Result<SilentOptions> parse(const std::vector<std::string>& args)
 
 }  // namespace
 
-int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
+int RunSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
                    std::ostream& err)
 {
-    const auto options = parse(args);
+    const auto options = Parse(args);
     if (!options) {
-        err << "setup: " << options.error().message << "\n\n" << SetupUsage;
+        err << "setup: " << options.error().message << "\n\n" << kSetupUsage;
         return SilentBadUsage;
     }
 
-    const std::vector<std::string> packages = findPackages(programFolder);
+    const std::vector<std::string> packages = FindPackages(programFolder);
     std::string name;
     if (options->package) {
         if (std::find(packages.begin(), packages.end(), *options->package) == packages.end()) {
@@ -128,17 +128,18 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     }
 
     const std::filesystem::path packagePath = programFolder / name;
-    auto package = readPackage(packagePath);
+    auto package = ReadPackage(packagePath);
     if (!package) {
-        err << "Fehler: " << PackageReadError << " " << packagePath.string() << ": " << package.error().message << "\n";
+        err << "Fehler: " << kPackageReadError << " " << packagePath.string() << ": " << package.error().message
+            << "\n";
         return SilentFailed;
     }
-    if (const auto refused = refusedTexts(*package); !refused.empty()) {
-        err << "Fehler: " << oneLine(texts::refusal(refused.front())) << "\n";
+    if (const auto refused = RefusedTexts(*package); !refused.empty()) {
+        err << "Fehler: " << OneLine(texts::Refusal(refused.front())) << "\n";
         return SilentFailed;
     }
     const SetupPlaces places = SetupPlaces::fromEnvironment();
-    const std::string folder = options->folder.value_or(defaultInstallFolder(*package, places));
+    const std::string folder = options->folder.value_or(DefaultInstallFolder(*package, places));
     const std::string group = options->group.value_or(package->defaultProgramGroup());
     out << "Paket: " << package->displayName() << " (" << packagePath.string() << ")\n";
     out << "Installations-Ordner: " << folder << "\n";
@@ -152,9 +153,10 @@ int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     installer.recordPackage();
     if (!installer.saveUninstallData())
         return SilentFailed;
-    out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::UninstallFileName << "\n";
+    out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::kUninstallFileName << "\n";
     if (installer.writeUninstallEntry())
-        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::UninstallKeyPath << "\\" << package->programName << "\n";
+        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::kUninstallKeyPath << "\\" << package->programName
+            << "\n";
     if (options->run) {
         if (package->runFlag) {
             out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";

@@ -12,10 +12,10 @@ namespace tesselino::setup {
 
 enum SilentExit { SilentInstalled = 0, SilentFailed = 1, SilentBadUsage = 2 };
 
-extern const char* const SetupUsage;
+extern const char* const kSetupUsage;
 
 // args without the program name; packages are looked for in programFolder.
-int runSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
+int RunSilentSetup(const std::vector<std::string>& args, const std::filesystem::path& programFolder, std::ostream& out,
                    std::ostream& err);
 
 }  // namespace tesselino::setup

@@ -11,14 +11,14 @@ namespace tesselino::setup {
 
 namespace {
 
-bool isHeader(const std::string& line)
+bool IsHeader(const std::string& line)
 {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
 }  // namespace
 
-UninstallData::UninstallData() : lines_{texts::UninstallHeader1, texts::UninstallHeader2, ""}
+UninstallData::UninstallData() : lines_{texts::kUninstallHeader1, texts::kUninstallHeader2, ""}
 {
 }
 
@@ -41,7 +41,7 @@ void UninstallData::mergePrevious(const UninstallData& previous)
         const std::vector<std::string> own = entries(section);
         for (const std::string& entry : previous.entries(section)) {
             // Only full paths on one line: anything else did not come from us.
-            if (!entry.starts_with("/") || hasControlCharacter(entry) ||
+            if (!entry.starts_with("/") || HasControlCharacter(entry) ||
                 std::find(own.begin(), own.end(), entry) != own.end())
                 continue;
             auto at = std::find(lines_.begin(), lines_.end(), header);
@@ -52,7 +52,7 @@ void UninstallData::mergePrevious(const UninstallData& previous)
             }
             // Behind the section's last entry.
             ++at;
-            while (at != lines_.end() && !isHeader(*at))
+            while (at != lines_.end() && !IsHeader(*at))
                 ++at;
             lines_.insert(at, entry);
         }
@@ -66,7 +66,7 @@ std::vector<std::string> UninstallData::entries(const std::string& section) cons
     std::vector<std::string> result;
     if (at == lines_.end())
         return result;
-    for (++at; at != lines_.end() && !isHeader(*at); ++at)
+    for (++at; at != lines_.end() && !IsHeader(*at); ++at)
         result.push_back(*at);
     return result;
 }
@@ -76,8 +76,8 @@ Result<std::string> UninstallData::fileBytes() const
     std::string bytes;
     for (const std::string& line : lines_) {
         if (line.find_first_of("\r\n") != std::string::npos)
-            return Fail("uninstall line \"" + visibleText(line) + "\" holds a line break", Problem::Kind::InvalidInput);
-        const auto converted = toPackageText(line);
+            return Fail("uninstall line \"" + VisibleText(line) + "\" holds a line break", Problem::Kind::InvalidInput);
+        const auto converted = ToPackageText(line);
         if (!converted)
             return Fail("uninstall line \"" + line + "\" has characters without a Windows-1252 form",
                         Problem::Kind::Unsupported);
@@ -89,7 +89,7 @@ Result<std::string> UninstallData::fileBytes() const
 
 std::string UninstallData::filePath(const std::string& installFolder)
 {
-    return withTrailingSlash(withSlashes(installFolder)) + texts::UninstallFileName;
+    return WithTrailingSlash(WithSlashes(installFolder)) + texts::kUninstallFileName;
 }
 
 Result<void> UninstallData::save(const std::string& installFolder) const
@@ -109,7 +109,7 @@ UninstallData UninstallData::fromFileBytes(const std::string& bytes)
 {
     UninstallData data;
     data.lines_.clear();
-    const std::string text = fromPackageText(bytes);
+    const std::string text = FromPackageText(bytes);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -5,15 +5,15 @@
 
 namespace tesselino::setup {
 
-std::string uninstallKeyPath(const std::string& programName)
+std::string UninstallKeyPath(const std::string& programName)
 {
-    return std::string(texts::UninstallKeyPath) + "\\" + programName;
+    return std::string(texts::kUninstallKeyPath) + "\\" + programName;
 }
 
-Result<void> writeUninstallEntry(const std::string& programName, const std::string& displayName,
+Result<void> WriteUninstallEntry(const std::string& programName, const std::string& displayName,
                                  const std::string& uninstallString)
 {
-    const std::string path = uninstallKeyPath(programName);
+    const std::string path = UninstallKeyPath(programName);
     auto key = RegistryKey::create(RegistryHive::LocalMachine, path);
     if (!key)
         return Fail(key.error().message);
@@ -21,7 +21,7 @@ Result<void> writeUninstallEntry(const std::string& programName, const std::stri
     if (written)
         written = key->writeValue("UninstallString", uninstallString);
     if (!written) {
-        if (!removeKeyAndEmptyParents(path)) {
+        if (!RemoveKeyAndEmptyParents(path)) {
             // Nothing more can be undone; the write failure is what is reported.
         }
         return Fail(written.error().message);
@@ -29,7 +29,7 @@ Result<void> writeUninstallEntry(const std::string& programName, const std::stri
     return {};
 }
 
-Result<void> removeKeyAndEmptyParents(const std::string& keyPath)
+Result<void> RemoveKeyAndEmptyParents(const std::string& keyPath)
 {
     auto removed = RegistryKey::remove(RegistryHive::LocalMachine, keyPath);
     if (!removed && removed.error().kind != Problem::Kind::NotFound)

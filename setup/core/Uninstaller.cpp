@@ -16,15 +16,15 @@ namespace tesselino::setup {
 
 namespace {
 
-std::size_t depth(const std::string& path)
+std::size_t Depth(const std::string& path)
 {
     return static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
 }
 
 // A full path with no empty, "." or ".." component and no control character.
-bool isCleanPath(const std::string& path)
+bool IsCleanPath(const std::string& path)
 {
-    if (!path.starts_with("/") || hasControlCharacter(path))
+    if (!path.starts_with("/") || HasControlCharacter(path))
         return false;
     const std::string inner = path.ends_with("/") ? path.substr(0, path.size() - 1) : path;
     for (std::size_t at = 1; at <= inner.size();) {
@@ -41,7 +41,7 @@ bool isCleanPath(const std::string& path)
 
 // True when path lies below root (which ends in '/') and no folder between
 // them is a symbolic link.
-bool insideWithoutLinks(const std::string& root, const std::string& path)
+bool InsideWithoutLinks(const std::string& root, const std::string& path)
 {
     if (!path.starts_with(root) || path.size() == root.size())
         return false;
@@ -54,14 +54,14 @@ bool insideWithoutLinks(const std::string& root, const std::string& path)
     return true;
 }
 
-std::string asFolder(std::string path)
+std::string AsFolder(std::string path)
 {
     if (!path.ends_with("/"))
         path += '/';
     return path;
 }
 
-bool sameFile(const std::string& a, const std::string& b)
+bool SameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
@@ -72,41 +72,41 @@ bool sameFile(const std::string& a, const std::string& b)
 Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const SetupPlaces& places)
 {
     Uninstaller uninstaller;
-    uninstaller.installFolder_ = asFolder(folder.string());
-    uninstaller.dataFile_ = uninstaller.installFolder_ + texts::UninstallFileName;
+    uninstaller.installFolder_ = AsFolder(folder.string());
+    uninstaller.dataFile_ = uninstaller.installFolder_ + texts::kUninstallFileName;
     auto bytes = ReadFileBytes(uninstaller.dataFile_, std::size_t{16} << 20);
     if (!bytes)
         return Fail(bytes.error());
     const UninstallData data = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
-    if (data.lines().size() < 2 || data.lines()[0] != texts::UninstallHeader1)
+    if (data.lines().size() < 2 || data.lines()[0] != texts::kUninstallHeader1)
         return Fail("\"" + uninstaller.dataFile_ + "\" holds no uninstall data", Problem::Kind::InvalidInput);
 
     uninstaller.roots_ = {uninstaller.installFolder_};
     // The folder as the user typed it, when it is this one by another name.
     for (const std::string& typed : data.entries("programmordner")) {
-        const std::string typedFolder = asFolder(withSlashes(typed));
-        if (typedFolder != uninstaller.installFolder_ && isCleanPath(typedFolder) &&
-            sameFile(typedFolder, uninstaller.installFolder_))
+        const std::string typedFolder = AsFolder(WithSlashes(typed));
+        if (typedFolder != uninstaller.installFolder_ && IsCleanPath(typedFolder) &&
+            SameFile(typedFolder, uninstaller.installFolder_))
             uninstaller.roots_.push_back(typedFolder);
     }
     for (const std::string& place : {places.startMenuFolder, places.desktopFolder}) {
         if (place.starts_with("/") && place != "/")
-            uninstaller.roots_.push_back(asFolder(place));
+            uninstaller.roots_.push_back(AsFolder(place));
     }
     const auto names = data.entries("paketname");
     uninstaller.displayName_ = names.empty() ? std::string() : names.front();
     for (const std::string& file : data.entries("dateien"))
         uninstaller.files_.push_back(file);
     for (const std::string& folderEntry : data.entries("ordner"))
-        uninstaller.folders_.push_back(asFolder(folderEntry));
-    const std::string machine = std::string(texts::UninstallKeyRecord) + "\\";
+        uninstaller.folders_.push_back(AsFolder(folderEntry));
+    const std::string machine = std::string(texts::kUninstallKeyRecord) + "\\";
     for (const std::string& key : data.entries("registry")) {
         if (key.starts_with(machine))
             uninstaller.registryKeys_.push_back(key.substr(key.find('\\') + 1));
     }
     // Innermost first: deeper paths before their parents.
     std::stable_sort(uninstaller.folders_.begin(), uninstaller.folders_.end(),
-                     [](const std::string& a, const std::string& b) { return depth(a) > depth(b); });
+                     [](const std::string& a, const std::string& b) { return Depth(a) > Depth(b); });
     return uninstaller;
 }
 
@@ -115,13 +115,13 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     UninstallResult result;
     result.displayName = displayName_;
     auto insideRoot = [&](const std::string& path) {
-        return isCleanPath(path) && std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) {
-                   return insideWithoutLinks(root, path);
+        return IsCleanPath(path) && std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) {
+                   return InsideWithoutLinks(root, path);
                });
     };
     // Folders the installation may have made on the way to a root.
     auto onTheWay = [&](const std::string& folder) {
-        return isCleanPath(folder) && folder != "/" &&
+        return IsCleanPath(folder) && folder != "/" &&
                std::any_of(roots_.begin(), roots_.end(),
                            [&](const std::string& root) { return root.starts_with(folder); });
     };
@@ -129,18 +129,18 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     auto removeFile = [&](const std::string& path) {
         if (!insideRoot(path)) {
             result.skipped.push_back(path);
-            out << "Übergangen (liegt nicht im Installations-Ordner): " << visibleText(path) << "\n";
+            out << "Übergangen (liegt nicht im Installations-Ordner): " << VisibleText(path) << "\n";
             return;
         }
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0)
             return;  // gone already
         if (S_ISDIR(info.st_mode)) {
-            result.failures.push_back(path + ": " + texts::systemErrorPhrase(EISDIR));
+            result.failures.push_back(path + ": " + texts::SystemErrorPhrase(EISDIR));
             return;
         }
         if (::unlink(path.c_str()) != 0) {
-            result.failures.push_back(path + ": " + texts::systemErrorPhrase(errno));
+            result.failures.push_back(path + ": " + texts::SystemErrorPhrase(errno));
             return;
         }
         out << "Entfernt: " << path << "\n";
@@ -152,7 +152,7 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     for (const std::string& folder : folders_) {
         if (!insideRoot(folder) && !onTheWay(folder)) {
             result.skipped.push_back(folder);
-            out << "Übergangen (liegt nicht im Installations-Ordner): " << visibleText(folder) << "\n";
+            out << "Übergangen (liegt nicht im Installations-Ordner): " << VisibleText(folder) << "\n";
             continue;
         }
         struct stat info {};
@@ -168,12 +168,12 @@ UninstallResult Uninstaller::run(std::ostream& out) const
             result.keptFolders.push_back(folder);
             out << "Nicht leer, bleibt: " << folder << "\n";
         } else {
-            result.failures.push_back(folder + ": " + texts::systemErrorPhrase(errno));
+            result.failures.push_back(folder + ": " + texts::SystemErrorPhrase(errno));
         }
     }
 
-    const std::string ownUninstaller = installFolder_ + texts::UninstallProgram;
-    const std::string uninstallKey = std::string(texts::UninstallKeyPath) + "\\";
+    const std::string ownUninstaller = installFolder_ + texts::kUninstallProgram;
+    const std::string uninstallKey = std::string(texts::kUninstallKeyPath) + "\\";
     for (const std::string& key : registryKeys_) {
         // Only this installation's own entry: one below the uninstall key, naming this folder.
         const bool entryKey = key.starts_with(uninstallKey) && key.find('\\', uninstallKey.size()) == std::string::npos;
@@ -181,11 +181,11 @@ UninstallResult Uninstaller::run(std::ostream& out) const
         if (!opened)
             continue;  // gone already, or no name a key can have
         auto named = opened->readValue("UninstallString");
-        if (!entryKey || !named || !named->has_value() || !sameFile(**named, ownUninstaller)) {
+        if (!entryKey || !named || !named->has_value() || !SameFile(**named, ownUninstaller)) {
             out << "Bleibt (gehört nicht zu dieser Installation): HKEY_LOCAL_MACHINE\\" << key << "\n";
             continue;
         }
-        if (auto removed = removeKeyAndEmptyParents(key); removed)
+        if (auto removed = RemoveKeyAndEmptyParents(key); removed)
             out << "Entfernt: HKEY_LOCAL_MACHINE\\" << key << "\n";
         else
             result.failures.push_back("HKEY_LOCAL_MACHINE\\" + key + ": " + removed.error().message);

@@ -2,7 +2,7 @@
 
 namespace tesselino::setup::texts {
 
-std::string welcomeText(const Package& p)
+std::string WelcomeText(const Package& p)
 {
     std::string text = "Willkommen.\n\nDieses Programm installiert " + p.programName + " " + p.programVersion +
                        " auf Ihrem Computer.\n\n" + "Wenn Sie " + p.programName +
@@ -14,7 +14,7 @@ std::string welcomeText(const Package& p)
     return text;
 }
 
-std::string folderText(const Package& p)
+std::string FolderText(const Package& p)
 {
     return "Alle benötigten Dateien für " + p.programName + " werden in den unten stehenden Ordner installiert.\n\n" +
            "Sie können einen anderen Installations-Ordner angeben, indem Sie das Feld manuell editieren, oder auf "
@@ -24,28 +24,28 @@ std::string folderText(const Package& p)
            std::to_string(p.requiredSpace()) + " Bytes zur Verfügung stehen.";
 }
 
-std::string groupText(const Package& p)
+std::string GroupText(const Package& p)
 {
     return "Setup legt Verknüpfungen zu " + p.programName + " im Startmenü an.\n\n" +
            "Doppelklicken Sie bitte einen vorhandenen Ordner innerhalb des Startmenüs oder geben Sie einen neuen "
            "Namen ein.";
 }
 
-std::string finishText(const Package& p)
+std::string FinishText(const Package& p)
 {
     return "Setup ist nun beendet.\n" + p.programName + " wurde erfolgreich auf Ihrem Computer installiert.";
 }
 
-std::string failureText()
+std::string FailureText()
 {
     return std::string("In diesem Ordner konnte keine Installationsdatei (*.mvs) gefunden werden!\n\n"
                        "Laden Sie das komplette Paket bitte erneut herunter und starten Sie die Installation noch "
                        "einmal.\n\n"
                        "Sollten es erneut zu Problemen kommen, schicken Sie bitte eine EMail an Morvan-Software: ") +
-           SupportAddress;
+           kSupportAddress;
 }
 
-std::string cancelQuestion(const Package& p)
+std::string CancelQuestion(const Package& p)
 {
     return "Wollen Sie die Installation von " + p.programName + " wirklich abbrechen?";
 }

@@ -22,14 +22,14 @@ namespace tesselino::setup {
 BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dialogs_(dialogs)
 {
-    setWindowTitle(QString::fromUtf8(texts::BrowseCaption));
+    setWindowTitle(QString::fromUtf8(texts::kBrowseCaption));
     setFixedSize(320, 300);
-    setFont(pageFont());
+    setFont(PageFont());
     const int width = 320 - 10;
 
     edit_ = new QLineEdit(this);
     edit_->setGeometry(5, 0, width, edit_->sizeHint().height());
-    auto* label = new QLabel(QString::fromUtf8(texts::BrowseLabel), this);
+    auto* label = new QLabel(QString::fromUtf8(texts::kBrowseLabel), this);
     label->move(5, edit_->geometry().bottom() + 1 + 5);
     label->adjustSize();
 
@@ -62,7 +62,7 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     });
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QString::fromUtf8(texts::CancelButton), this);
+    auto* cancel = new QPushButton(QString::fromUtf8(texts::kCancelButton), this);
     const int top = height() - 25 - 5;
     ok->setGeometry(5, top, 75, 25);
     cancel->setGeometry(5 + 75 + 5, top, 75, 25);
@@ -92,7 +92,7 @@ BrowseDialog::BrowseDialog(SetupDialogs& dialogs, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this, keepInView);
     connect(model_, &QAbstractItemModel::layoutChanged, this, keepInView);
     connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { keepInView_ = false; });
-    centreOnScreen(this);
+    CentreOnScreen(this);
 }
 
 void BrowseDialog::showFolder(const QString& path)
@@ -112,7 +112,7 @@ QString BrowseDialog::folder() const
 void BrowseDialog::accept()
 {
     if (edit_->text().isEmpty()) {
-        dialogs_.message(texts::NoticeCaption, texts::BrowseEmpty, SetupIcon::Information);
+        dialogs_.message(texts::kNoticeCaption, texts::kBrowseEmpty, SetupIcon::Information);
         return;
     }
     QDialog::accept();

@@ -11,9 +11,9 @@ namespace tesselino::setup {
 
 CopyWindow::CopyWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QString::fromUtf8(texts::CopyCaption));
+    setWindowTitle(QString::fromUtf8(texts::kCopyCaption));
     setFixedSize(400, 200);
-    setFont(pageFont());
+    setFont(PageFont());
     const int width = 400 - 10;
 
     bar_ = new QProgressBar(this);
@@ -29,10 +29,10 @@ CopyWindow::CopyWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Custo
     destination_ = new QLabel(this);
     destination_->setGeometry(5, secondBar_->geometry().bottom() + 1 + 5, width, count_->height());
 
-    cancel_ = new QPushButton(QString::fromUtf8(texts::CancelButton), this);
+    cancel_ = new QPushButton(QString::fromUtf8(texts::kCancelButton), this);
     cancel_->setGeometry((400 - 75) / 2, 200 - 25 - 5, 75, 25);
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
-    centreOnScreen(this);
+    CentreOnScreen(this);
 }
 
 void CopyWindow::showFile(int percent, const QString& countText, const QString& destination)

@@ -15,28 +15,28 @@ namespace tesselino::setup {
 
 namespace {
 
-constexpr int StripHeight = 40;
-constexpr int PictureWidth = 120;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
+constexpr int kStripHeight = 40;
+constexpr int kPictureWidth = 120;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
 
 }  // namespace
 
-QFont pageFont()
+QFont PageFont()
 {
     QFont font(QStringLiteral("Liberation Sans"), 8);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
-void centreOnScreen(QWidget* window)
+void CentreOnScreen(QWidget* window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     window->move(screen.x() + (screen.width() - window->width()) / 2,
                  screen.y() + (screen.height() - window->height()) / 2);
 }
 
-QPixmap pagePicture()
+QPixmap PagePicture()
 {
     QPixmap picture(100, 200);
     QPainter painter(&picture);
@@ -66,39 +66,39 @@ PageFrame::PageFrame(const QString& caption, bool backEnabled, bool nextEnabled,
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(caption);
-    setFont(pageFont());
-    setFixedSize(Width, Height);
+    setFont(PageFont());
+    setFixedSize(kWidth, kHeight);
     setModal(true);
 
     auto* strip = new QWidget(this);
-    strip->setGeometry(0, Height - StripHeight, Width, StripHeight);
+    strip->setGeometry(0, kHeight - kStripHeight, kWidth, kStripHeight);
     auto* line = new QFrame(strip);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(5, 0, Width - 10, 3);
+    line->setGeometry(5, 0, kWidth - 10, 3);
 
     auto* pictureStrip = new QWidget(this);
-    pictureStrip->setGeometry(0, 0, PictureWidth, Height - StripHeight);
+    pictureStrip->setGeometry(0, 0, kPictureWidth, kHeight - kStripHeight);
     auto* picture = new QLabel(pictureStrip);
-    const QPixmap pixmap = pagePicture();
+    const QPixmap pixmap = PagePicture();
     picture->setPixmap(pixmap);
-    picture->setGeometry((PictureWidth - pixmap.width()) / 2, (Height - StripHeight - pixmap.height()) / 2,
+    picture->setGeometry((kPictureWidth - pixmap.width()) / 2, (kHeight - kStripHeight - pixmap.height()) / 2,
                          pixmap.width(), pixmap.height());
 
     content_ = new QWidget(this);
-    content_->setGeometry(PictureWidth, 0, Width - PictureWidth, Height - StripHeight);
+    content_->setGeometry(kPictureWidth, 0, kWidth - kPictureWidth, kHeight - kStripHeight);
     label_ = new QLabel(content_);
     label_->setWordWrap(true);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->move(5, 5);
 
-    next_ = new QPushButton(nextCaption.isEmpty() ? QString::fromUtf8(texts::NextButton) : nextCaption, strip);
-    back_ = new QPushButton(QString::fromUtf8(texts::BackButton), strip);
-    cancel_ = new QPushButton(QString::fromUtf8(texts::CancelButton), strip);
-    const int nextLeft = Width - ButtonWidth - 5;
-    next_->setGeometry(nextLeft, 10, ButtonWidth, ButtonHeight);
-    back_->setGeometry(nextLeft - 5 - ButtonWidth, 10, ButtonWidth, ButtonHeight);
-    cancel_->setGeometry(nextLeft - 10 - 2 * ButtonWidth, 10, ButtonWidth, ButtonHeight);
+    next_ = new QPushButton(nextCaption.isEmpty() ? QString::fromUtf8(texts::kNextButton) : nextCaption, strip);
+    back_ = new QPushButton(QString::fromUtf8(texts::kBackButton), strip);
+    cancel_ = new QPushButton(QString::fromUtf8(texts::kCancelButton), strip);
+    const int nextLeft = kWidth - kButtonWidth - 5;
+    next_->setGeometry(nextLeft, 10, kButtonWidth, kButtonHeight);
+    back_->setGeometry(nextLeft - 5 - kButtonWidth, 10, kButtonWidth, kButtonHeight);
+    cancel_->setGeometry(nextLeft - 10 - 2 * kButtonWidth, 10, kButtonWidth, kButtonHeight);
     next_->setDefault(true);
     back_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
@@ -108,7 +108,7 @@ PageFrame::PageFrame(const QString& caption, bool backEnabled, bool nextEnabled,
     connect(next_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Next); });
     connect(back_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Back); });
     connect(cancel_, &QPushButton::clicked, this, [this] { finishWith(PageResult::Cancel); });
-    centreOnScreen(this);
+    CentreOnScreen(this);
 }
 
 void PageFrame::setText(const QString& text)

@@ -28,8 +28,8 @@ public:
     QPushButton* backButton() const { return back_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-    static constexpr int Width = 500;
-    static constexpr int Height = 300;
+    static constexpr int kWidth = 500;
+    static constexpr int kHeight = 300;
 
 protected:
     // Escape acts as "<<< Zurück" when that is enabled, else does nothing.
@@ -50,12 +50,12 @@ private:
 };
 
 // The small sans-serif face of the installer's windows.
-QFont pageFont();
+QFont PageFont();
 
 // Places a window in the middle of the primary screen.
-void centreOnScreen(QWidget* window);
+void CentreOnScreen(QWidget* window);
 
 // The frame's 100 x 200 picture, drawn at run time.
-QPixmap pagePicture();
+QPixmap PagePicture();
 
 }  // namespace tesselino::setup

@@ -8,7 +8,7 @@
 
 namespace tesselino::setup {
 
-void keepAlive(int milliseconds)
+void KeepAlive(int milliseconds)
 {
     if (milliseconds <= 0)
         return;
@@ -34,7 +34,7 @@ void QtInstallProgress::copyingFile(int, int, int percent, const std::string& co
 
 bool QtInstallProgress::fileCopied()
 {
-    keepAlive(FilePauseMs);
+    KeepAlive(kFilePauseMs);
     return copyWindow_ && copyWindow_->takeCancelRequest();
 }
 
@@ -52,7 +52,7 @@ void QtInstallProgress::shortcutsStarted()
 
 void QtInstallProgress::shortcutsFinished()
 {
-    keepAlive(ShortcutPauseMs - static_cast<int>(shortcutTime_.elapsed()));
+    KeepAlive(kShortcutPauseMs - static_cast<int>(shortcutTime_.elapsed()));
     shortcutWindow_.reset();
 }
 

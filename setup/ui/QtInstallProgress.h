@@ -29,8 +29,8 @@ public:
 
     // Pauses: just over 100 ms after each file, at least 1000 ms of the
     // shortcut window.
-    static constexpr int FilePauseMs = 101;
-    static constexpr int ShortcutPauseMs = 1001;
+    static constexpr int kFilePauseMs = 101;
+    static constexpr int kShortcutPauseMs = 1001;
 
 private:
     std::unique_ptr<CopyWindow> copyWindow_;
@@ -39,6 +39,6 @@ private:
 };
 
 // Processes window events for the given time.
-void keepAlive(int milliseconds);
+void KeepAlive(int milliseconds);
 
 }  // namespace tesselino::setup

@@ -8,7 +8,7 @@ namespace tesselino::setup {
 
 namespace {
 
-QMessageBox::Icon iconOf(SetupIcon icon)
+QMessageBox::Icon IconOf(SetupIcon icon)
 {
     switch (icon) {
     case SetupIcon::Information: return QMessageBox::Information;
@@ -22,7 +22,7 @@ QMessageBox::Icon iconOf(SetupIcon icon)
 
 void QtSetupDialogs::message(const std::string& caption, const std::string& text, SetupIcon icon)
 {
-    QMessageBox box(iconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
+    QMessageBox box(IconOf(icon), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("messageBox"));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -18,17 +18,17 @@ namespace tesselino::setup {
 
 namespace {
 
-QString qt(const std::string& text)
+QString Qt(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-QString qt(const char* text)
+QString Qt(const char* text)
 {
     return QString::fromUtf8(text);
 }
 
-PageResult runPage(PageFrame& frame)
+PageResult RunPage(PageFrame& frame)
 {
     frame.exec();
     return frame.pageResult();
@@ -49,34 +49,34 @@ void QtWizardPages::showFailure()
 
 PageResult QtWizardPages::showChoice(const std::vector<std::string>& lines, int& chosen)
 {
-    PageFrame frame(qt(texts::PageCaption), false, true, true, qt(texts::NextButton), &background_);
+    PageFrame frame(Qt(texts::kPageCaption), false, true, true, Qt(texts::kNextButton), &background_);
     frame.setObjectName(QStringLiteral("choicePage"));
-    frame.setText(qt(texts::ChoiceText));
+    frame.setText(Qt(texts::kChoiceText));
     auto* list = new QComboBox(frame.content());
     list->setObjectName(QStringLiteral("packageList"));
     for (const std::string& line : lines)
-        list->addItem(qt(line));
+        list->addItem(Qt(line));
     list->setCurrentIndex(-1);
     list->setGeometry(50, frame.labelBottom() + 30, frame.content()->width() - 100, list->sizeHint().height());
-    const PageResult result = runPage(frame);
+    const PageResult result = RunPage(frame);
     chosen = list->currentIndex();
     return result;
 }
 
 void QtWizardPages::showBanner(const Package& package)
 {
-    background_.drawBanner(qt(package.displayName()), qt(package.subtitle));
+    background_.drawBanner(Qt(package.displayName()), Qt(package.subtitle));
 }
 
 PageResult QtWizardPages::showWelcome(const Package& package)
 {
-    PageFrame frame(qt(texts::WelcomeCaption), false, true, true, QString(), &background_);
+    PageFrame frame(Qt(texts::kWelcomeCaption), false, true, true, QString(), &background_);
     frame.setObjectName(QStringLiteral("welcomePage"));
-    frame.setText(qt(texts::welcomeText(package)));
+    frame.setText(Qt(texts::WelcomeText(package)));
     if (package.homepageFlag) {
         auto* link = new THyperLink(frame.content());
-        link->setText(qt(texts::HomepageLink));
-        link->setUrl(qt(package.homepage));
+        link->setText(Qt(texts::kHomepageLink));
+        link->setUrl(Qt(package.homepage));
         link->setErrorReporter([this](QWidget*, const QString& caption, const QString& text) {
             dialogs_.message(caption.toStdString(), text.toStdString(), SetupIcon::Error);
         });
@@ -84,18 +84,18 @@ PageResult QtWizardPages::showWelcome(const Package& package)
         link->adjustSize();
         link->move(5 + 10, frame.labelBottom() + 10);
     }
-    return runPage(frame);
+    return RunPage(frame);
 }
 
 PageResult QtWizardPages::showFolder(const Package& package, std::string& folder)
 {
-    PageFrame frame(qt(texts::PageCaption), true, true, true, QString(), &background_);
+    PageFrame frame(Qt(texts::kPageCaption), true, true, true, QString(), &background_);
     frame.setObjectName(QStringLiteral("folderPage"));
-    frame.setText(qt(texts::folderText(package)));
-    auto* edit = new QLineEdit(qt(folder), frame.content());
+    frame.setText(Qt(texts::FolderText(package)));
+    auto* edit = new QLineEdit(Qt(folder), frame.content());
     edit->setObjectName(QStringLiteral("folderEdit"));
     edit->setGeometry(30, frame.labelBottom() + 30, 200, edit->sizeHint().height());
-    auto* browse = new QPushButton(qt(texts::BrowseButton), frame.content());
+    auto* browse = new QPushButton(Qt(texts::kBrowseButton), frame.content());
     browse->setObjectName(QStringLiteral("browseButton"));
     browse->setAutoDefault(false);
     browse->setGeometry(edit->geometry().right() + 1 + 5, edit->y(), 100, edit->height());
@@ -105,7 +105,7 @@ PageResult QtWizardPages::showFolder(const Package& package, std::string& folder
         if (dialog.exec() == QDialog::Accepted)
             edit->setText(dialog.folder());
     });
-    const PageResult result = runPage(frame);
+    const PageResult result = RunPage(frame);
     folder = edit->text().toStdString();
     return result;
 }
@@ -113,41 +113,41 @@ PageResult QtWizardPages::showFolder(const Package& package, std::string& folder
 PageResult QtWizardPages::showGroup(const Package& package, const std::vector<std::string>& existingGroups,
                                     std::string& group)
 {
-    PageFrame frame(qt(texts::GroupCaption), true, true, true, QString(), &background_);
+    PageFrame frame(Qt(texts::kGroupCaption), true, true, true, QString(), &background_);
     frame.setObjectName(QStringLiteral("groupPage"));
-    frame.setText(qt(texts::groupText(package)));
-    auto* edit = new QLineEdit(qt(group), frame.content());
+    frame.setText(Qt(texts::GroupText(package)));
+    auto* edit = new QLineEdit(Qt(group), frame.content());
     edit->setObjectName(QStringLiteral("groupEdit"));
     edit->setGeometry(30, frame.labelBottom() + 10, 230, edit->sizeHint().height());
     auto* list = new QListWidget(frame.content());
     list->setObjectName(QStringLiteral("groupList"));
     list->setGeometry(30, edit->geometry().bottom() + 1 + 10, 230, 100);
     for (const std::string& name : existingGroups)
-        list->addItem(qt(name));
+        list->addItem(Qt(name));
     QObject::connect(list, &QListWidget::itemDoubleClicked, edit,
                      [edit](QListWidgetItem* item) { edit->setText(item->text()); });
-    const PageResult result = runPage(frame);
+    const PageResult result = RunPage(frame);
     group = edit->text().toStdString();
     return result;
 }
 
 void QtWizardPages::showFinish(const Package& package, bool& run, bool& help)
 {
-    PageFrame frame(qt(texts::PageCaption), false, true, false, qt(texts::FinishButton), &background_);
+    PageFrame frame(Qt(texts::kPageCaption), false, true, false, Qt(texts::kFinishButton), &background_);
     frame.setObjectName(QStringLiteral("finishPage"));
-    frame.setText(qt(texts::finishText(package)));
+    frame.setText(Qt(texts::FinishText(package)));
     const int width = frame.content()->width() - 30;
     int top = frame.labelBottom() + 20;
     QCheckBox* runBox = nullptr;
     QCheckBox* helpBox = nullptr;
     if (package.runFlag) {
-        runBox = new QCheckBox(qt(texts::RunCheckBox), frame.content());
+        runBox = new QCheckBox(Qt(texts::kRunCheckBox), frame.content());
         runBox->setObjectName(QStringLiteral("runBox"));
         runBox->setGeometry(15, top, width, runBox->sizeHint().height());
         top = runBox->geometry().bottom() + 1 + 5;
     }
     if (package.helpFlag) {
-        helpBox = new QCheckBox(qt(texts::HelpCheckBox), frame.content());
+        helpBox = new QCheckBox(Qt(texts::kHelpCheckBox), frame.content());
         helpBox->setObjectName(QStringLiteral("helpBox"));
         helpBox->setGeometry(15, top, width, helpBox->sizeHint().height());
     }

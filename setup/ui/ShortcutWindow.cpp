@@ -10,13 +10,13 @@ namespace tesselino::setup {
 ShortcutWindow::ShortcutWindow(QWidget* parent) : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setFixedSize(200, 75);
-    setFont(pageFont());
+    setFont(PageFont());
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    auto* caption = new QLabel(QString::fromUtf8(texts::ShortcutCaption), this);
+    auto* caption = new QLabel(QString::fromUtf8(texts::kShortcutCaption), this);
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(1, 1, 198, 73);
-    centreOnScreen(this);
+    CentreOnScreen(this);
 }
 
 }  // namespace tesselino::setup

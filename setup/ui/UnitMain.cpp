@@ -15,7 +15,7 @@ namespace tesselino::setup {
 
 namespace {
 
-QFont arial(int pointSize)
+QFont Arial(int pointSize)
 {
     QFont font(QStringLiteral("Arial"), pointSize);
     font.setStyleHint(QFont::SansSerif);
@@ -41,8 +41,8 @@ void TformMain::prepareBitmap()
 {
     bitmap_ = QPixmap(size());
     QPainter painter(&bitmap_);
-    for (int i = 0; i < BackgroundBandCount; ++i) {
-        const BackgroundBand band = backgroundBand(i, height());
+    for (int i = 0; i < kBackgroundBandCount; ++i) {
+        const BackgroundBand band = BackgroundBandAt(i, height());
         const QColor colour(0, 0, band.blue);
         painter.setPen(colour);
         painter.setBrush(colour);
@@ -66,12 +66,12 @@ void TformMain::drawBanner(const QString& displayName, const QString& subtitle)
 {
     QPainter painter(&bitmap_);
     const QString title = displayName + QStringLiteral(" - Setup");
-    painter.setFont(arial(20));
+    painter.setFont(Arial(20));
     painter.setPen(QColor(128, 128, 128));
     painter.drawText(QRect(7, 7, width(), height()), Qt::AlignLeft | Qt::AlignTop, title);
     painter.setPen(Qt::white);
     painter.drawText(QRect(5, 5, width(), height()), Qt::AlignLeft | Qt::AlignTop, title);
-    painter.setFont(arial(10));
+    painter.setFont(Arial(10));
     painter.drawText(QRect(5, 34, width(), height()), Qt::AlignLeft | Qt::AlignTop, subtitle);
     painter.end();
     repaint();
@@ -85,9 +85,9 @@ void TformMain::timerFired()
     {
         // Not repainted here: the line shows with the next paint.
         QPainter painter(&bitmap_);
-        painter.setFont(arial(9));
+        painter.setFont(Arial(9));
         painter.setPen(Qt::black);
-        const QString line = QString::fromUtf8(texts::VersionLine);
+        const QString line = QString::fromUtf8(texts::kVersionLine);
         const int textHeight = QFontMetrics(painter.font()).height();
         painter.drawText(QRect(5, height() - textHeight - 5, width(), textHeight), Qt::AlignLeft | Qt::AlignTop, line);
     }

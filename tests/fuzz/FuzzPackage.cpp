@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzz::InputFile file;
     file.write(data, size);
     // Only that it returns; a short file has no tag.
-    if (!readPackageTag(file.path())) {}
-    auto package = readPackage(file.path());
+    if (!ReadPackageTag(file.path())) {}
+    auto package = ReadPackage(file.path());
     if (!package) {
         FUZZ_CHECK(!package.error().message.empty());
         return 0;
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     places.programFilesFolder = "/opt";
     places.startMenuFolder = "/menu";
     places.desktopFolder = "/desktop";
-    const std::string folder = defaultInstallFolder(*package, places);
-    const InstallPlan plan = planInstallation(*package, folder, package->defaultProgramGroup(), places);
+    const std::string folder = DefaultInstallFolder(*package, places);
+    const InstallPlan plan = PlanInstallation(*package, folder, package->defaultProgramGroup(), places);
     if (!plan.refused.empty())
         return 0;
     FUZZ_CHECK(plan.paths.size() == package->entries.size());

@@ -69,7 +69,7 @@ public:
                  ScriptedSetupDialogs& dialogs)
     {
         sample.writeTo(packagePath());
-        auto package = readPackage(packagePath());
+        auto package = ReadPackage(packagePath());
         if (!package) {
             ADD_FAILURE() << package.error().message;
             return false;
@@ -234,7 +234,7 @@ TEST_F(HostilePackageTest, UninstallerRemovesNothingOutsideWhatTheInstallationMa
 
     // Another product's entry, and a link inside the install folder to the outside.
     {
-        auto other = RegistryKey::create(RegistryHive::LocalMachine, uninstallKeyPath("Other"));
+        auto other = RegistryKey::create(RegistryHive::LocalMachine, UninstallKeyPath("Other"));
         ASSERT_TRUE(other);
         ASSERT_TRUE(other->writeValue("UninstallString", "/elsewhere/mvuninstall.exe"));
     }
@@ -247,37 +247,37 @@ TEST_F(HostilePackageTest, UninstallerRemovesNothingOutsideWhatTheInstallationMa
     text.replace(text.find("[dateien]\r\n"), 11, hostile);
     text.replace(text.find("[ordner]\r\n"), 10,
                  "[ordner]\r\n" + (root / "outside/empty/").string() + "\r\n" + installFolder() + "link/\r\n");
-    text += "HKEY_LOCAL_MACHINE\\" + uninstallKeyPath("Other") + "\r\n";
+    text += "HKEY_LOCAL_MACHINE\\" + UninstallKeyPath("Other") + "\r\n";
     writeFile(data, bytesOf(text));
 
     const UninstallResult result = uninstall(installFolder());
     EXPECT_EQ(result.skipped.size(), 5u);
     EXPECT_EQ(readText(outside()), "the user's own file");
     EXPECT_TRUE(fs::is_directory(root / "outside/empty"));
-    EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, uninstallKeyPath("Other")));
-    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, uninstallKeyPath("Tesselino")));
+    EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Other")));
+    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Tesselino")));
     EXPECT_FALSE(fs::exists(installFolder() + "tesselino"));
 }
 
 TEST_F(HostilePackageTest, RemovingTheKeyTidiesEmptyParentsUpToTheHive)
 {
-    const std::string key = uninstallKeyPath("Tesselino");
-    ASSERT_TRUE(writeUninstallEntry("Tesselino", "Tesselino 1.02", "/x/mvuninstall.exe"));
-    ASSERT_TRUE(removeKeyAndEmptyParents(key));
+    const std::string key = UninstallKeyPath("Tesselino");
+    ASSERT_TRUE(WriteUninstallEntry("Tesselino", "Tesselino 1.02", "/x/mvuninstall.exe"));
+    ASSERT_TRUE(RemoveKeyAndEmptyParents(key));
     EXPECT_TRUE(fs::is_empty(root / "registry/HKEY_LOCAL_MACHINE"));
 
     // A parent with a value, or with another subkey, stays.
-    ASSERT_TRUE(writeUninstallEntry("Tesselino", "Tesselino 1.02", "/x/mvuninstall.exe"));
-    ASSERT_TRUE(writeUninstallEntry("Other", "Other 1", "/y/mvuninstall.exe"));
+    ASSERT_TRUE(WriteUninstallEntry("Tesselino", "Tesselino 1.02", "/x/mvuninstall.exe"));
+    ASSERT_TRUE(WriteUninstallEntry("Other", "Other 1", "/y/mvuninstall.exe"));
     {
         auto software = RegistryKey::create(RegistryHive::LocalMachine, "Software");
         ASSERT_TRUE(software);
         ASSERT_TRUE(software->writeValue("kept", "1"));
     }
-    ASSERT_TRUE(removeKeyAndEmptyParents(key));
+    ASSERT_TRUE(RemoveKeyAndEmptyParents(key));
     EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, key));
-    EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, uninstallKeyPath("Other")));
-    ASSERT_TRUE(removeKeyAndEmptyParents(uninstallKeyPath("Other")));
+    EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Other")));
+    ASSERT_TRUE(RemoveKeyAndEmptyParents(UninstallKeyPath("Other")));
     EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, "Software\\Microsoft"));
     EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, "Software"));
 }

@@ -37,7 +37,7 @@ protected:
     Package load(const SamplePackage& sample)
     {
         sample.writeTo(packagePath());
-        auto package = readPackage(packagePath());
+        auto package = ReadPackage(packagePath());
         EXPECT_TRUE(package) << (package ? "" : package.error().message);
         return package.value_or(Package{});
     }
@@ -153,8 +153,8 @@ TEST_F(InstallerTest, DestinationFoldersFollowSubfolderFlags)
     const Package package = load(sample);
 
     for (const std::string& typed : {installFolder(), installFolder().substr(0, installFolder().size() - 1)}) {
-        const InstallPlan plan = planInstallation(package, typed, "G", places);
-        ASSERT_TRUE(plan.refused.empty()) << describeRefusal(plan.refused.front());
+        const InstallPlan plan = PlanInstallation(package, typed, "G", places);
+        ASSERT_TRUE(plan.refused.empty()) << DescribeRefusal(plan.refused.front());
         EXPECT_EQ(plan.paths,
                   (std::vector<std::string>{installFolder() + "tesselino", installFolder() + "Hilfe/hauptue.html",
                                             installFolder() + "mvuninstall.exe", installFolder() + "ignored.txt"}));
@@ -166,7 +166,7 @@ TEST_F(InstallerTest, DestinationFoldersFollowSubfolderFlags)
     ASSERT_TRUE(installer.prepare(typed, "G", places));
     installer.recordPackage();
     EXPECT_EQ(installer.uninstallData().entries("programmordner"), std::vector<std::string>{typed});
-    EXPECT_EQ(defaultInstallFolder(package, places), installFolder());
+    EXPECT_EQ(DefaultInstallFolder(package, places), installFolder());
 }
 
 TEST_F(InstallerTest, LinkNamesBecomeDesktopEntries)
@@ -192,8 +192,8 @@ TEST_F(InstallerTest, LinkNamesBecomeDesktopEntries)
         game.startMenuLinkName = c.startMenu;
         game.desktopLinkName = c.desktopName;
         const Package package = load(sample);
-        const InstallPlan plan = planInstallation(package, installFolder(), c.group, places);
-        ASSERT_TRUE(plan.refused.empty()) << describeRefusal(plan.refused.front());
+        const InstallPlan plan = PlanInstallation(package, installFolder(), c.group, places);
+        ASSERT_TRUE(plan.refused.empty()) << DescribeRefusal(plan.refused.front());
         ASSERT_EQ(plan.links.size(), 2u);
         EXPECT_EQ(plan.links[0].path, places.startMenuFolder + c.expected) << c.startMenu;
         EXPECT_EQ(plan.links[1].path, places.desktopFolder + "/" + c.desktop) << c.desktopName;
@@ -252,13 +252,13 @@ TEST(DesktopEntry, ExecArgumentsAreQuotedAndEscaped)
         {"/x/100%", "\"/x/100%%\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(quoteExecArgument(c.path), c.quoted) << c.path;
+        EXPECT_EQ(QuoteExecArgument(c.path), c.quoted) << c.path;
     // The value escapes come on top: a backslash is written four times.
-    EXPECT_NE(desktopEntryText("N", "/x/a\\b", true).find("Exec=\"/x/a\\\\\\\\b\"\n"), std::string::npos);
-    EXPECT_NE(desktopEntryText("N", "/x/hilfe.html", false).find("Exec=xdg-open \"/x/hilfe.html\"\n"),
+    EXPECT_NE(DesktopEntryText("N", "/x/a\\b", true).find("Exec=\"/x/a\\\\\\\\b\"\n"), std::string::npos);
+    EXPECT_NE(DesktopEntryText("N", "/x/hilfe.html", false).find("Exec=xdg-open \"/x/hilfe.html\"\n"),
               std::string::npos);
-    EXPECT_NE(desktopEntryText(" N\n", "/x/y", true).find("Name=\\sN\\n\n"), std::string::npos);
-    EXPECT_EQ(linkDisplayName("/a/Tesselino.desktop"), "Tesselino");
+    EXPECT_NE(DesktopEntryText(" N\n", "/x/y", true).find("Name=\\sN\\n\n"), std::string::npos);
+    EXPECT_EQ(LinkDisplayName("/a/Tesselino.desktop"), "Tesselino");
 }
 
 TEST_F(InstallerTest, UnsafeNamesAreRefusedBeforeAnythingIsWritten)

@@ -33,7 +33,7 @@ TEST(PackageFinder, ListsPackagesWithTheRightTagOnly)
     std::filesystem::create_directory(folder / "folder.mvs");
     writeTagged(folder / ".hidden.mvs", 120);
 
-    EXPECT_EQ(findPackages(folder.path()), (std::vector<std::string>{".hidden.mvs", "a.mvs", "c.mvs", "D.MVS"}));
+    EXPECT_EQ(FindPackages(folder.path()), (std::vector<std::string>{".hidden.mvs", "a.mvs", "c.mvs", "D.MVS"}));
 }
 
 TEST(PackageFinder, StopsAtOneHundred)
@@ -44,7 +44,7 @@ TEST(PackageFinder, StopsAtOneHundred)
         std::snprintf(name, sizeof name, "p%03d.mvs", i);
         writeTagged(folder / name, 120);
     }
-    const auto found = findPackages(folder.path());
+    const auto found = FindPackages(folder.path());
     ASSERT_EQ(found.size(), 100u);
     EXPECT_EQ(found.front(), "p000.mvs");
     EXPECT_EQ(found.back(), "p099.mvs");
@@ -52,5 +52,5 @@ TEST(PackageFinder, StopsAtOneHundred)
 
 TEST(PackageFinder, MissingFolderHasNoPackages)
 {
-    EXPECT_TRUE(findPackages("/nonexistent/setup-folder").empty());
+    EXPECT_TRUE(FindPackages("/nonexistent/setup-folder").empty());
 }

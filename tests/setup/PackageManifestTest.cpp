@@ -32,7 +32,7 @@ source = help/hauptue.html
 subfolder = Hilfe
 ignore-subfolder = no
 )";
-    auto manifest = parsePackageManifest(text, "/src");
+    auto manifest = ParsePackageManifest(text, "/src");
     ASSERT_TRUE(manifest) << manifest.error().message;
     const Package& p = manifest->description;
     EXPECT_EQ(p.programName, "Tesselino");
@@ -71,7 +71,7 @@ TEST(PackageManifest, ErrorsNameTheLine)
         {"help = vielleicht\n", "yes or no"},
     };
     for (const auto& c : cases) {
-        auto manifest = parsePackageManifest(c.text, "/src");
+        auto manifest = ParsePackageManifest(c.text, "/src");
         ASSERT_FALSE(manifest) << c.text;
         EXPECT_NE(manifest.error().message.find(c.message), std::string::npos) << manifest.error().message;
     }
@@ -82,19 +82,19 @@ TEST(PackageManifest, BuilderRefusesTextsTooLongForTheirField)
     Package description;
     description.programName = std::string(50, 'n');
     description.programVersion = std::string(10, 'v');
-    EXPECT_TRUE(buildPackage(description, {}));
+    EXPECT_TRUE(BuildPackage(description, {}));
     description.programVersion += 'v';
-    auto built = buildPackage(description, {});
+    auto built = BuildPackage(description, {});
     ASSERT_FALSE(built);
     EXPECT_NE(built.error().message.find("version"), std::string::npos);
 
     description.programVersion = "1";
     description.programName = "\xE2\x82\xAC";  // the euro sign is one byte in Windows-1252
-    EXPECT_TRUE(buildPackage(description, {}));
+    EXPECT_TRUE(BuildPackage(description, {}));
     description.programName = "\xD0\x96";  // Cyrillic has none
-    EXPECT_FALSE(buildPackage(description, {}));
+    EXPECT_FALSE(BuildPackage(description, {}));
     description.entries.resize(101);
-    EXPECT_FALSE(buildPackage(description, std::vector<std::vector<std::uint8_t>>(101)));
+    EXPECT_FALSE(BuildPackage(description, std::vector<std::vector<std::uint8_t>>(101)));
 }
 
 TEST(PackageManifest, ToolBuildsAndListsAPackage)
@@ -109,7 +109,7 @@ TEST(PackageManifest, ToolBuildsAndListsAPackage)
     const std::string buildCommand =
         bin + "/mvpack build " + (folder / "p.manifest").string() + " -o " + (folder / "p.mvs").string();
     ASSERT_EQ(std::system(buildCommand.c_str()), 0);
-    auto package = readPackage(folder / "p.mvs");
+    auto package = ReadPackage(folder / "p.mvs");
     ASSERT_TRUE(package) << package.error().message;
     EXPECT_EQ(package->displayName(), "Spiel 2");
     ASSERT_EQ(package->entries.size(), 2u);

@@ -31,10 +31,10 @@ TEST(PackageReader, BlockTextStopsAtTheFirstZeroByte)
     const std::vector<std::uint8_t> leadingZero = {0, 'a', 'b'};
     const std::vector<std::uint8_t> padded = {'T', 'e', 's', 's', 'e', 'l', 'i', 'n', 'o', 0, 0, 0};
     const std::vector<std::uint8_t> unterminated = {'a', 'b', 'c'};
-    EXPECT_EQ(blockText(empty), "");
-    EXPECT_EQ(blockText(leadingZero), "");
-    EXPECT_EQ(blockText(padded), "Tesselino");
-    EXPECT_EQ(blockText(unterminated), "abc");
+    EXPECT_EQ(BlockText(empty), "");
+    EXPECT_EQ(BlockText(leadingZero), "");
+    EXPECT_EQ(BlockText(padded), "Tesselino");
+    EXPECT_EQ(BlockText(unterminated), "abc");
 }
 
 TEST(PackageReader, WrittenPackageHasTheFileLayout)
@@ -85,7 +85,7 @@ TEST(PackageReader, ReadsBackWhatWasWritten)
     sample.description.helpFlag = true;
     sample.writeTo(folder / "p.mvs");
 
-    auto package = readPackage(folder / "p.mvs");
+    auto package = ReadPackage(folder / "p.mvs");
     ASSERT_TRUE(package) << package.error().message;
     EXPECT_EQ(package->programName, "Tesselino");
     EXPECT_EQ(package->programVersion, "1.02");
@@ -142,8 +142,8 @@ TEST(PackageReader, EmptyPackageIsValid)
     TempFolder folder;
     Package description;
     description.programName = "Leer";
-    writeFile(folder / "e.mvs", buildPackage(description, {}).value());
-    auto package = readPackage(folder / "e.mvs");
+    writeFile(folder / "e.mvs", BuildPackage(description, {}).value());
+    auto package = ReadPackage(folder / "e.mvs");
     ASSERT_TRUE(package) << package.error().message;
     EXPECT_TRUE(package->entries.empty());
 }
@@ -154,10 +154,10 @@ TEST(PackageReader, EveryTruncationIsRefused)
     const auto bytes = SamplePackage().bytes();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         writeFile(folder / "t.mvs", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + length));
-        EXPECT_FALSE(readPackage(folder / "t.mvs")) << "length " << length;
+        EXPECT_FALSE(ReadPackage(folder / "t.mvs")) << "length " << length;
     }
     writeFile(folder / "t.mvs", bytes);
-    EXPECT_TRUE(readPackage(folder / "t.mvs"));
+    EXPECT_TRUE(ReadPackage(folder / "t.mvs"));
 }
 
 TEST(PackageReader, RefusesWhatIsNotSupported)
@@ -185,7 +185,7 @@ TEST(PackageReader, RefusesWhatIsNotSupported)
         auto bytes = good;
         setU32At(bytes, c.offset, c.value);
         writeFile(folder / "bad.mvs", bytes);
-        auto package = readPackage(folder / "bad.mvs");
+        auto package = ReadPackage(folder / "bad.mvs");
         ASSERT_FALSE(package) << c.what;
         EXPECT_NE(package.error().message.find(c.message), std::string::npos)
             << c.what << ": " << package.error().message;
@@ -196,8 +196,8 @@ TEST(PackageReader, RefusesWhatIsNotSupported)
     bytes[246] = 0;
     setU32At(bytes, 248, 0);
     writeFile(folder / "norun.mvs", bytes);
-    EXPECT_TRUE(readPackage(folder / "norun.mvs"));
+    EXPECT_TRUE(ReadPackage(folder / "norun.mvs"));
 
-    EXPECT_FALSE(readPackage(folder / "missing.mvs"));
-    EXPECT_FALSE(readPackage(folder.path()));
+    EXPECT_FALSE(ReadPackage(folder / "missing.mvs"));
+    EXPECT_FALSE(ReadPackage(folder.path()));
 }

@@ -59,7 +59,7 @@ struct SamplePackage {
         contents.emplace_back(content.begin(), content.end());
     }
 
-    Result<std::vector<std::uint8_t>> build() const { return buildPackage(description, contents); }
+    Result<std::vector<std::uint8_t>> build() const { return BuildPackage(description, contents); }
 
     // Empty when the description cannot be built; reading it then fails.
     std::vector<std::uint8_t> bytes() const { return build().value_or(std::vector<std::uint8_t>{}); }

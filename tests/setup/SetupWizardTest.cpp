@@ -214,14 +214,14 @@ TEST(WizardTexts, PagesSayWhatTheyShould)
     Package p;
     p.programName = std::string(50, 'N');
     p.programVersion = std::string(10, 'V');
-    EXPECT_EQ(texts::welcomeText(p),
+    EXPECT_EQ(texts::WelcomeText(p),
               "Willkommen.\n\nDieses Programm installiert " + p.programName + " " + p.programVersion +
                   " auf Ihrem Computer.\n\nWenn Sie " + p.programName +
                   " installieren wollen, klicken Sie bitte auf die Schaltfäche \"Weiter\". Möchten Sie die "
                   "Installation abbrechen, klicken Sie bitte auf \"Abbruch\"");
     p.homepageFlag = true;
     p.homepage = "www.morvan.de";
-    EXPECT_TRUE(texts::welcomeText(p).ends_with(
+    EXPECT_TRUE(texts::WelcomeText(p).ends_with(
         "\"Abbruch\"\n\nSofern Sie über einen Webbrowser verfügen, können Sie zuvor die Homepage des Herstellers "
         "(www.morvan.de) besuchen, um herauszufinden, ob bereits eine aktuellere Version zur Verfügung steht."));
 
@@ -229,17 +229,17 @@ TEST(WizardTexts, PagesSayWhatTheyShould)
     p.entries = {entry("a"), entry("b")};
     p.entries[0].dataSize = 1000;
     p.entries[1].dataSize = 24;
-    EXPECT_EQ(texts::folderText(p),
+    EXPECT_EQ(texts::FolderText(p),
               "Alle benötigten Dateien für Tesselino werden in den unten stehenden Ordner installiert.\n\n"
               "Sie können einen anderen Installations-Ordner angeben, indem Sie das Feld manuell editieren, oder "
               "auf die Schaltfläche \"Durchsuchen\" klicken.\n"
               "Ordner, die nicht existieren, werden vom Setup-Programm automatisch erzeugt.\n\n"
               "Auf dem gewählten Installations-Laufwerk muss eine freie Speicherkapazität von 1024 Bytes zur "
               "Verfügung stehen.");
-    EXPECT_EQ(texts::groupText(p), "Setup legt Verknüpfungen zu Tesselino im Startmenü an.\n\nDoppelklicken Sie "
+    EXPECT_EQ(texts::GroupText(p), "Setup legt Verknüpfungen zu Tesselino im Startmenü an.\n\nDoppelklicken Sie "
                                    "bitte einen vorhandenen Ordner innerhalb des Startmenüs oder geben Sie einen "
                                    "neuen Namen ein.");
-    EXPECT_EQ(texts::finishText(p),
+    EXPECT_EQ(texts::FinishText(p),
               "Setup ist nun beendet.\nTesselino wurde erfolgreich auf Ihrem Computer installiert.");
 }
 

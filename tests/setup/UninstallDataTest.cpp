@@ -78,20 +78,20 @@ TEST(SetupPlaces, DesktopFolderComesFromUserDirs)
         {"XDG_DESKTOP_DIR=\"$HOME/A \\\"B\\\"\"\n", "/home/u/A \"B\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(desktopFolderFromUserDirs(c.text, "/home/u"), c.desktop) << c.text;
+        EXPECT_EQ(DesktopFolderFromUserDirs(c.text, "/home/u"), c.desktop) << c.text;
 }
 
 TEST(BackgroundBands, BandsRoundHalvesToEven)
 {
     // 767 pixels high: the window of a 1024 x 768 screen.
-    EXPECT_EQ(backgroundBand(0, 767).top, 0);
-    EXPECT_EQ(backgroundBand(0, 767).blue, 0);
-    EXPECT_EQ(backgroundBand(32, 767).blue, 128);
-    EXPECT_EQ(backgroundBand(63, 767).blue, 251);
-    EXPECT_EQ(backgroundBand(63, 767).bottom, 767);
-    for (int i = 1; i < BackgroundBandCount; ++i)
-        EXPECT_EQ(backgroundBand(i, 767).top, backgroundBand(i - 1, 767).bottom);
+    EXPECT_EQ(BackgroundBandAt(0, 767).top, 0);
+    EXPECT_EQ(BackgroundBandAt(0, 767).blue, 0);
+    EXPECT_EQ(BackgroundBandAt(32, 767).blue, 128);
+    EXPECT_EQ(BackgroundBandAt(63, 767).blue, 251);
+    EXPECT_EQ(BackgroundBandAt(63, 767).bottom, 767);
+    for (int i = 1; i < kBackgroundBandCount; ++i)
+        EXPECT_EQ(BackgroundBandAt(i, 767).top, BackgroundBandAt(i - 1, 767).bottom);
     // 64 x 2.5: band 1 starts at Round(2.5) = 2, band 2 ends at Round(7.5) = 8.
-    EXPECT_EQ(backgroundBand(1, 160).top, 2);
-    EXPECT_EQ(backgroundBand(2, 160).bottom, 8);
+    EXPECT_EQ(BackgroundBandAt(1, 160).top, 2);
+    EXPECT_EQ(BackgroundBandAt(2, 160).bottom, 8);
 }

@@ -14,74 +14,74 @@ using namespace tesselino::setup;
 
 namespace {
 
-const char* const Usage = "Aufruf:\n"
-                          "  mvpack build MANIFEST -o PAKET.mvs [--from ORDNER]\n"
-                          "  mvpack list PAKET.mvs\n"
-                          "\n"
-                          "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
-                          "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
-                          "list:  zeigt Kopf und Dateien eines Pakets.\n";
+const char* const kUsage = "Aufruf:\n"
+                           "  mvpack build MANIFEST -o PAKET.mvs [--from ORDNER]\n"
+                           "  mvpack list PAKET.mvs\n"
+                           "\n"
+                           "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
+                           "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
+                           "list:  zeigt Kopf und Dateien eines Pakets.\n";
 
-int usageError(const std::string& message)
+int UsageError(const std::string& message)
 {
-    std::cerr << "mvpack: " << message << "\n\n" << Usage;
+    std::cerr << "mvpack: " << message << "\n\n" << kUsage;
     return 2;
 }
 
-int fail(const std::string& message)
+int ReportFailure(const std::string& message)
 {
     std::cerr << "mvpack: " << message << "\n";
     return 1;
 }
 
-int build(const std::string& manifestPath, const std::string& output, const std::string& from)
+int Build(const std::string& manifestPath, const std::string& output, const std::string& from)
 {
     auto text = tesselino::ReadFileBytes(manifestPath, 1 << 20);
     if (!text)
-        return fail(text.error().message);
+        return ReportFailure(text.error().message);
     const std::filesystem::path folder =
         from.empty() ? std::filesystem::path(manifestPath).parent_path() : std::filesystem::path(from);
-    auto manifest = parsePackageManifest(std::string(text->begin(), text->end()), folder);
+    auto manifest = ParsePackageManifest(std::string(text->begin(), text->end()), folder);
     if (!manifest)
-        return fail(manifestPath + ": " + manifest.error().message);
+        return ReportFailure(manifestPath + ": " + manifest.error().message);
 
     std::vector<std::vector<std::uint8_t>> contents;
     for (const auto& source : manifest->sources) {
         auto bytes = tesselino::ReadFileBytes(source.string());
         if (!bytes)
-            return fail(bytes.error().message);
+            return ReportFailure(bytes.error().message);
         contents.push_back(std::move(*bytes));
     }
-    auto package = buildPackage(manifest->description, contents);
+    auto package = BuildPackage(manifest->description, contents);
     if (!package)
-        return fail(manifestPath + ": " + package.error().message);
+        return ReportFailure(manifestPath + ": " + package.error().message);
     if (auto written = tesselino::WriteFileAtomically(output, *package); !written)
-        return fail(written.error().message);
+        return ReportFailure(written.error().message);
     return 0;
 }
 
-const char* onOff(bool on)
+const char* OnOff(bool on)
 {
     return on ? "an" : "aus";
 }
 
-int list(const std::string& path)
+int List(const std::string& path)
 {
-    auto package = readPackage(path);
+    auto package = ReadPackage(path);
     if (!package)
-        return fail(path + ": " + std::string(PackageReadError) + ": " + package.error().message);
+        return ReportFailure(path + ": " + std::string(kPackageReadError) + ": " + package.error().message);
     const Package& p = *package;
     std::cout << p.displayName() << "\n"
               << "Untertitel:  " << p.subtitle << "\n"
               << "Ordner:      " << p.installFolder << "\n"
               << "Gruppe:      " << p.programGroup << "\n"
-              << "Homepage:    " << p.homepage << " (" << onOff(p.homepageFlag) << ")\n"
+              << "Homepage:    " << p.homepage << " (" << OnOff(p.homepageFlag) << ")\n"
               << "Registry:    " << p.registryText << "\n"
-              << "Starten:     " << onOff(p.runFlag);
+              << "Starten:     " << OnOff(p.runFlag);
     if (p.runFlag)
         std::cout << ", Datei " << p.runFileIndex << " (" << p.entries[p.runFileIndex - 1].fileName << ")";
     std::cout << "\n"
-              << "Hilfe:       " << onOff(p.helpFlag) << "\n"
+              << "Hilfe:       " << OnOff(p.helpFlag) << "\n"
               << "Dateien:     " << p.entries.size() << ", " << p.requiredSpace() << " Bytes\n";
     for (std::size_t i = 0; i < p.entries.size(); ++i) {
         const PackageEntry& e = p.entries[i];
@@ -95,8 +95,8 @@ int list(const std::string& path)
         std::cout << "\n";
     }
     // A package can be read and still be refused by setup.
-    for (const RefusedText& refused : refusedTexts(p))
-        std::cout << "Abgelehnt: " << describeRefusal(refused) << "\n";
+    for (const RefusedText& refused : RefusedTexts(p))
+        std::cout << "Abgelehnt: " << DescribeRefusal(refused) << "\n";
     return 0;
 }
 
@@ -106,15 +106,15 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
-        return usageError("Befehl fehlt");
+        return UsageError("Befehl fehlt");
     if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << Usage;
+        std::cout << kUsage;
         return 0;
     }
     if (args[0] == "list") {
         if (args.size() != 2)
-            return usageError("list erwartet genau eine Paketdatei");
-        return list(args[1]);
+            return UsageError("list erwartet genau eine Paketdatei");
+        return List(args[1]);
     }
     if (args[0] == "build") {
         std::string manifest, output, from;
@@ -125,12 +125,12 @@ int main(int argc, char** argv)
             } else if (manifest.empty() && !args[i].starts_with("-")) {
                 manifest = args[i];
             } else {
-                return usageError("unbekanntes Argument \"" + args[i] + "\"");
+                return UsageError("unbekanntes Argument \"" + args[i] + "\"");
             }
         }
         if (manifest.empty() || output.empty())
-            return usageError("build erwartet ein Manifest und -o PAKET.mvs");
-        return build(manifest, output, from);
+            return UsageError("build erwartet ein Manifest und -o PAKET.mvs");
+        return Build(manifest, output, from);
     }
-    return usageError("unbekannter Befehl \"" + args[0] + "\"");
+    return UsageError("unbekannter Befehl \"" + args[0] + "\"");
 }

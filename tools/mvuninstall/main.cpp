@@ -12,13 +12,13 @@
 
 namespace {
 
-const char* const Usage = "Aufruf: mvuninstall [--yes]\n"
-                          "\n"
-                          "Entfernt die Installation, deren mvuninstall.dat im Ordner dieses Programms\n"
-                          "liegt: alle aufgezeichneten Dateien und Verknüpfungen, die dabei leer\n"
-                          "gewordenen Ordner und den Eintrag in der Registrierung.\n"
-                          "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
-                          "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
+const char* const kUsage = "Aufruf: mvuninstall [--yes]\n"
+                           "\n"
+                           "Entfernt die Installation, deren mvuninstall.dat im Ordner dieses Programms\n"
+                           "liegt: alle aufgezeichneten Dateien und Verknüpfungen, die dabei leer\n"
+                           "gewordenen Ordner und den Eintrag in der Registrierung.\n"
+                           "  --yes   ohne Rückfrage (nötig, wenn keine Konsole fragen kann)\n"
+                           "Rückgabe: 0 entfernt, 1 nicht alles entfernt, 2 falscher Aufruf oder abgelehnt.\n";
 
 }  // namespace
 
@@ -28,11 +28,11 @@ int main(int argc, char** argv)
     bool confirmed = false;
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << kUsage;
             return 0;
         }
         if (arg != "--yes") {
-            std::cerr << "mvuninstall: unbekanntes Argument \"" << arg << "\"\n\n" << Usage;
+            std::cerr << "mvuninstall: unbekanntes Argument \"" << arg << "\"\n\n" << kUsage;
             return 2;
         }
         confirmed = true;

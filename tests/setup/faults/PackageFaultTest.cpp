@@ -73,7 +73,7 @@ TEST(TruncatedPackage, EveryLengthIsRefusedNamingWhatIsCut)
                                         [&](const Requirement& r) { return length < r.needed; });
         ASSERT_NE(first, requirements.end()) << "length " << length;
         writeFile(folder / "p.mvs", Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
-        const auto package = readPackage(folder / "p.mvs");
+        const auto package = ReadPackage(folder / "p.mvs");
         ASSERT_FALSE(package) << "length " << length;
         EXPECT_EQ(package.error().message, first->message) << "length " << length;
         seen.insert(package.error().message);
@@ -81,7 +81,7 @@ TEST(TruncatedPackage, EveryLengthIsRefusedNamingWhatIsCut)
     // Header, three blocks, the first entry and its two names, the contents.
     EXPECT_GE(seen.size(), 8u);
     writeFile(folder / "p.mvs", bytes);
-    EXPECT_TRUE(readPackage(folder / "p.mvs"));
+    EXPECT_TRUE(ReadPackage(folder / "p.mvs"));
 }
 
 // An install run against temporary places; a file of the product is there
@@ -97,7 +97,7 @@ protected:
         fs::create_directories(installFolder());
         writeFile(installFolder() + "tesselino", bytesOf("old game"));
         sample.writeTo(packagePath());
-        auto read = readPackage(packagePath());
+        auto read = ReadPackage(packagePath());
         ASSERT_TRUE(read) << read.error().message;
         package = *read;
     }
@@ -150,7 +150,7 @@ TEST_F(InstallFaultTest, PackageShortenedAfterReadingRollsBackAtEveryLength)
     std::size_t firstContent = bytes.size();
     for (const auto& entry : package.entries)
         firstContent = std::min<std::size_t>(firstContent, entry.dataOffset);
-    const auto plan = planInstallation(package, installFolder(), "G", places);
+    const auto plan = PlanInstallation(package, installFolder(), "G", places);
     ASSERT_TRUE(plan.refused.empty());
     for (std::size_t length = firstContent; length < bytes.size(); ++length) {
         writeFile(packagePath(), Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));

@@ -13,7 +13,7 @@ using namespace tesselino::setup::testing;
 
 namespace {
 
-const std::string Pinned = std::string(TESSELINO_SOURCE_DIR) + "/tests/fixtures/pinned-package";
+const std::string kPinned = std::string(TESSELINO_SOURCE_DIR) + "/tests/fixtures/pinned-package";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -29,9 +29,9 @@ TEST(PinnedPackage, MvpackBuildsThePinnedBytes)
     TempFolder root;
     const std::string out = (root / "Tesselino.mvs").string();
     const std::string command =
-        std::string(TESSELINO_BIN_DIR) + "/mvpack build " + Pinned + "/Tesselino.manifest -o " + out;
+        std::string(TESSELINO_BIN_DIR) + "/mvpack build " + kPinned + "/Tesselino.manifest -o " + out;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(readFile(out), readFile(Pinned + "/Tesselino.mvs"));
+    EXPECT_EQ(readFile(out), readFile(kPinned + "/Tesselino.mvs"));
 }
 
 TEST(PinnedPackage, InstallingItWritesThePinnedUninstallData)
@@ -46,13 +46,13 @@ TEST(PinnedPackage, InstallingItWritesThePinnedUninstallData)
     std::filesystem::create_directories(places.programFilesFolder);
     std::filesystem::create_directories(places.desktopFolder);
 
-    const std::string packagePath = Pinned + "/Tesselino.mvs";
-    auto package = readPackage(packagePath);
+    const std::string packagePath = kPinned + "/Tesselino.mvs";
+    auto package = ReadPackage(packagePath);
     ASSERT_TRUE(package) << package.error().message;
     ScriptedSetupDialogs dialogs;
     InstallProgress progress;
     Installer installer(*package, packagePath, dialogs, progress);
-    const std::string folder = defaultInstallFolder(*package, places);
+    const std::string folder = DefaultInstallFolder(*package, places);
     ASSERT_TRUE(installer.prepare(folder, package->defaultProgramGroup(), places));
     ASSERT_TRUE(installer.copyFiles());
     ASSERT_TRUE(installer.createShortcuts());
@@ -62,6 +62,6 @@ TEST(PinnedPackage, InstallingItWritesThePinnedUninstallData)
     EXPECT_TRUE(dialogs.shown.empty());
     unsetenv("MORVAN_REGISTRY_ROOT");
 
-    const std::string expected = replaced(readText(Pinned + "/mvuninstall.dat"), "@ROOT@", root.path().string());
+    const std::string expected = replaced(readText(kPinned + "/mvuninstall.dat"), "@ROOT@", root.path().string());
     EXPECT_EQ(readText(folder + "mvuninstall.dat"), expected);
 }

@@ -15,7 +15,7 @@ using namespace tesselino::setup::testing;
 
 namespace {
 
-const std::string BinDir = TESSELINO_BIN_DIR;
+const std::string kBinDir = TESSELINO_BIN_DIR;
 
 struct ProgramRun {
     int status = -1;
@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_directories(setupFolder);
         std::filesystem::create_directories(root.path() / "registry");
         writeFile(home / ".config/user-dirs.dirs", bytesOf("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"));
-        std::filesystem::copy_file(BinDir + "/setup", setupFolder / "setup");
+        std::filesystem::copy_file(kBinDir + "/setup", setupFolder / "setup");
         setenv("MORVAN_REGISTRY_ROOT", (root.path() / "registry").c_str(), 1);
     }
     void TearDown() override { unsetenv("MORVAN_REGISTRY_ROOT"); }
@@ -43,7 +43,7 @@ protected:
     SamplePackage package() const
     {
         SamplePackage sample;
-        sample.contents[2] = readFile(BinDir + "/mvuninstall");
+        sample.contents[2] = readFile(kBinDir + "/mvuninstall");
         return sample;
     }
 
@@ -132,7 +132,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     // Files, with the executable bit where the content is a program.
     EXPECT_EQ(readText(folder + "/tesselino"), "#!/bin/sh\necho game\n");
     EXPECT_EQ(readText(folder + "/Hilfe/hauptue.html"), "<html>Hilfe</html>");
-    EXPECT_EQ(readFile(folder + "/mvuninstall.exe"), readFile(BinDir + "/mvuninstall"));
+    EXPECT_EQ(readFile(folder + "/mvuninstall.exe"), readFile(kBinDir + "/mvuninstall"));
     EXPECT_EQ(modeOf(folder + "/tesselino") & 0100, 0100u);
     EXPECT_EQ(modeOf(folder + "/mvuninstall.exe") & 0100, 0100u);
     EXPECT_EQ(modeOf(folder + "/Hilfe/hauptue.html") & 0111, 0u);
@@ -216,7 +216,7 @@ TEST_F(SilentSetupTest, UninstallerKeepsFoldersWithForeignFiles)
     // Without a console it does not act unasked.
     writeFile(folder + "/mvuninstall.dat",
               bytesOf("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Morvan-Setup 1.1\r\n\r\n"));
-    std::filesystem::copy_file(BinDir + "/mvuninstall", folder + "/mvuninstall.exe");
+    std::filesystem::copy_file(kBinDir + "/mvuninstall", folder + "/mvuninstall.exe");
     EXPECT_EQ(run(folder + "/mvuninstall.exe").status, 2);
     EXPECT_TRUE(std::filesystem::exists(folder + "/mvuninstall.dat"));
 }
