@@ -2,10 +2,9 @@
 // The German texts of saving, loading and exporting games (UTF-8; '\n'
 // breaks a message line). Texts with a file name are built by the functions
 // that show them.
-namespace tesselino {
+#include "game/engine/EngineTexts.h"  // the shared captions
 
-inline constexpr const char* kErrorCaption = "Fehler";
-inline constexpr const char* kHintCaption = "Hinweis";
+namespace tesselino {
 
 // Loading.
 inline constexpr const char* kIncompatibleGameMessage =

@@ -41,7 +41,6 @@ inline constexpr const char* kKeepReasonDiskFull = "Auf dem Datenträger ist kei
 inline constexpr const char* kKeepReasonNoRights = "Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.";
 inline constexpr const char* kKeepReasonNoFolder = "\"%1\" ist kein Ordner.";
 inline constexpr const char* kKeepReasonOther = "Der Ordner \"%1\" kann nicht beschrieben werden.";
-inline constexpr const char* kDamagedCaption = "Hinweis";
 inline constexpr const char* kDamagedText =
     "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
     "Die Datei wurde nicht gelöscht, sondern als \"%1\" abgelegt.";

@@ -2,6 +2,7 @@
 
 #include "game/engine/CurveTable.h"
 #include "game/engine/EdgeCurves.h"
+#include "game/engine/EngineTexts.h"
 #include "game/engine/UserDialogs.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/PaintBox.h"
@@ -141,10 +142,7 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
 void TformPuzzleDesigner::Open(bool gameRunning)
 {
     if (gameRunning) {
-        dialogs_.inform("Spiel abbrechen",
-                        "Der Kantendesigner kann nicht während eines laufenden Spiels aufgerufen werden.\n"
-                        "Sie können ein laufendes Spiel durch einen Klick auf den Menüpunkt \"Datei\" -> "
-                        "\"Laufendes Spiel abbrechen\" beenden.");
+        dialogs_.inform(kAbortGameCaption, kDesignerWhileRunningNotice);
         return;
     }
     CentreOnScreen(this);

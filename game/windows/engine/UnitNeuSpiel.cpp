@@ -7,6 +7,7 @@
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/NewGameSettingsStore.h"
 #include "game/windows/kit/CentreOnScreen.h"
+#include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/FitPicture.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/kit/ProgramPictures.h"
@@ -54,16 +55,6 @@ QScrollBar* AddScrollBar(QWidget* parent, const char* name, int min, int max, in
     bar->setPageStep(page);
     bar->setGeometry(x, y, 200, 17);
     return bar;
-}
-
-TMVButton* AddButton(QWidget* parent, const char* name, const QString& caption, QColor face, int x)
-{
-    auto* button = new TMVButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCaption(caption);
-    button->setColor(face);
-    button->setGeometry(x, 440, 85, 25);
-    return button;
 }
 
 // A picture control: shows an image at its top-left corner on white.
@@ -162,14 +153,11 @@ void TformNeuSpiel::buildControls()
     Image1_ = AddImage(panel, "Image1", 400, 248, 201, 201, &samplePreview_);
     AddLabel(panel, "Label5", QStringLiteral("Puzzleteile-Vorschau"), 400, 452);
 
-    TMVButton* ok = AddButton(panel, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), 16);
-    ok->setDefault(true);
-    TMVButton* cancel = AddButton(panel, "MVButton3", QStringLiteral("Abbruch"), QColor(255, 0, 0), 110);
-    cancel->setCancel(true);
-    TMVButton* help = AddButton(panel, "MVButton2", QStringLiteral("Hilfe"), QColor(255, 255, 0), 204);
-    connect(ok, &TMVButton::clicked, this, &TformNeuSpiel::MVButton1Click);
-    connect(cancel, &TMVButton::clicked, this, &TformNeuSpiel::MVButton3Click);
-    connect(help, &TMVButton::clicked, this, &TformNeuSpiel::MVButton2Click);
+    const OkCancelHelpRow buttons =
+        MakeOkCancelHelpRow(panel, QPoint(16, 440), QSize(85, 25), 9, {"MVButton1", "MVButton3", "MVButton2"}, false);
+    connect(buttons.ok, &TMVButton::clicked, this, &TformNeuSpiel::MVButton1Click);
+    connect(buttons.cancel, &TMVButton::clicked, this, &TformNeuSpiel::MVButton3Click);
+    connect(buttons.help, &TMVButton::clicked, this, &TformNeuSpiel::MVButton2Click);
 
     for (QScrollBar* bar : {teilegroesseScrollbar_, effektTiefeScrollbar_, effektIntensitaetScrollbar_})
         connect(bar, &QScrollBar::valueChanged, this, &TformNeuSpiel::scrollBarChanged);
@@ -333,7 +321,7 @@ void TformNeuSpiel::MVButton1Click()
 {
     MotifChoice choice{motif(), motif_ ? motif_->original : PictureSize{}, motifTooLarge_};
     if (auto checked = CheckNewGameChoice(choice, pieceSize(), ShrinkLargeMotifs()); !checked) {
-        dialogs_.inform(kNoticeCaption, NewGameChoiceNotice(checked.error()));
+        dialogs_.inform(kHintCaption, NewGameChoiceNotice(checked.error()));
         return;
     }
     confirmed_ = true;

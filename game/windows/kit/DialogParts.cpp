@@ -32,15 +32,29 @@ TLabel90* MakeCaptionStrip(QDialog& dialog, const QString& caption)
     return strip;
 }
 
-TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds)
+TMVButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QColor colour, QRect bounds,
+                      bool boldCaption)
 {
     auto* b = new TMVButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setCaption(caption);
     b->setColor(colour);
-    b->setCaptionFont(kitFont(9, true));
+    b->setCaptionFont(kitFont(9, boldCaption));
     b->setGeometry(bounds);
     return b;
+}
+
+OkCancelHelpRow MakeOkCancelHelpRow(QWidget* parent, QPoint topLeft, QSize size, int gap,
+                                    const OkCancelHelpNames& names, bool boldCaption)
+{
+    const auto place = [&](int index) { return QRect(topLeft + QPoint(index * (size.width() + gap), 0), size); };
+    OkCancelHelpRow row;
+    row.ok = MakeButton(parent, names.ok, QStringLiteral("OK"), QColor(0, 255, 0), place(0), boldCaption);
+    row.ok->setDefault(true);
+    row.cancel = MakeButton(parent, names.cancel, QStringLiteral("Abbruch"), QColor(255, 0, 0), place(1), boldCaption);
+    row.cancel->setCancel(true);
+    row.help = MakeButton(parent, names.help, QStringLiteral("Hilfe"), QColor(255, 255, 0), place(2), boldCaption);
+    return row;
 }
 
 }  // namespace tesselino

@@ -1,5 +1,6 @@
 #include "game/windows/persistence/GameFileCommands.h"
 
+#include "game/engine/EngineTexts.h"
 #include "game/engine/GameState.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/ExportFinishedPuzzle.h"
@@ -58,7 +59,7 @@ std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicher
     if (!options.Execute(!MotifPathFitsSavedGame(game.MotifPath)))
         return {};
     if (auto saved = SaveGameToFile(game, options.options(), *path); !saved) {
-        dialogs.error("Fehler", CannotCreateFileMessage(*path));
+        dialogs.error(kErrorCaption, CannotCreateFileMessage(*path));
         return {};
     }
     return *path;
@@ -98,8 +99,8 @@ bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loa
 
 bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
 {
-    if (game.Running && !dialogs.ask("Spiel laden", "Möchten Sie das laufende Spiel wirklich abbrechen?",
-                                     MessageIcon::Question, DialogAnswer::No))
+    if (game.Running &&
+        !dialogs.ask("Spiel laden", kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
         return false;
     return LoadChosenGame(game, dialogs, path, hooks);
 }

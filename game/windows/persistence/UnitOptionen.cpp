@@ -1,5 +1,6 @@
 #include "game/windows/persistence/UnitOptionen.h"
 
+#include "game/engine/EngineTexts.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/NewGameSettingsStore.h"
@@ -177,15 +178,10 @@ TformOptionen::TformOptionen(UserDialogs& dialogs, QWidget* parent) : QDialog(pa
     CheckBox1->setGeometry(8, 52, 300, 20);
     PageControl1->addTab(page5, QStringLiteral("Motive"));
 
-    const int buttonWidth = 90;
-    MVButton1 =
-        MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 240, buttonWidth, 28));
-    MVButton1->setDefault(true);
-    MVButton2 = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
-                           QRect(left + buttonWidth + 8, 240, buttonWidth, 28));
-    MVButton2->setCancel(true);
-    MVButton3 = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
-                           QRect(left + 2 * (buttonWidth + 8), 240, buttonWidth, 28));
+    const OkCancelHelpRow buttons = MakeOkCancelHelpRow(this, QPoint(left, 240), QSize(90, 28), 8);
+    MVButton1 = buttons.ok;
+    MVButton2 = buttons.cancel;
+    MVButton3 = buttons.help;
 
     connect(Button1, &QPushButton::clicked, this, &TformOptionen::Button1Click);
     connect(Panel1, &QPushButton::clicked, this, &TformOptionen::Panel1Click);
@@ -252,7 +248,7 @@ void TformOptionen::showBackgroundPreview()
     const std::string path = Edit1->text().toStdString();
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        dialogs_.inform("Hinweis",
+        dialogs_.inform(kHintCaption,
                         "Das gewählte Hintergrundmotiv wurde nicht gefunden.\nBitte wählen Sie ein anderes Motiv aus!");
         return;
     }

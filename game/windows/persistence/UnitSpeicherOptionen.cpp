@@ -60,13 +60,10 @@ TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
     Label4_->setWordWrap(true);
     Label4_->hide();
 
-    MVButton1_ = MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(left, 200, 90, 28));
-    MVButton1_->setDefault(true);
-    MVButton2_ =
-        MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0), QRect(left + 100, 200, 90, 28));
-    MVButton2_->setCancel(true);
-    MVButton3_ =
-        MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0), QRect(left + 200, 200, 90, 28));
+    const OkCancelHelpRow buttons = MakeOkCancelHelpRow(this, QPoint(left, 200), QSize(90, 28), 10);
+    MVButton1_ = buttons.ok;
+    MVButton2_ = buttons.cancel;
+    MVButton3_ = buttons.help;
 
     connect(Edit1_, &QLineEdit::textChanged, this, &TformSpeicherOptionen::Edit1Change);
     connect(CheckBox3_, &QCheckBox::toggled, this, &TformSpeicherOptionen::CheckBox3Click);

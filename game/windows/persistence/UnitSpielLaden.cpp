@@ -89,14 +89,10 @@ TformSpielLaden::TformSpielLaden(QWidget* parent) : QDialog(parent)
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const int buttonWidth = (labelWidth - 8) / 3;
-    MVButton1 =
-        MakeButton(this, "MVButton1", QStringLiteral("OK"), QColor(0, 255, 0), QRect(right, 308, buttonWidth, 28));
-    MVButton1->setDefault(true);
-    MVButton2 = MakeButton(this, "MVButton2", QStringLiteral("Abbruch"), QColor(255, 0, 0),
-                           QRect(right + buttonWidth + 4, 308, buttonWidth, 28));
-    MVButton2->setCancel(true);
-    MVButton3 = MakeButton(this, "MVButton3", QStringLiteral("Hilfe"), QColor(255, 255, 0),
-                           QRect(right + 2 * (buttonWidth + 4), 308, buttonWidth, 28));
+    const OkCancelHelpRow buttons = MakeOkCancelHelpRow(this, QPoint(right, 308), QSize(buttonWidth, 28), 4);
+    MVButton1 = buttons.ok;
+    MVButton2 = buttons.cancel;
+    MVButton3 = buttons.help;
 
     browser_ = new FolderBrowser(
         *DriveComboBox1, *DirectoryListBox1, QDir::Hidden, [this] { DirectoryListBox1Change(); }, this);

@@ -1,5 +1,6 @@
 #include "game/windows/play/UnitMain.h"
 
+#include "game/engine/EngineTexts.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
@@ -240,9 +241,9 @@ void TformMain::FormClose()
     if (shapesFromFile_ || !(state_.Curves == *curvesAtStart_))
         shapesWritten = WriteShapesFile(state_.Curves, ShapesFilePath()).has_value();
     if (!failedSetting.empty())
-        dialogs_.error("Fehler", CannotWriteSettingMessage(failedSetting));
+        dialogs_.error(kErrorCaption, CannotWriteSettingMessage(failedSetting));
     if (!shapesWritten)
-        dialogs_.error("Fehler", CannotCreateFileMessage(ShapesFilePath().string()));
+        dialogs_.error(kErrorCaption, CannotCreateFileMessage(ShapesFilePath().string()));
 }
 
 // ---- the clock -----------------------------------------------------------------
@@ -310,10 +311,10 @@ void TformMain::newGame(const std::string& motifPath)
 void TformMain::LaufendesSpielabbrechen1Click()
 {
     if (!state_.Running) {
-        dialogs_.inform("Spiel abbrechen", "Zurzeit läuft kein Spiel.");
+        dialogs_.inform(kAbortGameCaption, "Zurzeit läuft kein Spiel.");
         return;
     }
-    if (!dialogs_.ask("Spiel abbrechen", "Möchten Sie das laufende Spiel wirklich abbrechen?"))
+    if (!dialogs_.ask(kAbortGameCaption, kGiveUpRunningGameQuestion))
         return;
     apply(play_->AbortGame());
     keptGameEnded();
@@ -376,10 +377,7 @@ void TformMain::Motivfenster1Click()
 void TformMain::PuzzleteilDesigner1Click()
 {
     if (state_.Running) {
-        dialogs_.inform("Spiel abbrechen",
-                        "Der Kantendesigner kann nicht während eines laufenden Spiels aufgerufen werden.\n"
-                        "Sie können ein laufendes Spiel durch einen Klick auf den Menüpunkt \"Datei\" -> "
-                        "\"Laufendes Spiel abbrechen\" beenden.");
+        dialogs_.inform(kAbortGameCaption, kDesignerWhileRunningNotice);
         return;
     }
     if (partners_.openDesigner)

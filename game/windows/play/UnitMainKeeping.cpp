@@ -1,6 +1,7 @@
 // The main window's side of keeping the running game between runs: the
 // lock on the state folder, the writer thread, when to keep, the signals and
 // the session's end, and bringing the kept game back at start.
+#include "game/engine/EngineTexts.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/DamagedKeptGame.h"
 #include "game/persistence/KeptGamePlace.h"
@@ -126,7 +127,7 @@ bool TformMain::ResumeKeptGame()
         auto moved = MoveDamagedKeptGameAside(KeptGamePlace(keepFolder_), TodayForFileName());
         const QString text = moved ? Text(kDamagedText).arg(QString::fromStdString(*moved))
                                    : Text(kDamagedNotMovedText).arg(QString::fromStdString(path));
-        dialogs_.inform(kDamagedCaption, text.toStdString());
+        dialogs_.inform(kHintCaption, text.toStdString());
     };
     if (!LooksSound(path)) {
         moveAside();

@@ -8,6 +8,7 @@
 #include "game/engine/EdgeCurves.h"
 #include "game/engine/GameState.h"
 #include "game/engine/RandomGenerator.h"
+#include "support/ExpectMessage.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace tesselino;
@@ -183,12 +184,11 @@ TEST_F(NewGame, AnsweringNoKeepsTheRunningGame)
         },
         [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; }));
     EXPECT_FALSE(shown);
-    const ShownMessage& asked = dialogs.messages.at(0);
-    EXPECT_EQ(asked.caption, "Neues Spiel");
-    EXPECT_EQ(asked.text, "Möchten Sie das laufende Spiel wirklich abbrechen?");
-    EXPECT_EQ(asked.icon, MessageIcon::Question);
-    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(asked.defaultButton, DialogAnswer::No);
+    ExpectMessage(dialogs.messages.at(0), {.caption = "Neues Spiel",
+                                           .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                           .icon = MessageIcon::Question,
+                                           .buttons = MessageButtons::YesNo,
+                                           .defaultButton = DialogAnswer::No});
     EXPECT_TRUE(game.Running);
     EXPECT_EQ(game.FieldCount, 1);
     EXPECT_EQ(game.StoreCount, 47);

@@ -8,6 +8,7 @@
 #include "game/persistence/MotifFileChecksum.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/FileBytes.h"
+#include "support/ExpectMessage.h"
 #include "support/TempFolder.h"
 
 using namespace tesselino;
@@ -59,10 +60,10 @@ TEST_F(RecoverMotif, NotSearchingEndsTheRunningGame)
     dialogs.answer(DialogAnswer::No);
     EXPECT_EQ(LoadGameFromFile(running, dialogs, gamePath).Outcome, LoadOutcome::GameEnded);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Problem");
-    EXPECT_EQ(dialogs.messages[0].text, problemText());
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    ExpectMessage(dialogs.messages[0], {.caption = "Problem",
+                                        .text = problemText(),
+                                        .icon = MessageIcon::Information,
+                                        .buttons = MessageButtons::YesNo});
     EXPECT_FALSE(running.Running);
     EXPECT_EQ(running.FieldCount, 0);
 }
@@ -87,9 +88,8 @@ TEST_F(RecoverMotif, AWrongPictureMayBeTriedAgainUntilTheRightOneIsFound)
         .chooseFile(dir / "kopie.bmp");
     ASSERT_EQ(LoadGameFromFile(running, dialogs, gamePath).Outcome, LoadOutcome::Loaded);
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].caption, "Falsches Bild!");
-    EXPECT_EQ(dialogs.messages[1].text, kWrongPicture);
-    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Question);
+    ExpectMessage(dialogs.messages[1],
+                  {.caption = "Falsches Bild!", .text = kWrongPicture, .icon = MessageIcon::Question});
     EXPECT_EQ(running.MotifPath, dir / "kopie.bmp");
     EXPECT_EQ(running.PieceSheet, saved.PieceSheet);
     EXPECT_TRUE(dialogs.allAnswersUsed());

@@ -11,6 +11,7 @@
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/SavedGameFile.h"
 #include "platform/FileBytes.h"
+#include "support/ExpectMessage.h"
 #include "support/TempFolder.h"
 
 using namespace tesselino;
@@ -205,9 +206,7 @@ TEST_F(SaveLoad, DamagedFilesAreRefusedAndTheRunningGameGoesOn)
         EXPECT_EQ(result.Outcome, LoadOutcome::Refused) << name;
         EXPECT_FALSE(result.Reason.empty());
         ASSERT_EQ(asked.messages.size(), 1u) << name;
-        EXPECT_EQ(asked.messages[0].caption, "Fehler");
-        EXPECT_EQ(asked.messages[0].text, kIncompatible);
-        EXPECT_EQ(asked.messages[0].icon, MessageIcon::Error);
+        ExpectMessage(asked.messages[0], {.caption = "Fehler", .text = kIncompatible, .icon = MessageIcon::Error});
         EXPECT_TRUE(asked.progress.empty()) << name;
     }
     const std::string after = dir / "after.ppl";
@@ -297,12 +296,12 @@ TEST_F(SaveLoad, CurvesTheProgramLacksAreAddedAndThePiecesKeepTheirShapes)
     acd.Remove(2);
     ASSERT_EQ(LoadGameFromFile(loaded, dialogs, path).Outcome, LoadOutcome::Loaded);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Hinweis");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Das Puzzlespiel, das gerade geladen wird,\nbeinhaltet eine oder mehrere Kurvenformen, die Ihrer "
-              "Tesselino-Installation noch nicht bekannt sind!\n\nDie Formen aus der Datei werden der "
-              "Kurven-Datenbank Ihres Programms hinzugefügt.");
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+    ExpectMessage(dialogs.messages[0],
+                  {.caption = "Hinweis",
+                   .text = "Das Puzzlespiel, das gerade geladen wird,\nbeinhaltet eine oder mehrere Kurvenformen, "
+                           "die Ihrer Tesselino-Installation noch nicht bekannt sind!\n\nDie Formen aus der Datei "
+                           "werden der Kurven-Datenbank Ihres Programms hinzugefügt.",
+                   .icon = MessageIcon::Information});
     ASSERT_EQ(acd.CurveCount(), 4);
     EXPECT_EQ(acd[4], abcd[2]);
     const std::int32_t map[] = {0, 1, 4, 2, 3};
@@ -334,10 +333,8 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
               "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
     EXPECT_EQ(dialogs.messages[1].text,
               "Das Spiel ist nicht beendet.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
-    for (const ShownMessage& m : dialogs.messages) {
-        EXPECT_EQ(m.caption, "Hinweis");
-        EXPECT_EQ(m.icon, MessageIcon::Information);
-    }
+    for (const ShownMessage& m : dialogs.messages)
+        ExpectMessage(m, {.caption = "Hinweis", .icon = MessageIcon::Information});
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 
     game.Finished = true;
@@ -357,6 +354,6 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
     EXPECT_EQ(*written, game.PieceSheet);
 
     EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, "/start/").empty());
-    EXPECT_EQ(dialogs.messages.back().text, "Datei " + (dir / "fehlt/bild.bmp") + " kann nicht erstellt werden");
-    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Error);
+    ExpectMessage(dialogs.messages.back(), {.text = "Datei " + (dir / "fehlt/bild.bmp") + " kann nicht erstellt werden",
+                                            .icon = MessageIcon::Error});
 }

@@ -3,6 +3,7 @@
 #include "game/GameWindows.h"
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitUeber.h"
+#include "support/ExpectMessage.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/TFloat.h"
 #include "widgets/THyperLink.h"
@@ -41,8 +42,7 @@ TEST_F(AboutAndToolbarTest, TheAboutBoxLinksToTheConfiguredAddressAndClosesWithE
     about->link()->click();
     EXPECT_EQ(opened, QStringList{TformUeber::homepage()});
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Fehler!");
-    EXPECT_EQ(dialogs.messages[0].text, "Konnte keinen Internet-Browser finden!");
+    ExpectMessage(dialogs.messages[0], {.caption = "Fehler!", .text = "Konnte keinen Internet-Browser finden!"});
 
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
         QTimer::singleShot(0, [about, key] {

@@ -2,6 +2,7 @@
 
 #include "game/windows/kit/HelpWindow.h"
 #include "game/windows/kit/ShowHelpTopic.h"
+#include "support/ExpectMessage.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,12 @@ TEST_F(HelpTest, WithoutAnOpenerTheMissingComponentIsReported)
     ShowHelpTopic("hauptue");
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "");
-    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(dialogs.messages[0].text, "Die Komponente, die die Anzeige der Html-Hilfe steuert,\n"
-                                        "konnte auf Ihrem System nicht gefunden werden.\n"
-                                        "Verwenden Sie stattdessen die konventionelle Windows-Hilfe für dieses "
-                                        "Morvan-Software-Programm (*.hlp)");
+    ExpectMessage(dialogs.messages[0], {.caption = "",
+                                        .text = "Die Komponente, die die Anzeige der Html-Hilfe steuert,\n"
+                                                "konnte auf Ihrem System nicht gefunden werden.\n"
+                                                "Verwenden Sie stattdessen die konventionelle Windows-Hilfe für "
+                                                "dieses Morvan-Software-Programm (*.hlp)",
+                                        .buttons = MessageButtons::Ok});
 }
 
 TEST_F(HelpTest, AnOpenerThatCannotShowThePageIsReported)

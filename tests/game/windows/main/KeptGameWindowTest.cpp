@@ -7,6 +7,7 @@
 #include "game/play/SurfaceTexts.h"
 #include "platform/FileBytes.h"
 #include "platform/TickCounter.h"
+#include "support/ExpectMessage.h"
 #include "support/FileContents.h"
 
 #include <QLabel>
@@ -230,8 +231,8 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
         next->dialogs.answer(DialogAnswer::No);
         main.openFile(form.path);
         ASSERT_EQ(next->dialogs.messages.size(), 1u);
-        EXPECT_EQ(next->dialogs.messages[0].caption, form.caption);
-        EXPECT_EQ(next->dialogs.messages[0].text, "Möchten Sie das laufende Spiel wirklich abbrechen?");
+        ExpectMessage(next->dialogs.messages[0],
+                      {.caption = form.caption, .text = "Möchten Sie das laufende Spiel wirklich abbrechen?"});
         EXPECT_EQ(Standing(main.state()), standing);
         main.KeepNow();
         EXPECT_EQ(keptStanding(), standing);
@@ -281,11 +282,12 @@ TEST_F(KeptGameWindowTest, ADamagedKeptGameIsMovedAsideAndThePlayerTold)
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(testing::ReadAll(aside[0].string()), testing::Bytes(600, 0x55));
     ASSERT_EQ(next->dialogs.messages.size(), 1u);
-    EXPECT_EQ(next->dialogs.messages[0].caption, "Hinweis");
-    EXPECT_EQ(next->dialogs.messages[0].text,
-              "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
-              "Die Datei wurde nicht gelöscht, sondern als \"" +
-                  aside[0].string() + "\" abgelegt.");
+    ExpectMessage(
+        next->dialogs.messages[0],
+        {.caption = "Hinweis",
+         .text = "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
+                 "Die Datei wurde nicht gelöscht, sondern als \"" +
+                 aside[0].string() + "\" abgelegt."});
     EXPECT_TRUE(aside[0].filename().string().starts_with("laufendes-spiel.defekt-"));
 }
 

@@ -10,6 +10,7 @@
 #include "game/engine/ShapesFile.h"
 #include "game/persistence/Settings.h"
 #include "game/play/SurfaceResponse.h"
+#include "support/ExpectMessage.h"
 #include "support/FileContents.h"
 
 #include <QAction>
@@ -167,10 +168,10 @@ TEST_F(MainWindowTest, AbortWithoutAGameSaysSoAndChangesNothing)
     GameWindows windows(&dialogs);
     windows.main().LaufendesSpielabbrechen1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Spiel abbrechen");
-    EXPECT_EQ(dialogs.messages[0].text, "Zurzeit läuft kein Spiel.");
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
+    ExpectMessage(dialogs.messages[0], {.caption = "Spiel abbrechen",
+                                        .text = "Zurzeit läuft kein Spiel.",
+                                        .icon = MessageIcon::Information,
+                                        .buttons = MessageButtons::Ok});
 }
 
 TEST_F(MainWindowTest, ClosingWhileAGameRunsAsksAndStaysOpenOnNo)
@@ -185,10 +186,10 @@ TEST_F(MainWindowTest, ClosingWhileAGameRunsAsksAndStaysOpenOnNo)
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.close());
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Programm beenden");
-    EXPECT_EQ(dialogs.messages[0].text, "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Question);
-    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    ExpectMessage(dialogs.messages[0], {.caption = "Programm beenden",
+                                        .text = "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?",
+                                        .icon = MessageIcon::Question,
+                                        .buttons = MessageButtons::YesNo});
 }
 
 TEST_F(MainWindowTest, ClosingWithoutAGameAsksNothing)
@@ -206,11 +207,11 @@ TEST_F(MainWindowTest, TheEdgeDesignerIsRefusedWhileEvenAFinishedGameIsShown)
     windows.main().state().Finished = true;
     windows.main().PuzzleteilDesigner1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Spiel abbrechen");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Der Kantendesigner kann nicht während eines laufenden Spiels aufgerufen werden.\n"
-              "Sie können ein laufendes Spiel durch einen Klick auf den Menüpunkt \"Datei\" -> "
-              "\"Laufendes Spiel abbrechen\" beenden.");
+    ExpectMessage(dialogs.messages[0],
+                  {.caption = "Spiel abbrechen",
+                   .text = "Der Kantendesigner kann nicht während eines laufenden Spiels aufgerufen werden.\n"
+                           "Sie können ein laufendes Spiel durch einen Klick auf den Menüpunkt \"Datei\" -> "
+                           "\"Laufendes Spiel abbrechen\" beenden."});
 }
 
 TEST_F(MainWindowTest, StartsWithTheDefaultsWhenNothingIsStored)
@@ -397,12 +398,12 @@ TEST_F(MainWindowTest, SettingsOrCurvesThatCannotBeWrittenAtCloseAreReported)
         EXPECT_TRUE(main.close());
     }
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Fehler");
-    EXPECT_EQ(dialogs.messages[0].text, "Fehler beim Setzen der Daten für 'hilfesystem'");
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(dialogs.messages[1].caption, "Fehler");
-    EXPECT_EQ(dialogs.messages[1].text, "Datei " + shapes + " kann nicht erstellt werden");
-    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Error);
+    ExpectMessage(
+        dialogs.messages[0],
+        {.caption = "Fehler", .text = "Fehler beim Setzen der Daten für 'hilfesystem'", .icon = MessageIcon::Error});
+    ExpectMessage(
+        dialogs.messages[1],
+        {.caption = "Fehler", .text = "Datei " + shapes + " kann nicht erstellt werden", .icon = MessageIcon::Error});
 }
 
 TEST_F(MainWindowTest, F5TogglesTheMotifWindowAndItsCloseBoxUnchecksTheMenu)

@@ -11,6 +11,7 @@
 #include "game/windows/persistence/UnitSpielLaden.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
+#include "support/ExpectMessage.h"
 #include "support/FileContents.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/TMVButton.h"
@@ -61,8 +62,7 @@ TEST_F(NewGameTest, ANewGameThroughTheDialogFillsTheStoreAndRemembersTheChoice)
         EXPECT_EQ(dialog.labelText("Label11"), "Das Puzzle wird aus 1 Teilen bestehen.");
         dialog.MVButton1Click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].caption, "Hinweis");
-        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+        ExpectMessage(dialogs.messages[0], {.caption = "Hinweis", .icon = MessageIcon::Information});
         EXPECT_NE(dialogs.messages[0].text.find("außerhalb des gültigen Bereichs"), std::string::npos);
         EXPECT_TRUE(dialog.isVisible());
 
@@ -137,9 +137,10 @@ TEST_F(PlayTest, ATwoByTwoPuzzlePlayedWithTheMouseEndsWithTheCongratulation)
     EXPECT_TRUE(state.Finished);
     EXPECT_EQ(main.statusText(2), "Spiel ist beendet");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Herzlichen Glückwunsch!");
-    EXPECT_EQ(dialogs.messages[0].text, "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
-                                        "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern.");
+    ExpectMessage(dialogs.messages[0],
+                  {.caption = "Herzlichen Glückwunsch!",
+                   .text = "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
+                           "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern."});
     testing::SaveScreenshot(main, "main_window_finished");
 
     // Finished but not aborted: closing still asks.
@@ -182,9 +183,9 @@ TEST_F(PlayTest, AbortAsksAndThenEmptiesFieldStoreAndStatus)
     dialogs.answer(DialogAnswer::Yes);
     main.LaufendesSpielabbrechen1Click();
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].caption, "Spiel abbrechen");
-    EXPECT_EQ(dialogs.messages[1].text, "Möchten Sie das laufende Spiel wirklich abbrechen?");
-    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Question);
+    ExpectMessage(dialogs.messages[1], {.caption = "Spiel abbrechen",
+                                        .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                        .icon = MessageIcon::Question});
     EXPECT_FALSE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 0);
     for (int panel = 0; panel < 3; ++panel)
@@ -228,8 +229,7 @@ TEST_F(PlayTest, ANewGameAsksBeforeGivingUpTheRunningOne)
     dialogs.answer(DialogAnswer::No);
     main.NeuesSpiel1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Neues Spiel");
-    EXPECT_EQ(dialogs.messages[0].defaultButton, DialogAnswer::No);
+    ExpectMessage(dialogs.messages[0], {.caption = "Neues Spiel", .defaultButton = DialogAnswer::No});
     EXPECT_TRUE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 1);
 

@@ -13,6 +13,7 @@
 #include "game/windows/persistence/UnitSpielLaden.h"
 #include "platform/BitmapFile.h"
 #include "platform/FileBytes.h"
+#include "support/ExpectMessage.h"
 #include "widgets/TMVButton.h"
 
 #include <QCheckBox>
@@ -192,9 +193,8 @@ TEST_F(GameFileWindowsTest, TheCommentOfALoadedGameIsShownAndOfferedAtTheNextSav
     });
     ASSERT_TRUE(LoadGameCommand(game, dialogs, loadDialog));
     ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_EQ(dialogs.messages.back().caption, "Kommentar des Spielers");
-    EXPECT_EQ(dialogs.messages.back().text, "Für Anna");
-    EXPECT_EQ(dialogs.messages.back().icon, MessageIcon::Information);
+    ExpectMessage(dialogs.messages.back(),
+                  {.caption = "Kommentar des Spielers", .text = "Für Anna", .icon = MessageIcon::Information});
 
     dialogs.chooseFile(path("again.ppl"));
     WhenShown(fresh, [&] {
@@ -320,8 +320,8 @@ TEST_F(GameFileWindowsTest, AMovedMotifIsFoundThroughTheSearchAfterAWrongPicture
     ASSERT_TRUE(LoadGameCommand(game, dialogs, loadDialog));
     EXPECT_TRUE(dialogs.allAnswersUsed());
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Problem");
-    EXPECT_EQ(dialogs.messages[1].caption, "Falsches Bild!");
+    ExpectMessage(dialogs.messages[0], {.caption = "Problem"});
+    ExpectMessage(dialogs.messages[1], {.caption = "Falsches Bild!"});
     EXPECT_EQ(game.MotifPath, path("moved/motif.bmp"));
     EXPECT_TRUE(game.Running);
 }

@@ -10,6 +10,7 @@
 #include "game/windows/persistence/UnitOptionen.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/BitmapFile.h"
+#include "support/ExpectMessage.h"
 #include "widgets/TMVButton.h"
 #include "widgets/TSiebenSeg.h"
 
@@ -135,9 +136,10 @@ TEST_F(OptionsWindowTest, CancelTakesNothingAndAMissingBackgroundIsReported)
     });
     main().Optionen1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Hinweis");
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Das gewählte Hintergrundmotiv wurde nicht gefunden.\nBitte wählen Sie ein anderes Motiv aus!");
+    ExpectMessage(
+        dialogs.messages[0],
+        {.caption = "Hinweis",
+         .text = "Das gewählte Hintergrundmotiv wurde nicht gefunden.\nBitte wählen Sie ein anderes Motiv aus!"});
     EXPECT_EQ(main().gridColour1(), 0xC0C0C0u);
     EXPECT_EQ(main().snapTolerance(), 25);
     EXPECT_EQ(main().backgroundPath(), programFolder() + "fehlt.jpg");
