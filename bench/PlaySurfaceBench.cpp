@@ -180,7 +180,7 @@ void BM_PickUpAGroupOf19000(benchmark::State& state)
         state.ResumeTiming();
         large.surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
     }
-    if (large.surface->sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
+    if (large.surface->Sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
         state.SkipWithError("not the big group");
 }
 
@@ -195,7 +195,7 @@ void BM_SpriteMoveOfAGroupOf100(benchmark::State& state)
         const int x = 300 + (i++ % 2) * 7;
         large.surface->feldPaintBoxMouseMove(x, 400, 0, 0);
     }
-    if (large.surface->sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
+    if (large.surface->Sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
         state.SkipWithError("not a 10 x 10 group");
 }
 
@@ -210,7 +210,7 @@ void BM_SpriteMoveOfAGroupOf19000(benchmark::State& state)
         const int x = on.x + (i++ % 2) * 7;
         large.surface->feldPaintBoxMouseMove(x, on.y + 3, 0, 0);
     }
-    if (large.surface->sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
+    if (large.surface->Sprite().height() != large.game->PieceBoxSize() + 118 * kSide)
         state.SkipWithError("not the big group");
 }
 
@@ -230,7 +230,7 @@ void BM_SpriteMoveOfAGroupOf100At25Percent(benchmark::State& state)
         large.surface->feldPaintBoxMouseMove(x, 100, 0, 0);
         benchmark::DoNotOptimize(large.surface->ViewPicture().data());
     }
-    if (large.surface->sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
+    if (large.surface->Sprite().width() != large.game->PieceBoxSize() + 9 * kSide)
         state.SkipWithError("not a 10 x 10 group");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A piece lying on the field: where its box is, whom it is joined to, its
-// stacking stamp and the scratch marks of the walks over the field. Saved
-// games store these records byte for byte, so the layout is packed.
+// stacking stamp and the scratch marks of the walks over the field, each
+// explained where it is declared. Saved games store these records byte for
+// byte, so the layout is packed.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,18 +24,18 @@ struct FieldPiece {
     std::int32_t LinkLeft = 0;
     std::uint8_t Reserved36 = 0;
     std::uint8_t Reserved37 = 0;
-    std::uint8_t AlignMark = 0;
+    std::uint8_t AlignMark = 0;  // placed by PlaceGroup relative to the walk's start
     std::uint8_t Reserved39[4] = {};
     std::int32_t Stamp = 0;
     std::uint8_t Reserved47[2] = {};
     std::uint8_t Reserved49 = 1;
-    std::uint8_t Painted = 0;
+    std::uint8_t Painted = 0;  // drawn on the field picture at least once
     std::uint8_t Reserved51 = 0;
-    std::uint8_t RedrawMark = 0;
-    std::uint8_t WalkMark = 0;
-    std::uint8_t Visible = 0;
-    std::uint8_t MovedMark = 0;
-    std::uint8_t VisitMark = 0;
+    std::uint8_t RedrawMark = 0;  // off the field picture: lifted, moved or going back to the store
+    std::uint8_t WalkMark = 0;    // entered by WalkGroupWithOffsets (the carried group)
+    std::uint8_t Visible = 0;     // in the area the last repair drew
+    std::uint8_t MovedMark = 0;   // in the dropped group or one it joined; drawn anew after the drop
+    std::uint8_t VisitMark = 0;   // entered by the join walk or counted by CountConnected
 };
 #pragma pack(pop)
 

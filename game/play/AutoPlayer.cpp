@@ -63,13 +63,13 @@ Result<void> AutoPlayer::MoveGroup(int record, Point boxTarget)
         return Fail(grab.error());
     const Point at{grab->x - game_.Field[record].X, grab->y - game_.Field[record].Y};
     surface_.feldPaintBoxMouseDown(MouseButton::Left, grab->x, grab->y, 0, 0);
-    if (surface_.carriedPiece() != record)
+    if (surface_.CarriedPiece() != record)
         return Fail("piece " + std::to_string(game_.Field[record].PieceNo) + " could not be picked up");
     const Point release{boxTarget.x + at.x, boxTarget.y + at.y};
     surface_.feldPaintBoxMouseMove(release.x, release.y, 0, 0);
     Count(surface_.feldPaintBoxMouseUp(MouseButton::Left, release.x, release.y, 0, 0));
     ++report_.groupMoves;
-    if (surface_.carriedPiece() != 0)
+    if (surface_.CarriedPiece() != 0)
         return Fail("a group could not be put down");
     return {};
 }
@@ -88,7 +88,7 @@ Result<void> AutoPlayer::TakeAndDrop(int pieceNo)
             }
     Count(surface_.teilePaintBoxMouseDown(MouseButton::Left, inside.x, inside.y, 0));
     ++report_.storeClicks;
-    if (surface_.carriedPiece() == 0)
+    if (surface_.CarriedPiece() == 0)
         return Fail("piece " + std::to_string(pieceNo) + " could not be taken from the store");
     // Held at the middle of its box: click where that middle belongs.
     const Point place = SolvedPlace(pieceNo);
@@ -96,7 +96,7 @@ Result<void> AutoPlayer::TakeAndDrop(int pieceNo)
     const Point at{place.x + off.x + b / 2, place.y + off.y + b / 2};
     Count(surface_.feldPaintBoxMouseDown(MouseButton::Left, at.x, at.y, 0, 0));
     Count(surface_.feldPaintBoxMouseUp(MouseButton::Left, at.x, at.y, 0, 0));
-    if (surface_.carriedPiece() != 0)
+    if (surface_.CarriedPiece() != 0)
         return Fail("piece " + std::to_string(pieceNo) + " could not be put down");
     return {};
 }

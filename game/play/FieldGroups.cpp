@@ -18,29 +18,14 @@ bool IsSinglePiece(const GameState& game, int k)
 
 namespace {
 
-constexpr Direction kAllSides[4] = {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
-
 // Marks every record reachable from a with mark, treating a set mark as
-// visited. Order does not matter for a plain mark.
+// visited, and counts the records marked.
 int FloodMark(GameState& game, int a, std::uint8_t FieldPiece::*mark)
 {
     if (a < 1 || a > game.FieldCount || game.Field[a].*mark)
         return 0;
     int count = 0;
-    std::vector<int> stack{a};
-    game.Field[a].*mark = 1;
-    while (!stack.empty()) {
-        const int k = stack.back();
-        stack.pop_back();
-        ++count;
-        for (Direction d : kAllSides) {
-            const int o = LinkedRecord(game, game.Field[k], d);
-            if (o != 0 && !(game.Field[o].*mark)) {
-                game.Field[o].*mark = 1;
-                stack.push_back(o);
-            }
-        }
-    }
+    ForEachLinked(game, a, kLinkOrder, mark, [&count](const LinkedStep&) { ++count; });
     return count;
 }
 
@@ -63,32 +48,17 @@ void LiftGroup(GameState& game, int k)
 
 void PlaceGroup(GameState& game, int a)
 {
-    if (a < 1 || a > game.FieldCount)
-        return;
-    static constexpr Direction order[4] = {Direction::Top, Direction::Bottom, Direction::Right, Direction::Left};
+    static constexpr std::array<Direction, 4> order{Direction::Top, Direction::Bottom, Direction::Right,
+                                                    Direction::Left};
     const int s = game.SegmentSize;
-    struct Frame {
-        int record;
-        int next;
-    };
-    std::vector<Frame> stack{{a, 0}};
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        if (f.next == 4) {
-            stack.pop_back();
-            continue;
-        }
-        const Direction d = order[f.next++];
-        const FieldPiece& from = game.Field[f.record];
-        const int o = LinkedRecord(game, from, d);
-        if (o == 0 || game.Field[o].AlignMark)
-            continue;
-        FieldPiece& to = game.Field[o];
-        to.X = AddWrapped(from.X, ColumnStep(d) * s);
-        to.Y = AddWrapped(from.Y, RowStep(d) * s);
-        to.AlignMark = 1;
-        stack.push_back({o, 0});
-    }
+    ForEachLinked(game, a, order, &FieldPiece::AlignMark, [&game, s](const LinkedStep& step) {
+        if (step.from == 0)
+            return;
+        const FieldPiece& from = game.Field[step.from];
+        FieldPiece& to = game.Field[step.record];
+        to.X = AddWrapped(from.X, ColumnStep(step.side) * s);
+        to.Y = AddWrapped(from.Y, RowStep(step.side) * s);
+    });
 }
 
 std::vector<int> RemoveMarkedRecords(GameState& game, std::uint8_t FieldPiece::*mark)

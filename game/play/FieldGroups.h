@@ -1,11 +1,11 @@
 #pragma once
 // Walks over the groups of the field: records joined through their links.
-// Each walk uses one mark of the field records as its visited flag, as the
-// saved-game layout keeps those bytes; callers clear the mark first where a
-// walk needs a clean start. Walks run on an explicit stack, so a group of
-// 20,000 records cannot overflow the call stack, and they visit records in
-// exactly the order a recursive walk would.
+// Every walk is ForEachLinked; the named walks below keep their visited flag
+// in one mark of the field records, as the saved-game layout keeps those
+// bytes, and callers clear the mark first where a walk needs a clean start.
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/engine/GameState.h"
@@ -44,25 +44,42 @@ std::vector<int> RemoveMarkedRecords(GameState& game, std::uint8_t FieldPiece::*
 void ClearMark(GameState& game, std::uint8_t FieldPiece::*mark);
 void SetMarkWhere(GameState& game, std::uint8_t FieldPiece::*mark, std::uint8_t FieldPiece::*where);
 
-// Preorder walk from start through the links top, right, bottom, left,
-// using WalkMark: visit(record, column offset, row offset) for every record,
-// the offsets counted in grid steps from start. WalkMark is cleared first.
-template <class Visit>
-void WalkGroupWithOffsets(GameState& game, int start, Visit&& visit)
+// One record entered by ForEachLinked: the record it was reached from (0 for
+// the start) and through which of that record's sides, and its place in grid
+// steps from the start.
+struct LinkedStep {
+    int record;
+    int from;
+    Direction side;
+    int column;
+    int row;
+};
+
+inline constexpr std::array<Direction, 4> kLinkOrder{Direction::Top, Direction::Right, Direction::Bottom,
+                                                     Direction::Left};
+
+// The one walk over a group: depth first from start, in preorder, following
+// each record's links in order. claim(k) takes record k for the walk and
+// answers whether it was free; the start is entered whatever it answers,
+// any other record only when free. visit(step) runs as each record is
+// entered. The walk runs on an explicit stack, so a group of 20,000 records
+// cannot overflow the call stack, and visits records in exactly the order a
+// recursive walk would.
+template <class Claim, class Visit>
+void ForEachLinked(const GameState& game, int start, const std::array<Direction, 4>& order, Claim&& claim,
+                   Visit&& visit)
 {
-    ClearMark(game, &FieldPiece::WalkMark);
     if (start < 1 || start > game.FieldCount)
         return;
     struct Frame {
         int record;
         int column;
         int row;
-        int next;  // index into the direction order
+        int next;  // index into order
     };
-    static constexpr Direction order[4] = {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
     std::vector<Frame> stack;
-    game.Field[start].WalkMark = 1;
-    visit(start, 0, 0);
+    claim(start);
+    visit(LinkedStep{start, 0, Direction::None, 0, 0});
     stack.push_back({start, 0, 0, 0});
     while (!stack.empty()) {
         Frame& f = stack.back();
@@ -70,15 +87,38 @@ void WalkGroupWithOffsets(GameState& game, int start, Visit&& visit)
             stack.pop_back();
             continue;
         }
-        const Direction d = order[f.next++];
+        const Direction d = order[static_cast<std::size_t>(f.next++)];
         const int o = LinkedRecord(game, game.Field[f.record], d);
-        if (o == 0 || game.Field[o].WalkMark)
+        if (o == 0 || !claim(o))
             continue;
-        const Frame child{o, f.column + ColumnStep(d), f.row + RowStep(d), 0};
-        game.Field[o].WalkMark = 1;
-        visit(child.record, child.column, child.row);
-        stack.push_back(child);
+        const LinkedStep step{o, f.record, d, f.column + ColumnStep(d), f.row + RowStep(d)};
+        visit(step);
+        stack.push_back({o, step.column, step.row, 0});  // f may dangle from here
     }
+}
+
+// ForEachLinked with a mark of the field records as the visited flag.
+template <class Visit>
+void ForEachLinked(GameState& game, int start, const std::array<Direction, 4>& order, std::uint8_t FieldPiece::*mark,
+                   Visit&& visit)
+{
+    const auto claim = [&game, mark](int k) {
+        const bool free = !(game.Field[k].*mark);
+        game.Field[k].*mark = 1;
+        return free;
+    };
+    ForEachLinked(std::as_const(game), start, order, claim, visit);
+}
+
+// Preorder walk from start through the links top, right, bottom, left,
+// using WalkMark: visit(record, column offset, row offset) for every record,
+// the offsets counted in grid steps from start. WalkMark is cleared first.
+template <class Visit>
+void WalkGroupWithOffsets(GameState& game, int start, Visit&& visit)
+{
+    ClearMark(game, &FieldPiece::WalkMark);
+    ForEachLinked(game, start, kLinkOrder, &FieldPiece::WalkMark,
+                  [&](const LinkedStep& step) { visit(step.record, step.column, step.row); });
 }
 
 }  // namespace tesselino

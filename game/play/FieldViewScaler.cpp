@@ -26,9 +26,9 @@ void StoreOutside(std::uint8_t* p, int bytes)
 FieldViewScaler::Taps FieldViewScaler::TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize)
 {
     Taps t;
-    if (zoom.num >= zoom.den) {
+    if (zoom.Num >= zoom.Den) {
         // Zoomed in or 1:1: the field pixel under the view pixel.
-        const long long f = static_cast<long long>(scroll) + zoom.toField(viewIndex);
+        const long long f = static_cast<long long>(scroll) + zoom.ToField(viewIndex);
         if (f >= 0 && f < fieldSize) {
             t.first = static_cast<int>(f);
             t.count = 1;
@@ -39,13 +39,13 @@ FieldViewScaler::Taps FieldViewScaler::TapsOf(Zoom zoom, int scroll, int viewInd
     }
     // In units of 1/num field pixel, relative to the scroll position: the
     // view pixel covers [a, a + den), field pixel i covers [i num, i num + num).
-    const long long a = static_cast<long long>(viewIndex) * zoom.den;
-    const long long b = a + zoom.den;
-    for (long long i = a / zoom.num; i * zoom.num < b; ++i) {
+    const long long a = static_cast<long long>(viewIndex) * zoom.Den;
+    const long long b = a + zoom.Den;
+    for (long long i = a / zoom.Num; i * zoom.Num < b; ++i) {
         const long long f = scroll + i;
         if (f < 0 || f >= fieldSize)
             continue;
-        const long long w = std::min(b, (i + 1) * zoom.num) - std::max(a, i * zoom.num);
+        const long long w = std::min(b, (i + 1) * zoom.Num) - std::max(a, i * zoom.Num);
         if (w <= 0)
             continue;
         if (t.count == 0)
@@ -72,7 +72,7 @@ void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Pictu
             hi = std::max(hi, t.first + t.count);
         }
     }
-    if (zoom.num >= zoom.den) {
+    if (zoom.Num >= zoom.Den) {
         for (int y = part.top; y < part.bottom; ++y) {
             const Taps row = TapsOf(zoom, scroll.y, y, field.height());
             std::uint8_t* out = view.row(y) + part.left * vBytes;
@@ -136,9 +136,9 @@ void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Pict
     part = part.intersected({0, 0, view.width(), view.height()});
     for (int y = part.top; y < part.bottom; ++y) {
         for (int x = part.left; x < part.right; ++x) {
-            if (zoom.num >= zoom.den) {
-                const long long fx = static_cast<long long>(scroll.x) + zoom.toField(x);
-                const long long fy = static_cast<long long>(scroll.y) + zoom.toField(y);
+            if (zoom.Num >= zoom.Den) {
+                const long long fx = static_cast<long long>(scroll.x) + zoom.ToField(x);
+                const long long fy = static_cast<long long>(scroll.y) + zoom.ToField(y);
                 const bool inside = fx >= 0 && fy >= 0 && fx < field.width() && fy < field.height();
                 view.setPixel(
                     x, y, inside ? field.pixel(static_cast<int>(fx), static_cast<int>(fy)) : FieldViewScaler::kOutside);
@@ -147,14 +147,14 @@ void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Pict
             // The view pixel's square in units of 1/num field pixel; every
             // field pixel weighs by the area it shares with it.
             std::uint64_t sum[3] = {}, total = 0;
-            const long long ax = static_cast<long long>(x) * zoom.den, ay = static_cast<long long>(y) * zoom.den;
-            for (long long j = ay / zoom.num - 1; j * zoom.num < ay + zoom.den; ++j) {
-                for (long long i = ax / zoom.num - 1; i * zoom.num < ax + zoom.den; ++i) {
+            const long long ax = static_cast<long long>(x) * zoom.Den, ay = static_cast<long long>(y) * zoom.Den;
+            for (long long j = ay / zoom.Num - 1; j * zoom.Num < ay + zoom.Den; ++j) {
+                for (long long i = ax / zoom.Num - 1; i * zoom.Num < ax + zoom.Den; ++i) {
                     const long long fx = scroll.x + i, fy = scroll.y + j;
                     if (fx < 0 || fy < 0 || fx >= field.width() || fy >= field.height())
                         continue;
-                    const long long wx = std::min(ax + zoom.den, (i + 1) * zoom.num) - std::max(ax, i * zoom.num);
-                    const long long wy = std::min(ay + zoom.den, (j + 1) * zoom.num) - std::max(ay, j * zoom.num);
+                    const long long wx = std::min(ax + zoom.Den, (i + 1) * zoom.Num) - std::max(ax, i * zoom.Num);
+                    const long long wy = std::min(ay + zoom.Den, (j + 1) * zoom.Num) - std::max(ay, j * zoom.Num);
                     if (wx <= 0 || wy <= 0)
                         continue;
                     const std::uint32_t c = field.pixel(static_cast<int>(fx), static_cast<int>(fy));

@@ -1,6 +1,7 @@
 #include "game/play/GroupRegions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/play/FieldGroups.h"
 
@@ -75,27 +76,15 @@ void GroupRegions::Rebuild(const GameState& game, PieceShapes& shapes)
     Clear();
     groupOf_.assign(static_cast<std::size_t>(std::max(game.PieceCount, 0)) + 1, -1);
     std::vector<char> seen(static_cast<std::size_t>(game.FieldCount) + 1, 0);
-    std::vector<int> stack, pieces;
+    std::vector<int> pieces;
+    const auto claim = [&seen](int k) { return !std::exchange(seen[static_cast<std::size_t>(k)], 1); };
     for (int start = 1; start <= game.FieldCount; ++start) {
         if (seen[static_cast<std::size_t>(start)])
             continue;
         pieces.clear();
-        stack.assign(1, start);
-        seen[static_cast<std::size_t>(start)] = 1;
-        while (!stack.empty()) {
-            const int k = stack.back();
-            stack.pop_back();
-            // Copied first: the field record is packed, a reference to it would be misaligned.
-            const auto pieceNo = game.Field[k].PieceNo;
-            pieces.push_back(pieceNo);
-            for (Direction d : {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left}) {
-                const int o = LinkedRecord(game, game.Field[k], d);
-                if (o != 0 && !seen[static_cast<std::size_t>(o)]) {
-                    seen[static_cast<std::size_t>(o)] = 1;
-                    stack.push_back(o);
-                }
-            }
-        }
+        // Copied out: the field record is packed, a reference to it would be misaligned.
+        ForEachLinked(game, start, kLinkOrder, claim,
+                      [&](const LinkedStep& step) { pieces.push_back(game.Field[step.record].PieceNo); });
         const int id = NewGroup();
         groups_[static_cast<std::size_t>(id)] = MakeGroup(game, shapes, pieces);
         for (int p : pieces)

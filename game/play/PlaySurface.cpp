@@ -1,11 +1,13 @@
 #include "game/play/PlaySurface.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/play/DirtyRect.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/GroupJoiner.h"
+#include "game/play/IsPuzzleComplete.h"
 #include "game/play/LoadedGame.h"
 
 namespace tesselino {
@@ -39,7 +41,7 @@ void PlaySurface::CreatePictures()
 
 Point PlaySurface::FieldViewSpan() const
 {
-    return {-zoom_.toField(-fieldView_.x), -zoom_.toField(-fieldView_.y)};
+    return {-zoom_.ToField(-fieldView_.x), -zoom_.ToField(-fieldView_.y)};
 }
 
 Point PlaySurface::FieldScrollMax() const
@@ -88,10 +90,10 @@ SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
 {
     const Point at = keep.value_or(Point{fieldView_.x / 2, fieldView_.y / 2});
     // The field point under at, in the old zoom, stays under at.
-    const long long fx = static_cast<long long>(fieldScroll_.x) + zoom_.toField(at.x);
-    const long long fy = static_cast<long long>(fieldScroll_.y) + zoom_.toField(at.y);
+    const long long fx = static_cast<long long>(fieldScroll_.x) + zoom_.ToField(at.x);
+    const long long fy = static_cast<long long>(fieldScroll_.y) + zoom_.ToField(at.y);
     zoom_ = zoom;
-    fieldScroll_ = ClampScroll(fx - zoom_.toField(at.x), fy - zoom_.toField(at.y));
+    fieldScroll_ = ClampScroll(fx - zoom_.ToField(at.x), fy - zoom_.ToField(at.y));
     viewStale_ = true;
     SurfaceResponse response;
     response.fieldScroll = fieldScroll_;
@@ -114,8 +116,8 @@ const Picture& PlaySurface::ViewPicture()
     } else if (!dirty.empty()) {
         // The view pixels that show any of the changed field pixels.
         const Rect part{
-            zoom_.toViewFloor(dirty.left - fieldScroll_.x) - 1, zoom_.toViewFloor(dirty.top - fieldScroll_.y) - 1,
-            zoom_.toViewCeil(dirty.right - fieldScroll_.x) + 1, zoom_.toViewCeil(dirty.bottom - fieldScroll_.y) + 1};
+            zoom_.ToViewFloor(dirty.left - fieldScroll_.x) - 1, zoom_.ToViewFloor(dirty.top - fieldScroll_.y) - 1,
+            zoom_.ToViewCeil(dirty.right - fieldScroll_.x) + 1, zoom_.ToViewCeil(dirty.bottom - fieldScroll_.y) + 1};
         scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, part.intersected(all));
     }
     viewStale_ = false;
@@ -231,19 +233,8 @@ std::vector<char> PlaySurface::CarriedRecords() const
     std::vector<char> carried(static_cast<std::size_t>(game_.FieldCount) + 1, 0);
     if (carriedPiece_ < 1 || carriedPiece_ > game_.FieldCount)
         return carried;
-    std::vector<int> stack{carriedPiece_};
-    carried[static_cast<std::size_t>(carriedPiece_)] = 1;
-    while (!stack.empty()) {
-        const int k = stack.back();
-        stack.pop_back();
-        for (Direction d : {Direction::Top, Direction::Right, Direction::Bottom, Direction::Left}) {
-            const int o = LinkedRecord(game_, game_.Field[k], d);
-            if (o != 0 && !carried[static_cast<std::size_t>(o)]) {
-                carried[static_cast<std::size_t>(o)] = 1;
-                stack.push_back(o);
-            }
-        }
-    }
+    const auto claim = [&carried](int k) { return !std::exchange(carried[static_cast<std::size_t>(k)], 1); };
+    ForEachLinked(game_, carriedPiece_, kLinkOrder, claim, [](const LinkedStep&) {});
     return carried;
 }
 
@@ -312,7 +303,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
         // The field slides under the still pointer at twice the hand's speed.
         const Point scroll =
-            ClampScroll(sx + 2LL * zoom_.toField(x - scrollAnchor_.x), sy + 2LL * zoom_.toField(y - scrollAnchor_.y));
+            ClampScroll(sx + 2LL * zoom_.ToField(x - scrollAnchor_.x), sy + 2LL * zoom_.ToField(y - scrollAnchor_.y));
         fieldScroll_ = scroll;
         response.fieldScroll = scroll;
         response.showField = true;
@@ -403,6 +394,7 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     ClearMark(g, &FieldPiece::MovedMark);
     SurfaceResponse response;
     response.showField = true;
+    response.gameChanged = true;
     carriedPiece_ = 0;
 
     if (!g.Finished && IsPuzzleComplete()) {
@@ -468,6 +460,7 @@ SurfaceResponse PlaySurface::ReturnMarkedPieces(const std::vector<char>& carried
             game_.ReturnToStore(game_.Field[k].PieceNo);
             groups_.RemovePiece(game_.Field[k].PieceNo);
         }
+    const int countBefore = game_.FieldCount;
     const std::vector<int> renumbered = RemoveMarkedRecords(game_, &FieldPiece::RedrawMark);
     if (carriedPiece_ != 0)
         carriedPiece_ = renumbered[static_cast<std::size_t>(carriedPiece_)];
@@ -490,6 +483,7 @@ SurfaceResponse PlaySurface::ReturnMarkedPieces(const std::vector<char>& carried
     UpdateStatusCounts();
     SurfaceResponse response;
     response.showStore = response.showField = response.statusChanged = true;
+    response.gameChanged = game_.FieldCount != countBefore;
     return response;
 }
 

@@ -82,7 +82,7 @@ public:
     // positions in the response are the new ones; the ranges follow
     // FieldScrollMax().
     SurfaceResponse SetZoom(Zoom zoom, std::optional<Point> keep = std::nullopt);
-    Zoom zoom() const { return zoom_; }
+    Zoom CurrentZoom() const { return zoom_; }
     // The view as it looks at a zoom other than 100 %: paint box size,
     // brought up to date with every change of the field since the last call.
     const Picture& ViewPicture();
@@ -144,12 +144,12 @@ public:
     const std::string& StatusPanel(int panel) const { return status_[panel]; }
 
     // Mouse state, for the window's needs and for tests.
-    MouseMode mouseMode() const { return mouseMode_; }
-    int carriedPiece() const { return carriedPiece_; }
-    bool dropArmed() const { return dropArmed_; }
-    int popupPiece() const { return popupPiece_; }
-    const DragSprite& sprite() const { return sprite_; }
-    const GroupRegions& groups() const { return groups_; }
+    MouseMode CurrentMouseMode() const { return mouseMode_; }
+    int CarriedPiece() const { return carriedPiece_; }
+    bool DropArmed() const { return dropArmed_; }
+    int PopupPiece() const { return popupPiece_; }
+    const DragSprite& Sprite() const { return sprite_; }
+    const GroupRegions& Groups() const { return groups_; }
 
     // HitTestField: the topmost record whose shape covers field point
     // (px, py), or 0.
@@ -158,7 +158,7 @@ public:
 private:
     Point ClampScroll(long long x, long long y) const;
     // Paint box point to its offset in field pixels from the view's corner.
-    Point ToField(int x, int y) const { return {zoom_.toField(x), zoom_.toField(y)}; }
+    Point ToField(int x, int y) const { return {zoom_.ToField(x), zoom_.ToField(y)}; }
     void TakeIntoHand(int record, int grabX, int grabY);
     SurfaceResponse Drop(int x, int y, int sx, int sy);
     std::vector<char> CarriedRecords() const;

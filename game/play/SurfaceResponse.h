@@ -34,6 +34,10 @@ struct SurfaceResponse {
     std::optional<PopupRequest> popup;
     // 8. Show the information box kCongratulationCaption / kCongratulationText.
     bool congratulate = false;
+    // 9. The game's tables changed (a drop, pieces back to the store): keep
+    //    the running game. Taking a piece into the hand is no change yet;
+    //    its drop is.
+    bool gameChanged = false;
 
     // Adds what other asks for; later positions and requests win.
     void merge(const SurfaceResponse& other)
@@ -50,6 +54,7 @@ struct SurfaceResponse {
         if (other.popup)
             popup = other.popup;
         congratulate |= other.congratulate;
+        gameChanged |= other.gameChanged;
     }
 };
 

@@ -17,7 +17,7 @@ int IndexOf(Zoom zoom)
 Zoom ZoomFromPercent(int percent)
 {
     for (const Zoom& z : kZoomSteps)
-        if (z.percent() == percent)
+        if (z.Percent() == percent)
             return z;
     return {1, 1};
 }
@@ -36,7 +36,7 @@ Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight)
 {
     Zoom best = kZoomSteps.front();
     for (const Zoom& z : kZoomSteps)
-        if (z.toViewCeil(fieldWidth) <= viewWidth && z.toViewCeil(fieldHeight) <= viewHeight)
+        if (z.ToViewCeil(fieldWidth) <= viewWidth && z.ToViewCeil(fieldHeight) <= viewHeight)
             best = z;
     return best;
 }

@@ -9,17 +9,17 @@
 namespace tesselino {
 
 struct Zoom {
-    int num = 1;  // view pixels ...
-    int den = 1;  // ... per this many field pixels
+    int Num = 1;  // view pixels ...
+    int Den = 1;  // ... per this many field pixels
 
-    int percent() const { return (200 * num + den) / (2 * den); }
-    bool identity() const { return num == den; }
+    int Percent() const { return (200 * Num + Den) / (2 * Den); }
+    bool Identity() const { return Num == Den; }
 
     // Field pixels from view pixels, rounded down (also below zero).
-    int toField(int view) const { return FloorDiv(static_cast<long long>(view) * den, num); }
+    int ToField(int view) const { return FloorDiv(static_cast<long long>(view) * Den, Num); }
     // View pixels needed to show field pixels, rounded up.
-    int toViewCeil(int field) const { return -FloorDiv(-static_cast<long long>(field) * num, den); }
-    int toViewFloor(int field) const { return FloorDiv(static_cast<long long>(field) * num, den); }
+    int ToViewCeil(int field) const { return -FloorDiv(-static_cast<long long>(field) * Num, Den); }
+    int ToViewFloor(int field) const { return FloorDiv(static_cast<long long>(field) * Num, Den); }
 
     friend bool operator==(const Zoom&, const Zoom&) = default;
 

@@ -227,7 +227,7 @@ void TformMain::FormClose()
         {"Hintergrundbild", backgroundPath()},
         {"Gitterfarbe1", std::to_string(gridColour1_)},
         {"Gitterfarbe2", std::to_string(gridColour2_)},
-        {"Zoom", std::to_string(play_->zoom().percent())},
+        {"Zoom", std::to_string(play_->CurrentZoom().Percent())},
         {"MotivWindow_visible", partners_.motivFenster && partners_.motivFenster->isVisible() ? "1" : "0"},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
@@ -253,7 +253,7 @@ void TformMain::Timer1Timer()
     play_->ClockTick();
     setStatusText(3, QString::fromStdString(play_->StatusPanel(3)));
     if (keeper_ && keeper_->changeWaiting())
-        keeper_->Tick(state_, keptTexts(), play_->carriedPiece() != 0, state_.CurrentTick());
+        keeper_->Tick(state_, keptTexts(), play_->CarriedPiece() != 0, state_.CurrentTick());
 }
 
 // ---- commands --------------------------------------------------------------------

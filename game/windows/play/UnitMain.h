@@ -192,7 +192,7 @@ private:
     // Keeping the running game (UnitMainKeeping.cpp).
     SaveOptions keptTexts() const;
     void keepBeforePickUp();
-    void keepAfterMouse(bool wasCarrying, int fieldCount, int storeCount);
+    void tellKeepProblemOnceDropped();
     void keepChanged();
     void keptGameReplaced();
     void keptGameEnded();

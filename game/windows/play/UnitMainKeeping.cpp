@@ -201,22 +201,19 @@ SaveOptions TformMain::keptTexts() const
 void TformMain::KeepNow()
 {
     if (keeper_)
-        keeper_->KeepNow(state_, keptTexts(), play_->carriedPiece() != 0);
+        keeper_->KeepNow(state_, keptTexts(), play_->CarriedPiece() != 0);
 }
 
 void TformMain::keepBeforePickUp()
 {
-    if (keeper_ && play_->carriedPiece() == 0)
+    if (keeper_ && play_->CarriedPiece() == 0)
         keeper_->BeforePickUp(state_, keptTexts());
 }
 
-void TformMain::keepAfterMouse(bool wasCarrying, int fieldCount, int storeCount)
+void TformMain::tellKeepProblemOnceDropped()
 {
-    // A drop, or pieces that went between field and store.
-    const bool dropped = wasCarrying && play_->carriedPiece() == 0;
-    if (dropped || fieldCount != state_.FieldCount || storeCount != state_.StoreCount)
-        keepChanged();
-    if (keepProblemWaiting_ && play_->carriedPiece() == 0)
+    // A problem found while carrying waits until the piece is down.
+    if (keepProblemWaiting_ && play_->CarriedPiece() == 0)
         tellKeepProblem(*keepProblemWaiting_);
 }
 
@@ -254,7 +251,7 @@ void TformMain::keepWritten(const Result<void>& result)
         return;
     keepProblemWaiting_ = result.error();
     // Not while a group is in the hand: the message waits for the drop.
-    if (play_->carriedPiece() == 0)
+    if (play_->CarriedPiece() == 0)
         tellKeepProblem(*keepProblemWaiting_);
 }
 

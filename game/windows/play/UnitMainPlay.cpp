@@ -35,7 +35,7 @@ std::optional<MouseButton> PlayButton(Qt::MouseButton button)
 void TformMain::connectPlaySurface()
 {
     feldPaintBox_->onPaint = [this](QPainter& painter) {
-        if (!play_->zoom().identity()) {
+        if (!play_->CurrentZoom().Identity()) {
             // The surface keeps the scaled view; it fills the whole box.
             painter.drawImage(QPoint(0, 0), pictureImage(play_->ViewPicture()));
             return;
@@ -61,16 +61,14 @@ void TformMain::connectPlaySurface()
         apply(play_->feldPaintBoxMouseMove(x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
     };
     feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
-        const bool wasCarrying = play_->carriedPiece() != 0;
-        const int fieldCount = state_.FieldCount, storeCount = state_.StoreCount;
         if (const auto button = PlayButton(b))
             apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
-        keepAfterMouse(wasCarrying, fieldCount, storeCount);
+        tellKeepProblemOnceDropped();
     };
     feldPaintBox_->onWheel = [this](int delta, Qt::KeyboardModifiers modifiers, int x, int y) {
         if (!(modifiers & Qt::ControlModifier) || delta == 0)
             return false;
-        setZoom(delta > 0 ? ZoomIn(play_->zoom()) : ZoomOut(play_->zoom()), QPoint(x, y));
+        setZoom(delta > 0 ? ZoomIn(play_->CurrentZoom()) : ZoomOut(play_->CurrentZoom()), QPoint(x, y));
         return true;
     };
 
@@ -151,6 +149,8 @@ void TformMain::apply(const SurfaceResponse& response)
         keptGameEnded();  // a finished game is not resumed
         dialogs_.inform(kCongratulationCaption, kCongratulationText);
     }
+    if (response.gameChanged)
+        keepChanged();
 }
 
 void TformMain::setFieldScrollRanges()
@@ -188,18 +188,18 @@ void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
 
 void TformMain::writeZoomStatus()
 {
-    zoomPanel_->setText(QString::fromUtf8(kZoomPrefix) + QString::number(play_->zoom().percent()) +
+    zoomPanel_->setText(QString::fromUtf8(kZoomPrefix) + QString::number(play_->CurrentZoom().Percent()) +
                         QString::fromUtf8(kZoomSuffix));
 }
 
 void TformMain::Vergroessern1Click()
 {
-    setZoom(ZoomIn(play_->zoom()));
+    setZoom(ZoomIn(play_->CurrentZoom()));
 }
 
 void TformMain::Verkleinern1Click()
 {
-    setZoom(ZoomOut(play_->zoom()));
+    setZoom(ZoomOut(play_->CurrentZoom()));
 }
 
 void TformMain::Originalgroesse1Click()
@@ -226,19 +226,16 @@ void TformMain::NurRandteile1Click()
 void TformMain::DiesesTeilzurckinsLager1Click()
 {
     apply(play_->ReturnPopupPiece());
-    keepChanged();
 }
 
 void TformMain::AlleEinzelteilezurckinsLager2Click()
 {
     apply(play_->ReturnSinglePiecesFromPopup());
-    keepChanged();
 }
 
 void TformMain::AlleEinzelteilezurckinsLAger1Click()
 {
     apply(play_->ReturnSinglePiecesFromMenu());
-    keepChanged();
 }
 
 }  // namespace tesselino

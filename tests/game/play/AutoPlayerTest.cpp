@@ -83,7 +83,7 @@ TEST(AutoPlayer, FinishesAGameWithGroupsAndSinglesScatteredOnTheField)
     for (int i = 0; i < 20; ++i) {
         const int pieceNo = game.Store[1];
         surface.teilePaintBoxMouseDown(MouseButton::Left, m + 10, m + 10, 0);
-        ASSERT_NE(surface.carriedPiece(), 0);
+        ASSERT_NE(surface.CarriedPiece(), 0);
         const GridCell c = game.CellOf(pieceNo);
         const bool near = i % 3 != 0;
         const int x = near ? 500 + c.Column * 20 : std::uniform_int_distribution<int>(0, 1900)(rng);

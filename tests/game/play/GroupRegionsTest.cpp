@@ -70,7 +70,7 @@ struct RealGame {
         const int scroll = (position - 1) * b();
         surface->SetStoreScroll(scroll);
         surface->teilePaintBoxMouseDown(MouseButton::Left, b() / 2, b() / 2, scroll);
-        ASSERT_NE(surface->carriedPiece(), 0);
+        ASSERT_NE(surface->CarriedPiece(), 0);
         surface->feldPaintBoxMouseMove(x + b() / 2, y + b() / 2, 0, 0);
         surface->feldPaintBoxMouseUp(MouseButton::Left, x + b() / 2, y + b() / 2, 0, 0);
     }
@@ -81,7 +81,7 @@ struct RealGame {
         const int c = game->PieceMargin() + kSide / 2;
         const Point from{game->Field[k].X + c, game->Field[k].Y + c};
         surface->feldPaintBoxMouseDown(MouseButton::Left, from.x, from.y, 0, 0);
-        ASSERT_EQ(surface->carriedPiece(), k);
+        ASSERT_EQ(surface->CarriedPiece(), k);
         surface->feldPaintBoxMouseMove(from.x + dx / 2, from.y + dy / 2, 0, 0);
         surface->feldPaintBoxMouseMove(from.x + dx, from.y + dy, 0, 0);
         surface->feldPaintBoxMouseUp(MouseButton::Left, from.x + dx, from.y + dy, 0, 0);
@@ -183,7 +183,7 @@ TEST(GroupRegions, StayTheUnionOfTheirPiecesWhateverOrderGroupsJoinIn)
                 g.MoveGroup(k, solved.x - g.game->Field[k].X + jitter(rng),
                             solved.y - g.game->Field[k].Y + jitter(rng));
             }
-            ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
+            ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->Groups());
             if (moved || ++placed % 4 == 0) {
                 ASSERT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference))
                     << "after piece " << p;
@@ -196,7 +196,7 @@ TEST(GroupRegions, StayTheUnionOfTheirPiecesWhateverOrderGroupsJoinIn)
                 g.MoveGroup(k, solved.x - g.game->Field[k].X, solved.y - g.game->Field[k].Y);
         }
         EXPECT_TRUE(g.surface->IsPuzzleComplete());
-        ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
+        ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->Groups());
         EXPECT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference));
     }
 }
@@ -210,13 +210,13 @@ TEST(GroupRegions, ReturnsAndANewGameKeepThemTrue)
     for (int p : {20, 30, 33})
         g.Place(p, g.Solved(p).x + 200, g.Solved(p).y + 300);
     g.surface->ReturnSinglePiecesFromPopup();
-    ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
+    ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->Groups());
     EXPECT_EQ(g.game->FieldCount, 6);
     EXPECT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference));
     // The group carried around and put back where it was.
     g.MoveGroup(1, 500, 300);
     g.MoveGroup(1, -500, -300);
-    ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->groups());
+    ExpectRegionsMatchTheLinks(*g.game, g.shapes, g.surface->Groups());
     EXPECT_TRUE(g.game->FieldPicture == ReferenceField(*g.game, g.shapes, g.reference));
     // A loaded game whose groups lie off their grid is drawn piece by piece.
     g.game->Field[2].X += 3;

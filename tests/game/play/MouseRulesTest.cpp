@@ -24,8 +24,8 @@ TEST_F(MouseRulesTest, ARightClickOnAPieceOpensThePopupOnlyWithoutMovement)
     SurfaceResponse r = Click(MouseButton::Right, onSingle.x, onSingle.y);
     ASSERT_TRUE(r.popup);
     EXPECT_EQ(*r.popup, (PopupRequest{onSingle, true}));
-    EXPECT_EQ(surface->popupPiece(), RecordOfPiece(6));
-    EXPECT_EQ(surface->mouseMode(), MouseMode::None);
+    EXPECT_EQ(surface->PopupPiece(), RecordOfPiece(6));
+    EXPECT_EQ(surface->CurrentMouseMode(), MouseMode::None);
     // A joined piece: the single-piece command is disabled.
     r = Click(MouseButton::Right, 100 + m() + 2, 100 + m() + 2);
     ASSERT_TRUE(r.popup);
@@ -41,7 +41,7 @@ TEST_F(MouseRulesTest, ARightDragScrollsTheFieldAtTwiceTheHandsSpeed)
     StartGame(3, 2, 20);
     surface->SetFieldScroll(100, 100);
     SurfaceResponse r = surface->feldPaintBoxMouseDown(MouseButton::Right, 50, 60, 100, 100);
-    EXPECT_EQ(surface->mouseMode(), MouseMode::Scroll);
+    EXPECT_EQ(surface->CurrentMouseMode(), MouseMode::Scroll);
     r = surface->feldPaintBoxMouseMove(53, 55, 100, 100);
     ASSERT_TRUE(r.fieldScroll);
     EXPECT_EQ(*r.fieldScroll, (Point{106, 90}));
@@ -56,7 +56,7 @@ TEST_F(MouseRulesTest, ARightDragScrollsTheFieldAtTwiceTheHandsSpeed)
     EXPECT_FALSE(r.fieldScroll);
     EXPECT_FALSE(r.pointer);
     surface->feldPaintBoxMouseUp(MouseButton::Right, 50, 60, 1400, 0);
-    EXPECT_EQ(surface->mouseMode(), MouseMode::None);
+    EXPECT_EQ(surface->CurrentMouseMode(), MouseMode::None);
     EXPECT_FALSE(surface->feldPaintBoxMouseMove(80, 80, 1400, 0).fieldScroll);
 }
 
@@ -67,19 +67,19 @@ TEST_F(MouseRulesTest, ARightDragWhileCarryingKeepsTheGroupInTheHandAndArmed)
     const Point on{100 + m() + 3, 100 + m() + 3};
     // Lift without moving, then scroll with the right button.
     surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
-    EXPECT_FALSE(surface->dropArmed());
+    EXPECT_FALSE(surface->DropArmed());
     surface->feldPaintBoxMouseUp(MouseButton::Left, on.x, on.y, 0, 0);
-    EXPECT_TRUE(surface->dropArmed());
+    EXPECT_TRUE(surface->DropArmed());
     surface->feldPaintBoxMouseDown(MouseButton::Right, 200, 200, 0, 0);
     const SurfaceResponse r = surface->feldPaintBoxMouseMove(210, 200, 0, 0);
     EXPECT_EQ(*r.fieldScroll, (Point{20, 0}));
     // The sprite follows at the event point with the new scroll position.
     EXPECT_EQ(FieldPixel(210 + 20, 200), PieceColour(1));
     surface->feldPaintBoxMouseUp(MouseButton::Right, 200, 200, 20, 0);
-    EXPECT_EQ(surface->carriedPiece(), 1);
-    EXPECT_TRUE(surface->dropArmed());
+    EXPECT_EQ(surface->CarriedPiece(), 1);
+    EXPECT_TRUE(surface->DropArmed());
     surface->feldPaintBoxMouseUp(MouseButton::Left, 250, 250, 20, 0);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_EQ(+game->Field[1].X, 250 + 20 - m() - 3);
 }
 
@@ -91,8 +91,8 @@ TEST_F(MouseRulesTest, ALiftedGroupDroppedWithTheRightButtonIsOnlyArmed)
     surface->feldPaintBoxMouseDown(MouseButton::Left, on.x, on.y, 0, 0);
     surface->feldPaintBoxMouseMove(on.x + 40, on.y, 0, 0);
     surface->feldPaintBoxMouseUp(MouseButton::Right, on.x + 40, on.y, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 1);
-    EXPECT_TRUE(surface->dropArmed());
+    EXPECT_EQ(surface->CarriedPiece(), 1);
+    EXPECT_TRUE(surface->DropArmed());
 }
 
 TEST_F(MouseRulesTest, DragPicturesCoverTheGroupAndTheGrabPointFollowsItsCorner)
@@ -105,17 +105,17 @@ TEST_F(MouseRulesTest, DragPicturesCoverTheGroupAndTheGrabPointFollowsItsCorner)
     }
     const int k = RecordOfPiece(4);  // right piece of the middle row
     surface->feldPaintBoxMouseDown(MouseButton::Left, 150 + 18 + 10, 150 + 18 + 20, 0, 0);
-    ASSERT_EQ(surface->carriedPiece(), k);
-    EXPECT_EQ(surface->sprite().width(), 136);
-    EXPECT_EQ(surface->sprite().height(), 186);
-    EXPECT_EQ(surface->sprite().grabX(), 50 + 18 + 10);
-    EXPECT_EQ(surface->sprite().grabY(), 50 + 18 + 20);
+    ASSERT_EQ(surface->CarriedPiece(), k);
+    EXPECT_EQ(surface->Sprite().width(), 136);
+    EXPECT_EQ(surface->Sprite().height(), 186);
+    EXPECT_EQ(surface->Sprite().grabX(), 50 + 18 + 10);
+    EXPECT_EQ(surface->Sprite().grabY(), 50 + 18 + 20);
     // The whole group vanished from the field.
     EXPECT_EQ(CellPixel(100, 100), kBackground);
     // Shown, the sprite covers the pictures' rectangle: piece 1's pixels in
     // its cell, the field in the corner outside every piece.
     surface->feldPaintBoxMouseMove(400, 300, 0, 0);
-    const Rect at = surface->sprite().area();
+    const Rect at = surface->Sprite().area();
     EXPECT_EQ(at, Rect::fromSize(400 - (50 + 18 + 10), 300 - (50 + 18 + 20), 136, 186));
     EXPECT_EQ(FieldPixel(at.left + 18 + 5, at.top + 18 + 5), PieceColour(1));
     EXPECT_EQ(FieldPixel(at.left + 50 + 18 + 5, at.top + 100 + 18 + 5), PieceColour(6));
@@ -156,7 +156,7 @@ TEST_F(MouseRulesTest, ThisPieceGoesBackToTheEndOfTheStore)
     Place(1, 100, 100);
     Place(6, 110, 110);  // on top of 1, not its neighbour
     Click(MouseButton::Right, 110 + m() + 15, 110 + m() + 15);
-    ASSERT_EQ(surface->popupPiece(), 2);
+    ASSERT_EQ(surface->PopupPiece(), 2);
     surface->ReturnPopupPiece();
     EXPECT_EQ(game->FieldCount, 1);
     EXPECT_EQ(game->Store[game->StoreCount], 6);
@@ -174,7 +174,7 @@ TEST_F(MouseRulesTest, AStoreClickWhileCarryingTakesNothing)
     EXPECT_TRUE(r.statusChanged);
     EXPECT_EQ(game->FieldCount, 1);
     EXPECT_EQ(game->StoreCount, 5);
-    EXPECT_EQ(surface->carriedPiece(), 1);
+    EXPECT_EQ(surface->CarriedPiece(), 1);
 }
 
 TEST_F(MouseRulesTest, PopupCommandsWhileCarryingLeaveTheCarriedGroupInTheHand)
@@ -194,7 +194,7 @@ TEST_F(MouseRulesTest, PopupCommandsWhileCarryingLeaveTheCarriedGroupInTheHand)
     // Piece 3 went back; the pair is still carried (its record renumbered)
     // and still shown as the sprite; its old place stays empty.
     ASSERT_EQ(game->FieldCount, 2);
-    EXPECT_EQ(surface->carriedPiece(), 1);
+    EXPECT_EQ(surface->CarriedPiece(), 1);
     EXPECT_EQ(+game->Field[1].PieceNo, 1);
     EXPECT_EQ(CellPixel(400, 100), kBackground);
     EXPECT_EQ(CellPixel(100, 100), kBackground);
@@ -202,7 +202,7 @@ TEST_F(MouseRulesTest, PopupCommandsWhileCarryingLeaveTheCarriedGroupInTheHand)
     // A right click on the carried pair's old place finds its records, but
     // the single-piece command stays disabled and does nothing.
     surface->feldPaintBoxMouseUp(MouseButton::Left, 300, 300, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_EQ(FieldPixel(300, 300), PieceColour(1));
     TakeFromStore(game->StoreCount);  // piece 3 again, into the hand
     surface->feldPaintBoxMouseMove(500, 300, 0, 0);
@@ -213,7 +213,7 @@ TEST_F(MouseRulesTest, PopupCommandsWhileCarryingLeaveTheCarriedGroupInTheHand)
     EXPECT_EQ(game->FieldCount, 3);
     surface->ReturnSinglePiecesFromMenu();
     EXPECT_EQ(game->FieldCount, 3);
-    EXPECT_EQ(surface->carriedPiece(), 3);
+    EXPECT_EQ(surface->CarriedPiece(), 3);
     EXPECT_EQ(FieldPixel(500, 300), PieceColour(3));
 }
 
@@ -225,7 +225,7 @@ TEST_F(MouseRulesTest, AbortingEndsTheCarryAndEmptiesTheSurface)
     surface->feldPaintBoxMouseMove(300, 300, 0, 0);
     const SurfaceResponse r = surface->AbortGame();
     EXPECT_TRUE(r.showStore && r.showField && r.statusChanged);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_FALSE(game->Running);
     EXPECT_EQ(game->FieldCount, 0);
     EXPECT_EQ(game->StoreCount, 4);  // kept, but neither shown nor usable
@@ -290,7 +290,7 @@ TEST_F(MouseRulesTest, GameReplacedWithoutEndCarryDropsTheStaleCarry)
     surface->feldPaintBoxMouseMove(300, 300, 0, 0);
     game->FieldCount = 0;  // a load or new game emptied the field
     surface->GameReplaced();
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     surface->feldPaintBoxMouseMove(320, 320, 0, 0);
     EXPECT_EQ(FieldPixel(300, 300), kBackground);
 }

@@ -28,8 +28,8 @@ TEST_F(PlayerTest, AStoreClickPutsThePieceIntoTheHandOverTheFieldCentre)
     EXPECT_EQ(game->StoreCount, 5);
     EXPECT_EQ(game->Store[1], 1);
     EXPECT_EQ(game->Store[2], 3);
-    EXPECT_EQ(surface->carriedPiece(), 1);
-    EXPECT_TRUE(surface->dropArmed());
+    EXPECT_EQ(surface->CarriedPiece(), 1);
+    EXPECT_TRUE(surface->DropArmed());
     EXPECT_EQ(surface->StatusPanel(0), std::string("5") + kStoreCountSuffix);
     EXPECT_EQ(surface->StatusPanel(1), std::string("1") + kFieldCountSuffix);
     EXPECT_EQ(surface->StatusPanel(2), "");
@@ -74,7 +74,7 @@ TEST_F(PlayerTest, AClickDropsAPieceFromTheStoreCentredOnThePointer)
     TakeFromStore(1);
     const SurfaceResponse r = Click(MouseButton::Left, 200, 150);
     EXPECT_TRUE(r.showField);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_EQ(+game->Field[1].X, 200 - b() / 2);
     EXPECT_EQ(+game->Field[1].Y, 150 - b() / 2);
     EXPECT_EQ(FieldPixel(200, 150), PieceColour(1));
@@ -149,14 +149,14 @@ TEST_F(PlayerTest, ALiftedPieceVanishesAndThePieceAboveItStays)
     EXPECT_EQ(FieldPixel(100 + m() + 1, 100 + m() + 1), PieceColour(1));
     // Press on A's part that B does not cover: A is lifted.
     surface->feldPaintBoxMouseDown(MouseButton::Left, 100 + m() + 1, 100 + m() + 1, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), RecordOfPiece(1));
+    EXPECT_EQ(surface->CarriedPiece(), RecordOfPiece(1));
     EXPECT_EQ(FieldPixel(100 + m() + 1, 100 + m() + 1), kBackground);
     EXPECT_EQ(FieldPixel(bx + 1, by + 1), PieceColour(6));
     // Moving shows A as a sprite over everything; putting it down keeps it on top.
     surface->feldPaintBoxMouseMove(bx + 2, by + 2, 0, 0);
     EXPECT_EQ(FieldPixel(bx + 2, by + 2), PieceColour(1));
     surface->feldPaintBoxMouseUp(MouseButton::Left, bx + 2, by + 2, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_EQ(FieldPixel(bx + 2, by + 2), PieceColour(1));
     EXPECT_GT(+game->Field[RecordOfPiece(1)].Stamp, +game->Field[RecordOfPiece(6)].Stamp);
     // The sprite left nothing behind at the first place.
@@ -169,16 +169,16 @@ TEST_F(PlayerTest, PressAndReleaseWithoutMovingPicksUpUntilTheNextClick)
     Place(1, 100, 100);
     const Point on{100 + m() + 3, 100 + m() + 4};
     Click(MouseButton::Left, on.x, on.y);
-    EXPECT_EQ(surface->carriedPiece(), 1);
-    EXPECT_TRUE(surface->dropArmed());
-    EXPECT_EQ(surface->mouseMode(), MouseMode::None);
+    EXPECT_EQ(surface->CarriedPiece(), 1);
+    EXPECT_TRUE(surface->DropArmed());
+    EXPECT_EQ(surface->CurrentMouseMode(), MouseMode::None);
     surface->feldPaintBoxMouseMove(400, 300, 0, 0);
     EXPECT_EQ(FieldPixel(400, 300), PieceColour(1));
     // The press of the next click is ignored; its release drops.
     surface->feldPaintBoxMouseDown(MouseButton::Left, 400, 300, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 1);
+    EXPECT_EQ(surface->CarriedPiece(), 1);
     surface->feldPaintBoxMouseUp(MouseButton::Left, 400, 300, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
     EXPECT_EQ(+game->Field[1].X, 400 - m() - 3);
     EXPECT_EQ(+game->Field[1].Y, 300 - m() - 4);
 }
@@ -188,9 +188,9 @@ TEST_F(PlayerTest, AMiddleClickDropsButDoesNotChangeTheMode)
     StartGame(3, 2, 20);
     TakeFromStore(1);
     surface->feldPaintBoxMouseDown(MouseButton::Middle, 200, 200, 0, 0);
-    EXPECT_EQ(surface->mouseMode(), MouseMode::None);
+    EXPECT_EQ(surface->CurrentMouseMode(), MouseMode::None);
     surface->feldPaintBoxMouseUp(MouseButton::Middle, 200, 200, 0, 0);
-    EXPECT_EQ(surface->carriedPiece(), 0);
+    EXPECT_EQ(surface->CarriedPiece(), 0);
 }
 
 }  // namespace

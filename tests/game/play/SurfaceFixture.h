@@ -99,7 +99,7 @@ protected:
         const int scroll = (position - 1) * b();
         surface->SetStoreScroll(scroll);
         TakeFromStore(position, scroll);
-        EXPECT_NE(surface->carriedPiece(), 0);
+        EXPECT_NE(surface->CarriedPiece(), 0);
         // The piece is held at the middle of its box.
         return Click(MouseButton::Left, x + b() / 2, y + b() / 2);
     }

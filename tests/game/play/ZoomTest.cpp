@@ -20,19 +20,19 @@ protected:
     // Paint box point showing field point (fx, fy) at the current zoom and scroll.
     Point View(int fx, int fy) const
     {
-        const Zoom z = surface->zoom();
+        const Zoom z = surface->CurrentZoom();
         const Point sc = surface->FieldScroll();
-        return {z.toViewCeil(fx - sc.x), z.toViewCeil(fy - sc.y)};
+        return {z.ToViewCeil(fx - sc.x), z.ToViewCeil(fy - sc.y)};
     }
 
     void ExpectViewUpToDate()
     {
-        if (surface->zoom().identity())
+        if (surface->CurrentZoom().Identity())
             return;
         // The whole view scaled afresh (the scaler itself is checked against
         // the plain average below).
         Picture expected(kWidth, kHeight, 32);
-        FieldViewScaler().Paint(game->FieldPicture, surface->zoom(), surface->FieldScroll(), expected,
+        FieldViewScaler().Paint(game->FieldPicture, surface->CurrentZoom(), surface->FieldScroll(), expected,
                                 {0, 0, kWidth, kHeight});
         EXPECT_TRUE(surface->ViewPicture() == expected);
     }
@@ -81,7 +81,7 @@ protected:
                     if (game->Store[i] == m.a)
                         position = i;
                 TakeFromStore(position, 0);
-                EXPECT_EQ(surface->carriedPiece(), game->FieldCount);
+                EXPECT_EQ(surface->CarriedPiece(), game->FieldCount);
                 break;
             }
             case Drop:
@@ -89,12 +89,12 @@ protected:
                 ExpectViewUpToDate();
                 surface->feldPaintBoxMouseDown(MouseButton::Left, v.x, v.y, sc.x, sc.y);
                 surface->feldPaintBoxMouseUp(MouseButton::Left, v.x, v.y, sc.x, sc.y);
-                EXPECT_EQ(surface->carriedPiece(), 0);
+                EXPECT_EQ(surface->CarriedPiece(), 0);
                 break;
             case Pick:
                 surface->feldPaintBoxMouseDown(MouseButton::Left, v.x, v.y, sc.x, sc.y);
                 surface->feldPaintBoxMouseUp(MouseButton::Left, v.x, v.y, sc.x, sc.y);
-                EXPECT_NE(surface->carriedPiece(), 0);
+                EXPECT_NE(surface->CarriedPiece(), 0);
                 break;
             case Scroll: {
                 const Point from{kWidth / 2, kHeight / 2};
@@ -102,7 +102,7 @@ protected:
                 const SurfaceResponse r = surface->feldPaintBoxMouseMove(from.x + m.a, from.y + m.b, sc.x, sc.y);
                 // Twice the hand's way, in field pixels, within the range.
                 const Point max = surface->FieldScrollMax();
-                const Point expected{std::min(max.x, 2 * zoom.toField(m.a)), std::min(max.y, 2 * zoom.toField(m.b))};
+                const Point expected{std::min(max.x, 2 * zoom.ToField(m.a)), std::min(max.y, 2 * zoom.ToField(m.b))};
                 EXPECT_EQ(r.fieldScroll, expected);
                 EXPECT_EQ(r.pointer, from);
                 surface->SetFieldScroll(expected.x, expected.y);
@@ -115,7 +115,7 @@ protected:
                 EXPECT_TRUE(r.popup);
                 if (r.popup) {
                     EXPECT_EQ(r.popup->at, v);
-                    snap.popups.push_back(std::to_string(game->Field[surface->popupPiece()].PieceNo) +
+                    snap.popups.push_back(std::to_string(game->Field[surface->PopupPiece()].PieceNo) +
                                           (r.popup->singlePieceEnabled ? " single" : " joined"));
                 }
                 break;
@@ -139,7 +139,7 @@ TEST_F(ZoomTest, EveryZoomPlaysTheSameGame)
     EXPECT_EQ(plain.popups, (std::vector<std::string>{"12 single", "1 joined"}));
     ASSERT_TRUE(surface->IsPuzzleComplete() == false);
     for (const Zoom& zoom : kZoomSteps) {
-        SCOPED_TRACE(zoom.percent());
+        SCOPED_TRACE(zoom.Percent());
         const Snapshot zoomed = Play(zoom);
         ASSERT_EQ(zoomed.records.size(), plain.records.size());
         EXPECT_EQ(std::memcmp(zoomed.records.data(), plain.records.data(), plain.records.size() * sizeof(FieldPiece)),
@@ -192,7 +192,7 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
                  {{290, 199}, {0, 0, 40, 30}}};
     for (const Zoom& zoom : kZoomSteps) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(zoom.percent()) + "% at " + std::to_string(c.scroll.x));
+            SCOPED_TRACE(std::to_string(zoom.Percent()) + "% at " + std::to_string(c.scroll.x));
             Picture fast(240, 180, 32), plain(240, 180, 32);
             scaler.Paint(field, zoom, c.scroll, fast, c.part);
             PaintFieldViewReference(field, zoom, c.scroll, plain, c.part);

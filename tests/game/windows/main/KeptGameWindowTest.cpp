@@ -115,7 +115,7 @@ TEST_F(KeptGameWindowTest, ChildProcessPlaysAndWaits)
     const int b = main.state().PieceBoxSize();
     std::cout << "STANDING " << Standing(main.state()) << std::endl;
     Send(main.teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
-    ASSERT_NE(main.play().carriedPiece(), 0);
+    ASSERT_NE(main.play().CarriedPiece(), 0);
     std::cout << "CARRYING" << std::endl;
     QApplication::exec();
     std::cout << "ENDED " << main.isVisible() << std::endl;

@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
         QWheelEvent wheel(QPointF(100, 80), field->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(field, &wheel);
-        EXPECT_EQ(main.play().zoom(), (Zoom{3, 2}));
+        EXPECT_EQ(main.play().CurrentZoom(), (Zoom{3, 2}));
         EXPECT_EQ(main.xscrollTeileX()->value(), 400 - 66);
         EXPECT_EQ(main.xscrollTeileY()->value(), 280 - 53);
         EXPECT_EQ(main.play().FieldScroll(), (Point{400 - 66, 280 - 53}));
@@ -312,10 +312,10 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
         QWheelEvent plain(QPointF(100, 80), field->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(field, &plain);
-        EXPECT_EQ(main.play().zoom(), (Zoom{3, 2}));
+        EXPECT_EQ(main.play().CurrentZoom(), (Zoom{3, 2}));
 
         main.action("GanzesSpielfeld1")->trigger();
-        EXPECT_EQ(main.play().zoom(), ZoomToFit(w, h, 2000, 1600));
+        EXPECT_EQ(main.play().CurrentZoom(), ZoomToFit(w, h, 2000, 1600));
         EXPECT_EQ(main.xscrollTeileX()->value(), 0);
         EXPECT_EQ(main.xscrollTeileY()->value(), 0);
         EXPECT_EQ(main.play().FieldViewRect(), (Rect{0, 0, 2000, 1600}));
@@ -327,7 +327,7 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
     }
     EXPECT_EQ(ReadSetting("Zoom"), "75");
     GameWindows again(&dialogs);
-    EXPECT_EQ(again.main().play().zoom(), (Zoom{3, 4}));
+    EXPECT_EQ(again.main().play().CurrentZoom(), (Zoom{3, 4}));
     EXPECT_EQ(again.main().statusText(4), "Zoom: 75 %");
 }
 

@@ -247,7 +247,7 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     const int b = main.state().PieceBoxSize();
     Send(main.teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
     Send(main.teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
-    const int held = main.play().carriedPiece();
+    const int held = main.play().CarriedPiece();
     ASSERT_NE(held, 0);
 
     testing::WriteAll(programFolder() + "kaputt.ppl", {'m', 'v', 'p', 'u', 'z', 'g', 'a', 'm'});
@@ -260,7 +260,7 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     main.Spielstandladen1Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, kIncompatibleGameMessage);
-    EXPECT_EQ(main.play().carriedPiece(), held);
+    EXPECT_EQ(main.play().CarriedPiece(), held);
     EXPECT_TRUE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 1);
     EXPECT_EQ(main.state().StoreCount, 3);
@@ -268,7 +268,7 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     // The piece still follows the hand and goes down where it is dropped.
     Send(main.feldPaintBox(), QEvent::MouseMove, Qt::NoButton, QPoint(200, 150));
     Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(200, 150));
-    EXPECT_EQ(main.play().carriedPiece(), 0);
+    EXPECT_EQ(main.play().CarriedPiece(), 0);
     EXPECT_EQ(main.statusText(1), "1 Teile im Spielfeld");
 }
 
