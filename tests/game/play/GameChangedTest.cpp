@@ -30,8 +30,7 @@ TEST_F(GameChangedTest, EachEventSaysWhetherTheGameChanged)
         surface->feldPaintBoxMouseUp(MouseButton::Left, at.x, at.y, 0, 0);
     };
     const Case cases[] = {
-        {"store click takes a piece into the hand", none, [&] { return TakeFromStore(1); },
-         false},
+        {"store click takes a piece into the hand", none, [&] { return TakeFromStore(1); }, false},
         {"a piece from the store dropped", none, [&] { return Place(4, 500, 300); }, true},
         {"a piece dropped where it joins", none, [&] { return Place(3, 140, 100); }, true},
         {"a group dragged and dropped", none,
@@ -45,10 +44,8 @@ TEST_F(GameChangedTest, EachEventSaysWhetherTheGameChanged)
              return Click(MouseButton::Left, at.x, at.y);
          },
          false},
-        {"a lifted piece put down", liftSingle, [&] { return Click(MouseButton::Left, 50, 50); },
-         true},
-        {"a click on the empty field", none, [&] { return Click(MouseButton::Left, 550, 50); },
-         false},
+        {"a lifted piece put down", liftSingle, [&] { return Click(MouseButton::Left, 50, 50); }, true},
+        {"a click on the empty field", none, [&] { return Click(MouseButton::Left, 550, 50); }, false},
         {"a right click opens the popup", none,
          [&] {
              const Point at = onSingle;
@@ -56,25 +53,29 @@ TEST_F(GameChangedTest, EachEventSaysWhetherTheGameChanged)
          },
          false},
         {"a right drag scrolls", none,
-         [&] { return Drag(MouseButton::Right, {50, 50}, {80, 70}); }, false},
+         [&] {
+             return Drag(MouseButton::Right, {50, 50}, {80, 70});
+         },
+         false},
         {"the popup returns its piece",
          [&] {
              const Point at = onSingle;
              Click(MouseButton::Right, at.x, at.y);
          },
          [&] { return surface->ReturnPopupPiece(); }, true},
-        {"the popup's piece is part of a group",
-         [&] { Click(MouseButton::Right, 100 + m() + 3, 100 + m() + 3); },
+        {"the popup's piece is part of a group", [&] { Click(MouseButton::Right, 100 + m() + 3, 100 + m() + 3); },
          [&] { return surface->ReturnPopupPiece(); }, false},
-        {"single pieces back from the popup", none,
-         [&] { return surface->ReturnSinglePiecesFromPopup(); }, true},
-        {"single pieces back from the menu", none,
-         [&] { return surface->ReturnSinglePiecesFromMenu(); }, true},
+        {"single pieces back from the popup", none, [&] { return surface->ReturnSinglePiecesFromPopup(); }, true},
+        {"single pieces back from the menu", none, [&] { return surface->ReturnSinglePiecesFromMenu(); }, true},
         {"no single piece left to return", [&] { surface->ReturnSinglePiecesFromMenu(); },
          [&] { return surface->ReturnSinglePiecesFromMenu(); }, false},
         {"the carried single piece stays in the hand", liftSingle,
          [&] { return surface->ReturnSinglePiecesFromMenu(); }, false},
-        {"zoom", none, [&] { return surface->SetZoom({1, 2}); }, false},
+        {"zoom", none,
+         [&] {
+             return surface->SetZoom({1, 2});
+         },
+         false},
         {"scroll", none, [&] { return surface->SetFieldScroll(200, 100); }, false},
         {"edge filter", none, [&] { return surface->SetEdgePiecesOnly(true); }, false},
     };
