@@ -2,9 +2,12 @@
 
 #include "platform/WriteAllBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,11 +40,33 @@ mode_t TypeAt(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+std::optional<std::uint64_t> gSpaceLeft;
+
+// Every content write goes through here, so the tests' full disk meets them all.
+Result<void> WriteLimited(int fd, std::span<const std::uint8_t> bytes)
+{
+    if (gSpaceLeft) {
+        if (bytes.size() > *gSpaceLeft) {
+            errno = ENOSPC;
+            return Fail("no space left", Problem::Kind::Failed, ENOSPC);
+        }
+        *gSpaceLeft -= bytes.size();
+    }
+    return WriteAllBytes(fd, bytes);
+}
+
 }  // namespace
 
-std::vector<std::string> FileTransaction::createFolders(const std::string& folder)
+void FileTransaction::limitSpaceForTests(std::optional<std::uint64_t> bytes)
 {
-    std::vector<std::string> missing;
+    gSpaceLeft = bytes;
+}
+
+Result<std::vector<std::string>> FileTransaction::createFolders(const std::string& folder)
+{
+    std::vector<std::string> made;
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
         const std::string prefix = folder.substr(0, slash + 1);
         if (prefix.ends_with("//"))
@@ -49,14 +74,18 @@ std::vector<std::string> FileTransaction::createFolders(const std::string& folde
         struct stat info {};
         if (::stat(prefix.c_str(), &info) == 0)
             continue;
-        missing.push_back(prefix);
-        if (::mkdir(prefix.c_str(), 0777) == 0)
-            createdFolders_.push_back(prefix);
+        if (errno != ENOENT)
+            return Fail(SystemProblem("cannot make the folder", prefix, errno));
+        if (::mkdir(prefix.c_str(), 0777) != 0)
+            return Fail(SystemProblem("cannot make the folder", prefix, errno));
+        createdFolders_.push_back(prefix);
+        made.push_back(prefix);
     }
-    return missing;
+    return made;
 }
 
-Result<void> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
+Result<void> FileTransaction::writeStaged(const std::string& path, mode_t mode,
+                                          const std::function<Result<void>(int fd)>& writeContent)
 {
     auto temporary = ReserveName(path);
     if (!temporary)
@@ -65,12 +94,41 @@ Result<void> FileTransaction::stage(const std::string& path, std::span<const std
     const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return Fail(SystemProblem("cannot write", path, errno));
-    const bool written = WriteAllBytes(fd, bytes) && ::fchmod(fd, mode) == 0;
-    const int writeError = errno;
+    Result<void> written = writeContent(fd);
+    if (written && ::fchmod(fd, mode) != 0)
+        written = Fail(SystemProblem("cannot set the rights of", path, errno));
     // A full disk may show only when the file is closed.
-    if (::close(fd) != 0 || !written)
-        return Fail(SystemProblem("cannot write", path, written ? errno : writeError));
-    return {};
+    if (::close(fd) != 0 && written)
+        written = Fail(SystemProblem("cannot write", path, errno));
+    return written;
+}
+
+Result<void> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
+{
+    return writeStaged(path, mode, [&](int fd) -> Result<void> {
+        if (!WriteLimited(fd, bytes))
+            return Fail(SystemProblem("cannot write", path, errno));
+        return {};
+    });
+}
+
+Result<void> FileTransaction::stageFrom(const std::string& path, std::istream& in, std::uint64_t offset,
+                                        std::uint64_t size, mode_t mode)
+{
+    return writeStaged(path, mode, [&](int fd) -> Result<void> {
+        std::vector<std::uint8_t> piece(static_cast<std::size_t>(std::min<std::uint64_t>(size, kPieceSize)));
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(offset));
+        for (std::uint64_t left = size; left > 0;) {
+            const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+            if (!in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(count)))
+                return Fail("the source of \"" + path + "\" ends early", Problem::Kind::InvalidInput);
+            if (!WriteLimited(fd, std::span<const std::uint8_t>(piece.data(), count)))
+                return Fail(SystemProblem("cannot write", path, errno));
+            left -= count;
+        }
+        return {};
+    });
 }
 
 Result<void> FileTransaction::commit()

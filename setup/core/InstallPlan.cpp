@@ -32,16 +32,39 @@ void RefuseLinkedFolders(const std::string& base, const std::string& path, std::
 
 }  // namespace
 
+namespace {
+
+// Texts with ".." are refused before a plan is made; the fallback only keeps
+// this total.
+std::string Normal(const std::string& path)
+{
+    return NormalPath(path).value_or(WithSlashes(path));
+}
+
+constexpr std::size_t kMaxFileName = 255;
+
+std::string LinkStem(const std::string& linkName)
+{
+    if (EndsWithNoCase(linkName, ".lnk"))
+        return linkName.substr(0, linkName.size() - 4);
+    if (EndsWithNoCase(linkName, ".desktop"))
+        return linkName.substr(0, linkName.size() - 8);
+    return linkName;
+}
+
+}  // namespace
+
 std::string DefaultInstallFolder(const Package& package, const SetupPlaces& places)
 {
-    return WithTrailingSlash(WithTrailingSlash(places.programFilesFolder) + WithSlashes(package.installFolder));
+    return WithTrailingSlash(Normal(WithTrailingSlash(places.programFilesFolder) + package.installFolder));
 }
 
 std::string DestinationFolder(const std::string& installFolder, const PackageEntry& entry)
 {
-    std::string folder = WithTrailingSlash(WithSlashes(installFolder));
+    std::string folder = WithTrailingSlash(installFolder);
     if (entry.useSubfolder && !entry.ignoreSubfolder)
-        folder += WithSlashes(TrimSubfolder(entry.subfolder));
+        folder += TrimSubfolder(entry.subfolder);
+    folder = Normal(folder);
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
@@ -49,18 +72,23 @@ std::string DestinationFolder(const std::string& installFolder, const PackageEnt
 
 std::string DesktopFileName(const std::string& linkName)
 {
-    if (EndsWithNoCase(linkName, ".lnk"))
-        return linkName.substr(0, linkName.size() - 4) + ".desktop";
-    if (EndsWithNoCase(linkName, ".desktop"))
-        return linkName;
-    return linkName + ".desktop";
+    std::string stem = LinkStem(linkName);
+    const std::size_t room = kMaxFileName - 8;
+    if (stem.size() > room) {
+        std::size_t cut = room;
+        // Never through the middle of a UTF-8 character.
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    return stem + ".desktop";
 }
 
 InstallPlan PlanInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,
                              const SetupPlaces& places)
 {
     InstallPlan plan;
-    plan.installFolder = WithTrailingSlash(WithSlashes(installFolder));
+    plan.installFolder = WithTrailingSlash(Normal(installFolder));
     plan.refused = RefusedInstallFolder(installFolder);
     for (RefusedText& refused : RefusedProgramGroup(programGroup))
         plan.refused.push_back(std::move(refused));
@@ -69,12 +97,12 @@ InstallPlan PlanInstallation(const Package& package, const std::string& installF
     if (!plan.refused.empty())
         return plan;
 
-    const std::string group = TrimSeparators(WithSlashes(programGroup));
-    const std::string rest = TrimSeparators(WithSlashes(package.groupRest()));
+    const std::string group = TrimSeparators(Normal(programGroup));
+    const std::string rest = TrimSeparators(Normal(package.groupRest()));
     const std::string startMenu = WithTrailingSlash(places.startMenuFolder);
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const PackageEntry& entry = package.entries[i];
-        plan.folders.push_back(DestinationFolder(installFolder, entry));
+        plan.folders.push_back(DestinationFolder(plan.installFolder, entry));
         plan.paths.push_back(plan.folders.back() + "/" + entry.fileName);
         RefuseLinkedFolders(plan.installFolder, plan.paths.back(), plan.refused);
 
@@ -84,13 +112,14 @@ InstallPlan PlanInstallation(const Package& package, const std::string& installF
                 if (!part.empty())
                     path += part + "/";
             }
-            path += DesktopFileName(TrimSeparators(WithSlashes(entry.startMenuLinkName)));
+            const std::string name = TrimSeparators(Normal(entry.startMenuLinkName));
+            path += DesktopFileName(name);
             RefuseLinkedFolders(startMenu, path, plan.refused);
-            plan.links.push_back({path, i, false});
+            plan.links.push_back({path, LinkStem(name.substr(name.rfind('/') + 1)), i, false});
         }
         if (entry.desktopLink)
-            plan.links.push_back(
-                {WithTrailingSlash(places.desktopFolder) + DesktopFileName(entry.desktopLinkName), i, true});
+            plan.links.push_back({WithTrailingSlash(places.desktopFolder) + DesktopFileName(entry.desktopLinkName),
+                                  LinkStem(entry.desktopLinkName), i, true});
     }
 
     // Every path recorded in the uninstall data must survive its Windows-1252 form.

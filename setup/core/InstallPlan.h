@@ -15,12 +15,13 @@ namespace tesselino::setup {
 
 struct PlannedLink {
     std::string path;
+    std::string name;  // shown in menus: the link name without ".lnk" or ".desktop"
     std::size_t entry = 0;  // index into the package's entries
     bool onDesktop = false;
 };
 
 struct InstallPlan {
-    // The install folder with '/' for every separator and a trailing '/'.
+    // The install folder in the one path form (NormalPath) with a trailing '/'.
     std::string installFolder;
     // Per entry: its folder (no trailing '/') and its full path.
     std::vector<std::string> folders;
@@ -35,11 +36,13 @@ struct InstallPlan {
 // each followed by '/'.
 std::string DefaultInstallFolder(const Package& package, const SetupPlaces& places);
 
-// The folder a file goes to (no trailing '/').
+// The folder a file goes to (no trailing '/'), in the one path form.
 std::string DestinationFolder(const std::string& installFolder, const PackageEntry& entry);
 
 // A link file's name: a trailing ".lnk" (any case) becomes ".desktop", and a
-// name without ".desktop" gets it, so menus and desktops take it.
+// name without ".desktop" gets it, so menus and desktops take it. A name that
+// would then pass the 255 bytes a file name may have is shortened (at a
+// character boundary) before ".desktop".
 std::string DesktopFileName(const std::string& linkName);
 
 // Looks at the disk only to find symbolic links on the way.

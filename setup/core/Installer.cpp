@@ -1,15 +1,19 @@
 #include "setup/core/Installer.h"
 
 #include "platform/FileBytes.h"
+#include "platform/Registry.h"
 #include "setup/core/DesktopEntry.h"
+#include "setup/core/FreeSpace.h"
 #include "setup/core/PathText.h"
 #include "setup/core/ProgramStarter.h"
 #include "setup/core/SetupTexts.h"
 #include "setup/core/UninstallEntry.h"
 #include "setup/core/WizardTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -23,6 +27,38 @@ bool IsFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool Exists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The uninstall data of an earlier installation of this product into this
+// folder, or nothing when the data in the folder is not that: unreadable,
+// not written by us, another product's, or without the registry entry that
+// names this folder's uninstaller (a file planted there has none).
+std::optional<UninstallData> OwnRecords(const std::string& dataPath, const std::string& installFolder,
+                                        const std::string& programName)
+{
+    auto bytes = ReadFileBytes(dataPath, std::size_t{16} << 20);
+    if (!bytes)
+        return std::nullopt;
+    UninstallData data = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
+    if (data.lines().empty() || data.lines().front() != texts::kUninstallHeader1)
+        return std::nullopt;
+    const std::string ownKey = std::string(texts::kUninstallKeyRecord) + "\\" + programName;
+    const auto keys = data.entries("registry");
+    if (std::find(keys.begin(), keys.end(), ownKey) == keys.end())
+        return std::nullopt;
+    auto key = RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath(programName));
+    if (!key)
+        return std::nullopt;
+    auto named = key->readValue("UninstallString");
+    if (!named || !named->has_value() || !NamesUninstallerIn(**named, installFolder))
+        return std::nullopt;
+    return data;
+}
+
 }  // namespace
 
 Installer::Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs, InstallProgress& progress)
@@ -30,21 +66,43 @@ Installer::Installer(const Package& package, std::string packagePath, SetupDialo
 {
 }
 
+bool Installer::refuse(const std::string& text)
+{
+    dialogs_.message(texts::kErrorCaption, text, SetupIcon::Error);
+    return false;
+}
+
 bool Installer::prepare(const std::string& installFolder, const std::string& programGroup, const SetupPlaces& places)
 {
     InstallPlan plan = PlanInstallation(package_, installFolder, programGroup, places);
-    if (!plan.refused.empty()) {
-        dialogs_.message(texts::kErrorCaption, texts::Refusal(plan.refused.front()), SetupIcon::Error);
-        return false;
+    if (!plan.refused.empty())
+        return refuse(texts::Refusal(plan.refused.front()));
+
+    const std::string dataPath = plan.installFolder + texts::kUninstallFileName;
+    UninstallData previous;
+    if (Exists(dataPath)) {
+        auto own = OwnRecords(dataPath, plan.installFolder, package_.programName);
+        if (!own)
+            return refuse(texts::ForeignRecords(plan.installFolder, package_.programName));
+        previous = std::move(*own);
     }
+    // Only what the earlier installation of this product made may be replaced.
+    std::set<std::string> ours;
+    for (const std::string& file : previous.entries("dateien")) {
+        if (auto normal = NormalPath(file))
+            ours.insert(*normal);
+    }
+    std::vector<std::string> targets = plan.paths;
+    for (const PlannedLink& link : plan.links)
+        targets.push_back(link.path);
+    for (const std::string& target : targets) {
+        if (Exists(target) && !ours.contains(target))
+            return refuse(texts::ForeignFile(target, package_.programName));
+    }
+
     installFolderText_ = installFolder;
     plan_ = std::move(plan);
-    // An unreadable or foreign file is no earlier installation of ours.
-    if (auto bytes = ReadFileBytes(UninstallData::filePath(installFolder), std::size_t{16} << 20)) {
-        UninstallData previous = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
-        if (!previous.lines().empty() && previous.lines().front() == texts::kUninstallHeader1)
-            previousData_ = std::move(previous);
-    }
+    previousData_ = std::move(previous);
     return true;
 }
 
@@ -57,47 +115,68 @@ bool Installer::fail(const std::string& path, const std::string& reason)
 
 bool Installer::fail(const std::string& path, const Problem& problem)
 {
-    return fail(path, texts::SystemErrorPhrase(problem.systemError));
+    return fail(path, texts::ReasonOf(problem));
 }
 
-void Installer::recordFolders(const std::vector<std::string>& created)
+bool Installer::recordFolders(const Result<std::vector<std::string>>& created, const std::string& folder)
 {
-    for (const std::string& folder : created)
-        uninstallData_.record("ordner", folder);
+    if (!created)
+        return fail(folder, created.error());
+    for (const std::string& made : *created)
+        uninstallData_.record("ordner", made);
+    return true;
 }
 
 bool Installer::copyFiles()
 {
     const int count = static_cast<int>(package_.entries.size());
-    progress_.copyStarted(count);
     std::ifstream in(packagePath_, std::ios::binary);
     std::uint64_t packageSize = 0;
     if (in && in.seekg(0, std::ios::end))
         packageSize = static_cast<std::uint64_t>(in.tellg());
 
+    // What can be judged before writing is judged first, so a refusal leaves nothing behind.
+    for (int n = 1; n <= count; ++n) {
+        const PackageEntry& entry = package_.entries[n - 1];
+        if (!in || std::uint64_t{entry.dataOffset} + entry.dataSize > packageSize)
+            return refuse(texts::InstallFailed(plan_.paths[n - 1], texts::kPackageTooShort));
+    }
+    if (const auto free = FreeSpace(plan_.installFolder); free && *free < package_.requiredSpace())
+        return refuse(texts::NotEnoughSpace(plan_.installFolder, package_.requiredSpace(), *free));
+
+    progress_.copyStarted(count);
     // The folder exists even when no file lands in it: the uninstall data goes there.
-    recordFolders(transaction_.createFolders(plan_.installFolder));
-    std::vector<std::uint8_t> content;
+    if (!recordFolders(transaction_.createFolders(plan_.installFolder), plan_.installFolder)) {
+        progress_.copyFinished();
+        return false;
+    }
     for (int n = 1; n <= count; ++n) {
         const PackageEntry& entry = package_.entries[n - 1];
         const std::string& folder = plan_.folders[n - 1];
         const std::string& path = plan_.paths[n - 1];
-        recordFolders(transaction_.createFolders(WithTrailingSlash(folder)));
+        if (!recordFolders(transaction_.createFolders(WithTrailingSlash(folder)), path)) {
+            progress_.copyFinished();
+            return false;
+        }
 
         const int percent = static_cast<int>(std::nearbyint(100.0 * n / count));
         progress_.copyingFile(n, count, percent,
                               "Kopiere Datei " + std::to_string(n) + " von " + std::to_string(count) + "...", path);
 
-        if (!in || std::uint64_t{entry.dataOffset} + entry.dataSize > packageSize)
-            return fail(path, texts::kPackageTooShort);
-        content.resize(entry.dataSize);
+        // The first bytes tell whether the file is a program.
+        std::array<std::uint8_t, 4> head{};
+        in.clear();
         in.seekg(entry.dataOffset);
-        if (!in.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(content.size())))
-            return fail(path, texts::kPackageTooShort);
+        in.read(reinterpret_cast<char*>(head.data()), std::min<std::streamsize>(4, entry.dataSize));
+        const std::span<const std::uint8_t> start(head.data(), std::min<std::size_t>(4, entry.dataSize));
 
         uninstallData_.record("dateien", path);
-        if (auto staged = transaction_.stage(path, content, FileTransaction::modeFor(content)); !staged)
-            return fail(path, staged.error());
+        auto staged = transaction_.stageFrom(path, in, entry.dataOffset, entry.dataSize, FileTransaction::modeFor(start));
+        if (!staged) {
+            progress_.copyFinished();
+            return staged.error().kind == Problem::Kind::InvalidInput ? fail(path, texts::kPackageTooShort)
+                                                                      : fail(path, staged.error());
+        }
 
         if (progress_.fileCopied() && dialogs_.ask(texts::kSetupCaption, texts::CancelQuestion(package_))) {
             transaction_.rollback();
@@ -106,9 +185,9 @@ bool Installer::copyFiles()
             return false;
         }
     }
+    progress_.copyFinished();
     if (auto committed = transaction_.commit(); !committed)
         return fail(transaction_.failedTarget(), committed.error());
-    progress_.copyFinished();
     return true;
 }
 
@@ -116,17 +195,19 @@ bool Installer::createShortcuts()
 {
     progress_.shortcutsStarted();
     for (const PlannedLink& link : plan_.links) {
-        if (link.onDesktop && !IsFolder(link.path.substr(0, link.path.rfind('/') + 1))) {
+        const std::string folder = link.path.substr(0, link.path.rfind('/') + 1);
+        if (link.onDesktop && !IsFolder(folder)) {
             progress_.shortcutSkipped(link.path);
             continue;
         }
-        if (!link.onDesktop)
-            recordFolders(transaction_.createFolders(link.path.substr(0, link.path.rfind('/') + 1)));
+        if (!link.onDesktop && !recordFolders(transaction_.createFolders(folder), link.path)) {
+            progress_.shortcutsFinished();
+            return false;
+        }
         uninstallData_.record("dateien", link.path);
 
         const std::string& target = plan_.paths[link.entry];
-        const std::string text =
-            DesktopEntryText(LinkDisplayName(link.path), target, ProgramStarter::isProgram(target));
+        const std::string text = DesktopEntryText(link.name, target, ProgramStarter::isProgram(target));
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         // Desktops only launch entries marked executable.
         const mode_t mode = link.onDesktop ? 0755 : 0644;
@@ -139,7 +220,6 @@ bool Installer::createShortcuts()
         }
         progress_.shortcutCreated(link.path);
     }
-    transaction_.finish();
     progress_.shortcutsFinished();
     return true;
 }
@@ -159,27 +239,44 @@ std::string Installer::uninstallString() const
     return plan_.installFolder + texts::kUninstallProgram;
 }
 
-bool Installer::writeUninstallEntry()
+bool Installer::saveUninstallData()
 {
-    if (auto written = setup::WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString());
-        !written) {
-        dialogs_.message(texts::kRegistryFailureCaption, texts::kRegistryFailure, SetupIcon::Error);
+    const std::string path = plan_.installFolder + texts::kUninstallFileName;
+    const auto bytes = uninstallData_.fileBytes();
+    if (!bytes)
+        return fail(path, std::string(texts::kNotStorable));
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    Result<void> saved = transaction_.stage(path, data, FileTransaction::modeFor({}));
+    if (saved)
+        saved = transaction_.commit();
+    if (!saved) {
+        transaction_.rollback();
+        dialogs_.message(texts::kErrorCaption, texts::UninstallDataFailed(path, texts::ReasonOf(saved.error())),
+                         SetupIcon::Error);
         return false;
     }
     return true;
 }
 
-bool Installer::saveUninstallData()
+bool Installer::writeUninstallEntry()
 {
-    if (auto saved = uninstallData_.save(installFolderText_); !saved) {
-        const std::string reason = saved.error().kind == Problem::Kind::Failed
-                                       ? texts::SystemErrorPhrase(saved.error().systemError)
-                                       : std::string(texts::kNotStorable);
-        dialogs_.message(texts::kErrorCaption,
-                         texts::UninstallDataFailed(UninstallData::filePath(installFolderText_), reason),
+    if (auto written = WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString());
+        !written) {
+        transaction_.rollback();
+        dialogs_.message(texts::kErrorCaption, texts::RegistryFailed(texts::ReasonOf(written.error())),
                          SetupIcon::Error);
         return false;
     }
+    return true;
+}
+
+bool Installer::writeRecords()
+{
+    recordPackage();
+    // The registry entry comes last, so no entry ever points at an uninstaller without its data.
+    if (!saveUninstallData() || !writeUninstallEntry())
+        return false;
+    transaction_.finish();
     return true;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The installation actions, in the order the wizard calls them: prepare,
-// copyFiles, createShortcuts, (finish page), recordPackage,
-// saveUninstallData, writeUninstallEntry (only when the data was saved, so
-// no registry entry ever points at an uninstaller without its data),
-// startProgram.
+// copyFiles, createShortcuts, writeRecords, (finish page), startProgram.
 //
-// Copying and shortcuts form one transaction: a failure, or a cancel the user
-// confirms, removes everything this run made (files, links, folders) and
-// puts back files it replaced, so no half installation remains.
+// Everything up to and including the records is one transaction: a failure,
+// or a cancel the user confirms, removes everything this run made (files,
+// links, folders, the uninstall data) and puts back what it replaced, so no
+// half installation remains and no success is shown before the uninstall
+// data and the registry entry exist.
 #include "setup/core/FileTransaction.h"
 #include "setup/core/InstallPlan.h"
 #include "setup/core/InstallProgress.h"
@@ -24,19 +23,18 @@ public:
     Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs, InstallProgress& progress);
 
     // Works out and checks every destination. A refusal is shown and nothing
-    // has been written. Keeps the uninstall data of an earlier installation
-    // into the same folder, to be merged into this one's.
+    // has been written. Refused as well: a folder whose uninstall data is not
+    // an earlier installation of this product (another product's, or a file
+    // we did not write), and a file or link that would replace one this
+    // product did not install. Keeps an earlier installation's data, to be
+    // merged into this one's.
     bool prepare(const std::string& installFolder, const std::string& programGroup, const SetupPlaces& places);
     // False after a failure (reported, rolled back) or a confirmed cancel.
     bool copyFiles();
     bool createShortcuts();
-    // Records the package, the folder, the registry texts and what an earlier
-    // installation made.
-    void recordPackage();
-    bool saveUninstallData();
-    // False when the registry could not be written (the message is shown; the
-    // installation stands).
-    bool writeUninstallEntry();
+    // Records the package, saves the uninstall data and writes the uninstall
+    // entry. False after a failure, which is shown and rolls everything back.
+    bool writeRecords();
     // Starts the package's run file; a failure is not reported.
     void startProgram();
 
@@ -46,9 +44,13 @@ public:
     std::string uninstallString() const;
 
 private:
+    bool refuse(const std::string& text);
     bool fail(const std::string& path, const std::string& reason);
     bool fail(const std::string& path, const Problem& problem);
-    void recordFolders(const std::vector<std::string>& created);
+    bool recordFolders(const Result<std::vector<std::string>>& created, const std::string& folder);
+    void recordPackage();
+    bool saveUninstallData();
+    bool writeUninstallEntry();
 
     const Package& package_;
     std::string packagePath_;

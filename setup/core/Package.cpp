@@ -17,9 +17,20 @@ std::uint64_t Package::requiredSpace() const
     return sum;
 }
 
+namespace {
+
+// The group in the installer's one path form; a group with ".." is refused
+// before it is used, so its plain trimmed text serves only for showing.
+std::string GroupPath(const std::string& programGroup)
+{
+    return TrimSeparators(NormalPath(programGroup).value_or(programGroup));
+}
+
+}  // namespace
+
 std::string Package::defaultProgramGroup() const
 {
-    const std::string group = TrimSeparators(programGroup);
+    const std::string group = GroupPath(programGroup);
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (IsSeparator(group[i]))
             return group.substr(0, i);
@@ -29,7 +40,7 @@ std::string Package::defaultProgramGroup() const
 
 std::string Package::groupRest() const
 {
-    const std::string group = TrimSeparators(programGroup);
+    const std::string group = GroupPath(programGroup);
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (IsSeparator(group[i]))
             return group.substr(i + 1);

@@ -33,6 +33,8 @@ const char* EnglishField(TextField field)
     switch (field) {
     case TextField::ProgramName: return "program name";
     case TextField::ProgramVersion: return "program version";
+    case TextField::Subtitle: return "subtitle";
+    case TextField::Homepage: return "homepage";
     case TextField::InstallFolder: return "install folder";
     case TextField::ProgramGroup: return "program group";
     case TextField::RegistryText: return "registry text";
@@ -58,6 +60,7 @@ const char* EnglishFault(TextFault fault)
     case TextFault::NotFullPath: return "is no full path";
     case TextFault::SymbolicLink: return "is a symbolic link";
     case TextFault::NotStorable: return "has characters without a Windows-1252 form";
+    case TextFault::NotKeyName: return "cannot name a registry key or a folder";
     }
     return "is refused";
 }
@@ -67,8 +70,17 @@ const char* EnglishFault(TextFault fault)
 std::vector<RefusedText> RefusedTexts(const Package& package)
 {
     std::vector<RefusedText> out;
-    CheckLine(out, TextField::ProgramName, package.programName);
+    // The name becomes a registry key of its own and a folder name.
+    const std::string& name = package.programName;
+    if (HasControlCharacter(name))
+        Refuse(out, TextField::ProgramName, TextFault::ControlCharacter, name);
+    else if (name.empty())
+        Refuse(out, TextField::ProgramName, TextFault::Empty, name);
+    else if (!IsPlainFileName(name))
+        Refuse(out, TextField::ProgramName, TextFault::NotKeyName, name);
     CheckLine(out, TextField::ProgramVersion, package.programVersion);
+    CheckLine(out, TextField::Subtitle, package.subtitle);
+    CheckLine(out, TextField::Homepage, package.homepage);
     CheckRelative(out, TextField::InstallFolder, package.installFolder);
     CheckRelative(out, TextField::ProgramGroup, package.programGroup);
     CheckLine(out, TextField::RegistryText, package.registryText);

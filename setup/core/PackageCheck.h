@@ -16,6 +16,8 @@ namespace tesselino::setup {
 enum class TextField {
     ProgramName,
     ProgramVersion,
+    Subtitle,
+    Homepage,
     InstallFolder,
     ProgramGroup,
     RegistryText,
@@ -30,13 +32,14 @@ enum class TextField {
 };
 
 enum class TextFault {
-    ControlCharacter,  // below 0x20 or DEL
+    ControlCharacter,  // below 0x20, DEL or C1
     ClimbsOut,         // a ".." component
     NotPlainName,      // empty, ".", ".." or with a separator
     Empty,
     NotFullPath,   // a chosen folder that does not start at the root
     SymbolicLink,  // an existing folder that is a link
     NotStorable,   // no Windows-1252 form
+    NotKeyName,    // a product name with a separator, or "." or ".."
 };
 
 struct RefusedText {

@@ -62,13 +62,28 @@ std::vector<std::string> PathComponents(std::string_view text)
     return parts;
 }
 
+Result<std::string> NormalPath(std::string_view text)
+{
+    std::string out;
+    if (!text.empty() && IsSeparator(text.front()))
+        out += '/';
+    for (const std::string& part : PathComponents(text)) {
+        if (part == "..")
+            return Fail("path \"" + VisibleText(text) + "\" climbs out with \"..\"", Problem::Kind::InvalidInput);
+        if (part == ".")
+            continue;
+        if (!out.empty() && out.back() != '/')
+            out += '/';
+        out += part;
+    }
+    if (!text.empty() && IsSeparator(text.back()) && (out.empty() || out.back() != '/'))
+        out += '/';
+    return out;
+}
+
 bool StaysInside(std::string_view relative)
 {
-    for (const std::string& part : PathComponents(relative)) {
-        if (part == "..")
-            return false;
-    }
-    return true;
+    return NormalPath(relative).has_value();
 }
 
 bool IsPlainFileName(std::string_view name)
@@ -78,27 +93,49 @@ bool IsPlainFileName(std::string_view name)
     return std::none_of(name.begin(), name.end(), IsSeparator);
 }
 
+namespace {
+
+// The length of the control character at text[at] (1, or 2 for a C1 one in
+// UTF-8), or 0 when there is none.
+std::size_t ControlLength(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte == 0x7F)
+        return 1;
+    if (byte == 0xC2 && at + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+            return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool HasControlCharacter(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (ControlLength(text, at) > 0)
+            return true;
+    }
+    return false;
 }
 
 std::string VisibleText(std::string_view text)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += "\\x";
-            out += digits[byte >> 4];
-            out += digits[byte & 15];
-        } else {
-            out += c;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t length = ControlLength(text, at);
+        if (length == 0) {
+            out += text[at];
+            continue;
         }
+        const auto byte = static_cast<unsigned char>(text[at + length - 1]);
+        out += "\\x";
+        out += digits[byte >> 4];
+        out += digits[byte & 15];
+        at += length - 1;
     }
     return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The installer's fixed texts and the messages built from them. A line break
 // is '\n'.
+#include "platform/Problem.h"
 #include "setup/core/PackageCheck.h"
+
+#include <cstdint>
 
 #include <string>
 
@@ -14,14 +17,11 @@ inline constexpr const char* kUninstallHeader1 = "// Informationen zur Deinstall
 inline constexpr const char* kUninstallHeader2 = "// Automatisch erzeugt von Morvan-Setup 1.1";
 inline constexpr const char* kUninstallFileName = "mvuninstall.dat";
 inline constexpr const char* kUninstallProgram = "mvuninstall.exe";
+// The uninstaller's name in newer packages; the old one is still recognised.
+inline constexpr const char* kUninstallProgramLinux = "mvuninstall";
 inline constexpr const char* kUninstallKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr const char* kUninstallKeyRecord =
     "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline constexpr const char* kRegistryFailureCaption = "Unkritischer Fehler";
-inline constexpr const char* kRegistryFailure =
-    "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\n"
-    "Wahrscheinlich haben Sie nicht die nötigen Rechte.\n"
-    "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
 inline constexpr const char* kLinkDescription = "Link by Morvan";
 inline constexpr const char* kNothingInstalled = "Es wurde nichts installiert.";
 inline constexpr const char* kPackageTooShort = "Die Installationsdatei endet vor dem Inhalt dieser Datei";
@@ -32,8 +32,17 @@ inline constexpr const char* kNotStorable = "Ein Eintrag hat Zeichen, die sich n
 std::string Refusal(const RefusedText& refused);
 // What a system error number means, as a German phrase without a full stop.
 std::string SystemErrorPhrase(int error);
+// A problem's reason as a German phrase without a full stop: the system's
+// reason when it has one, else what its kind says.
+std::string ReasonOf(const Problem& problem);
 // A file that could not be written or put in place; everything was undone.
 std::string InstallFailed(const std::string& path, const std::string& reason);
 std::string UninstallDataFailed(const std::string& path, const std::string& reason);
+std::string RegistryFailed(const std::string& reason);
+// The chosen folder holds uninstall data that is not an earlier installation of this product.
+std::string ForeignRecords(const std::string& folder, const std::string& programName);
+// A file or link would replace one this product did not install.
+std::string ForeignFile(const std::string& path, const std::string& programName);
+std::string NotEnoughSpace(const std::string& folder, std::uint64_t needed, std::uint64_t free);
 
 }  // namespace tesselino::setup::texts

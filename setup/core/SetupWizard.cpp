@@ -150,16 +150,13 @@ bool SetupWizard::run(const std::filesystem::path& programFolder)
         }
     }
 
-    if (!installer.prepare(folder, group, places_) || !installer.copyFiles() || !installer.createShortcuts())
+    // The finish page says the installation succeeded, so the records exist before it.
+    if (!installer.prepare(folder, group, places_) || !installer.copyFiles() || !installer.createShortcuts() ||
+        !installer.writeRecords())
         return false;
     bool run = false;
     bool help = false;
     pages_.showFinish(package, run, help);
-    installer.recordPackage();
-    // Without its data an uninstaller cannot work, so no entry may point at it.
-    if (installer.saveUninstallData() && !installer.writeUninstallEntry()) {
-        // Not critical: the message is shown and the installation stands.
-    }
     if (run)
         installer.startProgram();
     const int helpIndex = helpFileIndex(package);

@@ -24,20 +24,26 @@ const char* const kSetupUsage = "Aufruf: setup [--silent [--dir ORDNER] [--group
 
 namespace {
 
-std::string OneLine(std::string text)
+// A message box's lines joined by one blank each, however many breaks lay between.
+std::string OneLine(const std::string& text)
 {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    std::string line;
+    for (char c : text) {
+        if (c != '\n')
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line;
 }
 
-// Messages go to stderr; the only non-critical one becomes a warning.
+// Messages go to stderr.
 class ConsoleDialogs : public SetupDialogs {
 public:
     explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
     void message(const std::string& caption, const std::string& text, SetupIcon icon) override
     {
-        const bool warning = caption == texts::kRegistryFailureCaption;
-        err_ << (warning ? "Warnung: " : "Fehler: ") << OneLine(text) << "\n";
+        err_ << (icon == SetupIcon::Error ? "Fehler: " : "Hinweis: ") << OneLine(text) << "\n";
     }
     bool ask(const std::string&, const std::string&) override { return false; }
 
@@ -81,18 +87,18 @@ Result<SilentOptions> Parse(const std::vector<std::string>& args)
                                                                   : nullptr;
         if (target) {
             if (i + 1 >= args.size())
-                return Fail(arg + " needs a value", Problem::Kind::InvalidInput);
+                return Fail(arg + " braucht einen Wert", Problem::Kind::InvalidInput);
             *target = args[++i];
         } else if (arg == "--silent") {
             silent = true;
         } else if (arg == "--run") {
             options.run = true;
         } else {
-            return Fail("unknown argument \"" + arg + "\"", Problem::Kind::InvalidInput);
+            return Fail("unbekannte Option \"" + arg + "\"", Problem::Kind::InvalidInput);
         }
     }
     if (!silent)
-        return Fail("the options need --silent", Problem::Kind::InvalidInput);
+        return Fail("diese Optionen gelten nur mit --silent", Problem::Kind::InvalidInput);
     return options;
 }
 
@@ -130,8 +136,8 @@ int RunSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     const std::filesystem::path packagePath = programFolder / name;
     auto package = ReadPackage(packagePath);
     if (!package) {
-        err << "Fehler: " << kPackageReadError << " " << packagePath.string() << ": " << package.error().message
-            << "\n";
+        err << "Fehler: " << kPackageReadError << " " << packagePath.string() << ": "
+            << texts::ReasonOf(package.error()) << ".\n";
         return SilentFailed;
     }
     if (const auto refused = RefusedTexts(*package); !refused.empty()) {
@@ -148,15 +154,11 @@ int RunSilentSetup(const std::vector<std::string>& args, const std::filesystem::
     ConsoleDialogs dialogs(err);
     ConsoleProgress progress(out);
     Installer installer(*package, packagePath.string(), dialogs, progress);
-    if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts())
-        return SilentFailed;
-    installer.recordPackage();
-    if (!installer.saveUninstallData())
+    if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts() ||
+        !installer.writeRecords())
         return SilentFailed;
     out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::kUninstallFileName << "\n";
-    if (installer.writeUninstallEntry())
-        out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::kUninstallKeyPath << "\\" << package->programName
-            << "\n";
+    out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::kUninstallKeyPath << "\\" << package->programName << "\n";
     if (options->run) {
         if (package->runFlag) {
             out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";

@@ -59,6 +59,21 @@ void UninstallData::mergePrevious(const UninstallData& previous)
     }
 }
 
+UninstallData UninstallData::withoutEntries(const std::vector<std::string>& gone) const
+{
+    UninstallData left;
+    left.lines_.clear();
+    bool inPaths = false;
+    for (const std::string& line : lines_) {
+        if (IsHeader(line))
+            inPaths = line == "[ordner]" || line == "[dateien]";
+        else if (inPaths && std::find(gone.begin(), gone.end(), line) != gone.end())
+            continue;
+        left.lines_.push_back(line);
+    }
+    return left;
+}
+
 std::vector<std::string> UninstallData::entries(const std::string& section) const
 {
     const std::string header = "[" + section + "]";

@@ -20,6 +20,9 @@ public:
     // uninstalling removes what both made.
     void mergePrevious(const UninstallData& previous);
     const std::vector<std::string>& lines() const { return lines_; }
+    // A copy without the given entries of "ordner" and "dateien": what is
+    // left to remove after a partial uninstall.
+    UninstallData withoutEntries(const std::vector<std::string>& gone) const;
     // The entries under a section's header, in file order.
     std::vector<std::string> entries(const std::string& section) const;
 

@@ -1,7 +1,11 @@
 #include "setup/core/UninstallEntry.h"
 
 #include "platform/Registry.h"
+#include "setup/core/PathText.h"
 #include "setup/core/SetupTexts.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace tesselino::setup {
 
@@ -14,26 +18,38 @@ Result<void> WriteUninstallEntry(const std::string& programName, const std::stri
                                  const std::string& uninstallString)
 {
     const std::string path = UninstallKeyPath(programName);
+    const bool existed = RegistryKey::open(RegistryHive::LocalMachine, path).has_value();
     auto key = RegistryKey::create(RegistryHive::LocalMachine, path);
     if (!key)
-        return Fail(key.error().message);
-    auto written = key->writeValue("DisplayName", displayName);
-    if (written)
-        written = key->writeValue("UninstallString", uninstallString);
-    if (!written) {
-        if (!RemoveKeyAndEmptyParents(path)) {
+        return Fail("cannot create the uninstall key: ", key.error());
+    const std::vector<RegistryValue> values{{"DisplayName", displayName}, {"UninstallString", uninstallString}};
+    if (auto written = key->writeValues(values); !written) {
+        if (!existed && !RemoveKeyAndEmptyParents(path)) {
             // Nothing more can be undone; the write failure is what is reported.
         }
-        return Fail(written.error().message);
+        return Fail("cannot write the uninstall key: ", written.error());
     }
     return {};
+}
+
+bool NamesUninstallerIn(const std::string& uninstallString, const std::string& folder)
+{
+    for (const char* name : {texts::kUninstallProgram, texts::kUninstallProgramLinux}) {
+        const std::string own = folder + name;
+        if (NormalPath(uninstallString).value_or("") == own)
+            return true;
+        std::error_code error;
+        if (std::filesystem::equivalent(uninstallString, own, error) && !error)
+            return true;
+    }
+    return false;
 }
 
 Result<void> RemoveKeyAndEmptyParents(const std::string& keyPath)
 {
     auto removed = RegistryKey::remove(RegistryHive::LocalMachine, keyPath);
     if (!removed && removed.error().kind != Problem::Kind::NotFound)
-        return Fail(removed.error().message);
+        return Fail("cannot remove the uninstall key: ", removed.error());
     std::string parent = keyPath;
     for (std::size_t cut = parent.rfind('\\'); cut != std::string::npos && cut > 0; cut = parent.rfind('\\')) {
         parent.resize(cut);

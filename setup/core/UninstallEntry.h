@@ -10,10 +10,15 @@ namespace tesselino::setup {
 // The key below the hive: the uninstall key, a backslash, the product name.
 std::string UninstallKeyPath(const std::string& programName);
 
-// Writes "DisplayName" and "UninstallString". A failure part-way removes the
-// key again, so no half entry points nowhere.
+// Writes "DisplayName" and "UninstallString" in one replacement of the key:
+// either both are stored or an earlier entry stays as it was. A key this call
+// made is removed again when the values cannot be stored.
 Result<void> WriteUninstallEntry(const std::string& programName, const std::string& displayName,
                                  const std::string& uninstallString);
+
+// True when an "UninstallString" names the uninstaller in folder (which ends
+// with '/'), under any of its names, in the one path form or as the same file.
+bool NamesUninstallerIn(const std::string& uninstallString, const std::string& folder);
 
 // Removes a key of HKEY_LOCAL_MACHINE, then every parent key it leaves
 // without values and subkeys, up to the hive. A key that is gone already

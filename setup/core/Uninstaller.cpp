@@ -4,7 +4,6 @@
 #include "platform/Registry.h"
 #include "setup/core/PathText.h"
 #include "setup/core/SetupTexts.h"
-#include "setup/core/UninstallData.h"
 #include "setup/core/UninstallEntry.h"
 
 #include <algorithm>
@@ -21,22 +20,16 @@ std::size_t Depth(const std::string& path)
     return static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
 }
 
-// A full path with no empty, "." or ".." component and no control character.
-bool IsCleanPath(const std::string& path)
+// A recorded path in the one path form, or empty when it is no full path
+// the installer could have written.
+std::string Judged(const std::string& recorded)
 {
-    if (!path.starts_with("/") || HasControlCharacter(path))
-        return false;
-    const std::string inner = path.ends_with("/") ? path.substr(0, path.size() - 1) : path;
-    for (std::size_t at = 1; at <= inner.size();) {
-        std::size_t end = inner.find('/', at);
-        if (end == std::string::npos)
-            end = inner.size();
-        const std::string part = inner.substr(at, end - at);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        at = end + 1;
-    }
-    return true;
+    if (HasControlCharacter(recorded))
+        return {};
+    auto normal = NormalPath(recorded);
+    if (!normal || !normal->starts_with("/"))
+        return {};
+    return *normal;
 }
 
 // True when path lies below root (which ends in '/') and no folder between
@@ -54,51 +47,59 @@ bool InsideWithoutLinks(const std::string& root, const std::string& path)
     return true;
 }
 
-std::string AsFolder(std::string path)
-{
-    if (!path.ends_with("/"))
-        path += '/';
-    return path;
-}
-
 bool SameFile(const std::string& a, const std::string& b)
 {
     std::error_code error;
     return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
 }
 
+std::string Because(const std::string& path, int error)
+{
+    return path + ": " + texts::SystemErrorPhrase(error);
+}
+
 }  // namespace
+
+std::string Uninstaller::dataFilePath(const std::filesystem::path& folder)
+{
+    return WithTrailingSlash(Judged(folder.string()).empty() ? folder.string() : Judged(folder.string())) +
+           texts::kUninstallFileName;
+}
 
 Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const SetupPlaces& places)
 {
     Uninstaller uninstaller;
-    uninstaller.installFolder_ = AsFolder(folder.string());
-    uninstaller.dataFile_ = uninstaller.installFolder_ + texts::kUninstallFileName;
+    uninstaller.dataFile_ = dataFilePath(folder);
+    uninstaller.installFolder_ = uninstaller.dataFile_.substr(0, uninstaller.dataFile_.rfind('/') + 1);
     auto bytes = ReadFileBytes(uninstaller.dataFile_, std::size_t{16} << 20);
     if (!bytes)
         return Fail(bytes.error());
-    const UninstallData data = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
+    uninstaller.data_ = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
+    const UninstallData& data = uninstaller.data_;
     if (data.lines().size() < 2 || data.lines()[0] != texts::kUninstallHeader1)
         return Fail("\"" + uninstaller.dataFile_ + "\" holds no uninstall data", Problem::Kind::InvalidInput);
 
     uninstaller.roots_ = {uninstaller.installFolder_};
     // The folder as the user typed it, when it is this one by another name.
     for (const std::string& typed : data.entries("programmordner")) {
-        const std::string typedFolder = AsFolder(WithSlashes(typed));
-        if (typedFolder != uninstaller.installFolder_ && IsCleanPath(typedFolder) &&
+        const std::string typedFolder = WithTrailingSlash(Judged(typed));
+        if (typedFolder != "/" && typedFolder != uninstaller.installFolder_ &&
             SameFile(typedFolder, uninstaller.installFolder_))
             uninstaller.roots_.push_back(typedFolder);
     }
     for (const std::string& place : {places.startMenuFolder, places.desktopFolder}) {
-        if (place.starts_with("/") && place != "/")
-            uninstaller.roots_.push_back(AsFolder(place));
+        const std::string root = Judged(place);
+        if (!root.empty() && root != "/")
+            uninstaller.roots_.push_back(WithTrailingSlash(root));
     }
     const auto names = data.entries("paketname");
     uninstaller.displayName_ = names.empty() ? std::string() : names.front();
     for (const std::string& file : data.entries("dateien"))
-        uninstaller.files_.push_back(file);
-    for (const std::string& folderEntry : data.entries("ordner"))
-        uninstaller.folders_.push_back(AsFolder(folderEntry));
+        uninstaller.files_.push_back({file, Judged(file)});
+    for (const std::string& folderEntry : data.entries("ordner")) {
+        const std::string normal = Judged(folderEntry);
+        uninstaller.folders_.push_back({folderEntry, normal.empty() ? normal : WithTrailingSlash(normal)});
+    }
     const std::string machine = std::string(texts::kUninstallKeyRecord) + "\\";
     for (const std::string& key : data.entries("registry")) {
         if (key.starts_with(machine))
@@ -106,73 +107,96 @@ Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const
     }
     // Innermost first: deeper paths before their parents.
     std::stable_sort(uninstaller.folders_.begin(), uninstaller.folders_.end(),
-                     [](const std::string& a, const std::string& b) { return Depth(a) > Depth(b); });
+                     [](const Recorded& a, const Recorded& b) { return Depth(a.normal) > Depth(b.normal); });
     return uninstaller;
+}
+
+bool Uninstaller::insideRoot(const std::string& path) const
+{
+    return !path.empty() &&
+           std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return InsideWithoutLinks(root, path); });
+}
+
+// Folders the installation may have made on the way to a root.
+bool Uninstaller::onTheWay(const std::string& folder) const
+{
+    return !folder.empty() && folder != "/" &&
+           std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return root.starts_with(folder); });
+}
+
+bool Uninstaller::isOwnProgram(const std::string& path) const
+{
+    return path == installFolder_ + texts::kUninstallProgram || path == installFolder_ + texts::kUninstallProgramLinux;
+}
+
+void Uninstaller::keepRecords(const std::vector<std::string>& gone, UninstallResult& result) const
+{
+    result.complete = false;
+    if (auto saved = data_.withoutEntries(gone).save(installFolder_); !saved)
+        result.failures.push_back(Because(dataFile_, saved.error().systemError));
 }
 
 UninstallResult Uninstaller::run(std::ostream& out) const
 {
     UninstallResult result;
     result.displayName = displayName_;
-    auto insideRoot = [&](const std::string& path) {
-        return IsCleanPath(path) && std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) {
-                   return InsideWithoutLinks(root, path);
-               });
-    };
-    // Folders the installation may have made on the way to a root.
-    auto onTheWay = [&](const std::string& folder) {
-        return IsCleanPath(folder) && folder != "/" &&
-               std::any_of(roots_.begin(), roots_.end(),
-                           [&](const std::string& root) { return root.starts_with(folder); });
-    };
+    std::vector<std::string> gone;  // recorded lines that are done with
+    std::vector<const Recorded*> ownPrograms;
 
-    auto removeFile = [&](const std::string& path) {
-        if (!insideRoot(path)) {
-            result.skipped.push_back(path);
-            out << "Übergangen (liegt nicht im Installations-Ordner): " << VisibleText(path) << "\n";
-            return;
-        }
+    auto removeFile = [&](const Recorded& file) {
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0)
-            return;  // gone already
-        if (S_ISDIR(info.st_mode)) {
-            result.failures.push_back(path + ": " + texts::SystemErrorPhrase(EISDIR));
-            return;
-        }
-        if (::unlink(path.c_str()) != 0) {
-            result.failures.push_back(path + ": " + texts::SystemErrorPhrase(errno));
-            return;
-        }
-        out << "Entfernt: " << path << "\n";
-    };
-    for (const std::string& file : files_)
-        removeFile(file);
-    removeFile(dataFile_);
-
-    for (const std::string& folder : folders_) {
-        if (!insideRoot(folder) && !onTheWay(folder)) {
-            result.skipped.push_back(folder);
-            out << "Übergangen (liegt nicht im Installations-Ordner): " << VisibleText(folder) << "\n";
-            continue;
-        }
-        struct stat info {};
-        if (::lstat(folder.substr(0, folder.size() - 1).c_str(), &info) != 0)
-            continue;  // gone already
-        if (!S_ISDIR(info.st_mode)) {
-            result.skipped.push_back(folder);
-            continue;
-        }
-        if (::rmdir(folder.c_str()) == 0) {
-            out << "Entfernt: " << folder << "\n";
-        } else if (errno == ENOTEMPTY || errno == EEXIST) {
-            result.keptFolders.push_back(folder);
-            out << "Nicht leer, bleibt: " << folder << "\n";
+        if (::lstat(file.normal.c_str(), &info) != 0) {
+            gone.push_back(file.line);  // gone already
+        } else if (S_ISDIR(info.st_mode)) {
+            result.failures.push_back(Because(file.normal, EISDIR));
+        } else if (::unlink(file.normal.c_str()) != 0) {
+            result.failures.push_back(Because(file.normal, errno));
         } else {
-            result.failures.push_back(folder + ": " + texts::SystemErrorPhrase(errno));
+            gone.push_back(file.line);
+            out << "Entfernt: " << file.normal << "\n";
         }
+    };
+    auto removeFolder = [&](const Recorded& folder) {
+        struct stat info {};
+        if (::lstat(folder.normal.substr(0, folder.normal.size() - 1).c_str(), &info) != 0) {
+            gone.push_back(folder.line);  // gone already
+        } else if (!S_ISDIR(info.st_mode)) {
+            result.skipped.push_back(folder.line);
+        } else if (::rmdir(folder.normal.c_str()) == 0) {
+            gone.push_back(folder.line);
+            out << "Entfernt: " << folder.normal << "\n";
+        } else if (errno == ENOTEMPTY || errno == EEXIST) {
+            // Stays recorded: what holds it may be a file a second run removes.
+            result.keptFolders.push_back(folder.normal);
+            out << "Nicht leer, bleibt: " << folder.normal << "\n";
+        } else {
+            result.failures.push_back(Because(folder.normal, errno));
+        }
+    };
+
+    // The files, and the folders that do not hold the records, first.
+    for (const Recorded& file : files_) {
+        if (!insideRoot(file.normal))
+            result.skipped.push_back(file.line);
+        else if (isOwnProgram(file.normal))
+            ownPrograms.push_back(&file);
+        else
+            removeFile(file);
+    }
+    std::vector<const Recorded*> holdingRecords;
+    for (const Recorded& folder : folders_) {
+        if (!insideRoot(folder.normal) && !onTheWay(folder.normal))
+            result.skipped.push_back(folder.line);
+        else if (installFolder_.starts_with(folder.normal))
+            holdingRecords.push_back(&folder);
+        else
+            removeFolder(folder);
+    }
+    if (!result.skipped.empty() || !result.failures.empty()) {
+        keepRecords(gone, result);
+        return result;
     }
 
-    const std::string ownUninstaller = installFolder_ + texts::kUninstallProgram;
     const std::string uninstallKey = std::string(texts::kUninstallKeyPath) + "\\";
     for (const std::string& key : registryKeys_) {
         // Only this installation's own entry: one below the uninstall key, naming this folder.
@@ -181,15 +205,35 @@ UninstallResult Uninstaller::run(std::ostream& out) const
         if (!opened)
             continue;  // gone already, or no name a key can have
         auto named = opened->readValue("UninstallString");
-        if (!entryKey || !named || !named->has_value() || !SameFile(**named, ownUninstaller)) {
+        if (!entryKey || !named || !named->has_value() || !NamesUninstallerIn(**named, installFolder_)) {
             out << "Bleibt (gehört nicht zu dieser Installation): HKEY_LOCAL_MACHINE\\" << key << "\n";
             continue;
         }
         if (auto removed = RemoveKeyAndEmptyParents(key); removed)
             out << "Entfernt: HKEY_LOCAL_MACHINE\\" << key << "\n";
         else
-            result.failures.push_back("HKEY_LOCAL_MACHINE\\" + key + ": " + removed.error().message);
+            result.failures.push_back("HKEY_LOCAL_MACHINE\\" + key + ": " + texts::ReasonOf(removed.error()));
     }
+    if (!result.failures.empty()) {
+        keepRecords(gone, result);
+        return result;
+    }
+
+    // Last the uninstaller itself and its data, then the folders that held them.
+    for (const Recorded* program : ownPrograms)
+        removeFile(*program);
+    if (!result.failures.empty()) {
+        keepRecords(gone, result);
+        return result;
+    }
+    if (::unlink(dataFile_.c_str()) != 0 && errno != ENOENT) {
+        result.failures.push_back(Because(dataFile_, errno));
+        return result;
+    }
+    out << "Entfernt: " << dataFile_ << "\n";
+    for (const Recorded* folder : holdingRecords)
+        removeFolder(*folder);
+    result.complete = result.failures.empty();
     return result;
 }
 

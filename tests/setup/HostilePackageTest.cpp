@@ -78,8 +78,7 @@ public:
         Installer installer(*package, packagePath(), dialogs, progress);
         if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts())
             return false;
-        installer.recordPackage();
-        return installer.saveUninstallData() && installer.writeUninstallEntry();
+        return installer.writeRecords();
     }
 
     UninstallResult uninstall(const std::string& folder)
@@ -255,8 +254,14 @@ TEST_F(HostilePackageTest, UninstallerRemovesNothingOutsideWhatTheInstallationMa
     EXPECT_EQ(readText(outside()), "the user's own file");
     EXPECT_TRUE(fs::is_directory(root / "outside/empty"));
     EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Other")));
-    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Tesselino")));
     EXPECT_FALSE(fs::exists(installFolder() + "tesselino"));
+    // What it may not touch counts as left: the records stay, and say what is left.
+    EXPECT_FALSE(result.complete);
+    EXPECT_TRUE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Tesselino")));
+    EXPECT_TRUE(fs::exists(installFolder() + "mvuninstall.exe"));
+    const std::string left = readText(data);
+    EXPECT_EQ(left.find(installFolder() + "tesselino\r\n"), std::string::npos);
+    EXPECT_NE(left.find(outside()), std::string::npos);
 }
 
 TEST_F(HostilePackageTest, RemovingTheKeyTidiesEmptyParentsUpToTheHive)

@@ -97,9 +97,7 @@ TEST_F(InstallerTest, WorkedExampleGivesTheUninstallDataLineForLine)
     ASSERT_TRUE(installer.prepare(installFolder(), package.defaultProgramGroup(), places));
     ASSERT_TRUE(installer.copyFiles());
     ASSERT_TRUE(installer.createShortcuts());
-    installer.recordPackage();
-    EXPECT_TRUE(installer.writeUninstallEntry());
-    ASSERT_TRUE(installer.saveUninstallData());
+    ASSERT_TRUE(installer.writeRecords());
     EXPECT_TRUE(dialogs.shown.empty());
 
     const std::string apps = places.startMenuFolder;
@@ -164,7 +162,9 @@ TEST_F(InstallerTest, DestinationFoldersFollowSubfolderFlags)
     Installer installer(package, packagePath(), dialogs, progress);
     const std::string typed = places.programFilesFolder + "/Spiel";
     ASSERT_TRUE(installer.prepare(typed, "G", places));
-    installer.recordPackage();
+    ASSERT_TRUE(installer.copyFiles());
+    ASSERT_TRUE(installer.createShortcuts());
+    ASSERT_TRUE(installer.writeRecords());
     EXPECT_EQ(installer.uninstallData().entries("programmordner"), std::vector<std::string>{typed});
     EXPECT_EQ(DefaultInstallFolder(package, places), installFolder());
 }
@@ -317,12 +317,39 @@ TEST_F(InstallerTest, UnsafeNamesAreRefusedBeforeAnythingIsWritten)
 
 TEST_F(InstallerTest, FailureInTheMiddleRollsEverythingBack)
 {
+    const Package package = load(SamplePackage());
+    {
+        Installer earlier(package, packagePath(), dialogs, progress);
+        ASSERT_TRUE(earlier.prepare(installFolder(), "G", places));
+        ASSERT_TRUE(earlier.copyFiles() && earlier.createShortcuts() && earlier.writeRecords());
+    }
     // A file this run replaces must come back as it was.
-    std::filesystem::create_directories(installFolder());
     writeFile(installFolder() + "tesselino", bytesOf("old game"));
     const auto before = leftovers();
+    const std::string data = readText(installFolder() + "mvuninstall.dat");
 
+    // The disk fills up during the second file.
+    FileTransaction::limitSpaceForTests(SamplePackage().contents[0].size() + 3);
+    Installer installer(package, packagePath(), dialogs, progress);
+    ASSERT_TRUE(installer.prepare(installFolder(), "G", places));
+    EXPECT_FALSE(installer.copyFiles());
+    FileTransaction::limitSpaceForTests(std::nullopt);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
+    EXPECT_EQ(dialogs.shown[0].text, "Die Datei\n" + installFolder() +
+                                         "Hilfe/hauptue.html\nkonnte nicht installiert werden:\n"
+                                         "Auf dem Datenträger ist kein Platz mehr frei.\n\n"
+                                         "Die Installation wurde abgebrochen; alles bisher Installierte wurde "
+                                         "wieder entfernt.");
+    EXPECT_EQ(leftovers(), before);
+    EXPECT_EQ(readText(installFolder() + "tesselino"), "old game");
+    EXPECT_EQ(readText(installFolder() + "mvuninstall.dat"), data);
+}
+
+TEST_F(InstallerTest, APackageShortOfAContentIsRefusedBeforeWriting)
+{
     const Package package = load(SamplePackage());
+    const auto before = leftovers();
     // The package loses its last bytes after it was read: file 3 is short.
     const auto bytes = readFile(packagePath());
     writeFile(packagePath(), std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
@@ -333,22 +360,19 @@ TEST_F(InstallerTest, FailureInTheMiddleRollsEverythingBack)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
     EXPECT_NE(dialogs.shown[0].text.find(installFolder() + "mvuninstall.exe"), std::string::npos);
-    EXPECT_EQ(progress.countTexts.size(), 3u);
+    EXPECT_TRUE(progress.countTexts.empty());
     EXPECT_EQ(leftovers(), before);
-    EXPECT_EQ(readText(installFolder() + "tesselino"), "old game");
 }
 
-TEST_F(InstallerTest, UnwritableTargetRollsBackFoldersToo)
+TEST_F(InstallerTest, AFolderInTheWayIsRefusedBeforeWriting)
 {
     SamplePackage sample;
     const Package package = load(sample);
     // A folder where the third file should go: it cannot be replaced.
-    std::filesystem::create_directories(installFolder() + "mvuninstall.exe/inside");
-    std::filesystem::remove(installFolder() + "mvuninstall.exe/inside");
+    std::filesystem::create_directories(installFolder() + "mvuninstall.exe");
     const auto before = leftovers();
     Installer installer(package, packagePath(), dialogs, progress);
-    ASSERT_TRUE(installer.prepare(installFolder(), "G", places));
-    EXPECT_FALSE(installer.copyFiles());
+    EXPECT_FALSE(installer.prepare(installFolder(), "G", places));
     EXPECT_EQ(leftovers(), before);
 }
 
@@ -388,6 +412,7 @@ TEST_F(InstallerTest, ExistingFoldersAreNotRecorded)
         ASSERT_TRUE(installer.copyFiles());
         ASSERT_TRUE(installer.createShortcuts());
         EXPECT_EQ(installer.uninstallData().entries("ordner").size(), run == 0 ? 4u : 0u);
+        ASSERT_TRUE(installer.writeRecords());
     }
 }
 
@@ -403,8 +428,9 @@ TEST_F(InstallerTest, MissingDesktopFolderLeavesOutDesktopLinks)
     EXPECT_EQ(installer.uninstallData().entries("dateien").size(), 4u);
 }
 
-TEST_F(InstallerTest, RegistryFailureIsNotCritical)
+TEST_F(InstallerTest, RegistryFailureRollsTheInstallationBack)
 {
+    const auto before = std::filesystem::exists(installFolder());
     // A hive that cannot be a folder fails even for root.
     writeFile(root / "registry/HKEY_LOCAL_MACHINE", bytesOf("not a folder"));
     SamplePackage sample;
@@ -414,15 +440,16 @@ TEST_F(InstallerTest, RegistryFailureIsNotCritical)
     ASSERT_TRUE(installer.prepare(installFolder(), "G", places));
     ASSERT_TRUE(installer.copyFiles());
     ASSERT_TRUE(installer.createShortcuts());
-    installer.recordPackage();
-    EXPECT_FALSE(installer.writeUninstallEntry());
+    EXPECT_FALSE(installer.writeRecords());
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].caption, "Unkritischer Fehler");
-    EXPECT_EQ(dialogs.shown[0].text, "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\n"
-                                     "Wahrscheinlich haben Sie nicht die nötigen Rechte.\n"
-                                     "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator");
+    EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
+    EXPECT_TRUE(dialogs.shown[0].text.starts_with(
+        "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben:\n"))
+        << dialogs.shown[0].text;
+    EXPECT_TRUE(dialogs.shown[0].text.ends_with("alles bisher Installierte wurde wieder entfernt."));
     EXPECT_EQ(dialogs.shown[0].icon, SetupIcon::Error);
-    ASSERT_TRUE(installer.saveUninstallData());
+    EXPECT_EQ(std::filesystem::exists(installFolder()), before);
+    EXPECT_FALSE(std::filesystem::exists(places.desktopFolder + "/Tesselino.desktop"));
     // The key comes before the package's own text.
     EXPECT_EQ(installer.uninstallData().entries("registry"),
               (std::vector<std::string>{

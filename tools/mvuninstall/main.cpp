@@ -1,8 +1,9 @@
 // mvuninstall: removes an installation made by setup, from the
 // mvuninstall.dat that lies beside it.
-#include "setup/core/Uninstaller.h"
-
 #include "platform/ProgramFolder.h"
+#include "setup/core/PathText.h"
+#include "setup/core/SetupTexts.h"
+#include "setup/core/Uninstaller.h"
 
 #include <filesystem>
 #include <iostream>
@@ -24,6 +25,7 @@ const char* const kUsage = "Aufruf: mvuninstall [--yes]\n"
 
 int main(int argc, char** argv)
 {
+    using namespace tesselino::setup;
     const std::vector<std::string> args(argv + 1, argv + argc);
     bool confirmed = false;
     for (const std::string& arg : args) {
@@ -32,22 +34,26 @@ int main(int argc, char** argv)
             return 0;
         }
         if (arg != "--yes") {
-            std::cerr << "mvuninstall: unbekanntes Argument \"" << arg << "\"\n\n" << kUsage;
+            std::cerr << "mvuninstall: unbekannte Option \"" << arg << "\"\n\n" << kUsage;
             return 2;
         }
         confirmed = true;
     }
 
-    auto uninstaller = tesselino::setup::Uninstaller::load(std::filesystem::path(tesselino::ProgramFolder()),
-                                                           tesselino::setup::SetupPlaces::fromEnvironment());
+    const std::filesystem::path folder(tesselino::ProgramFolder());
+    auto uninstaller = Uninstaller::load(folder, SetupPlaces::fromEnvironment());
     if (!uninstaller) {
-        std::cerr << "mvuninstall: Die Deinstallationsdaten lassen sich nicht lesen: " << uninstaller.error().message
-                  << "\n";
+        std::cerr << "mvuninstall: Die Deinstallationsdaten " << Uninstaller::dataFilePath(folder)
+                  << " lassen sich nicht lesen: "
+                  << (uninstaller.error().kind == tesselino::Problem::Kind::InvalidInput
+                          ? std::string("Sie stammen nicht von Setup")
+                          : texts::ReasonOf(uninstaller.error()))
+                  << ".\n";
         return 1;
     }
     if (!confirmed) {
         if (!isatty(STDIN_FILENO)) {
-            std::cerr << "mvuninstall: ohne Konsole nur mit --yes\n";
+            std::cerr << "mvuninstall: Ohne Konsole nur mit --yes.\n";
             return 2;
         }
         std::cout << "Wollen Sie " << uninstaller->displayName() << " wirklich entfernen? (j/n) " << std::flush;
@@ -61,11 +67,15 @@ int main(int argc, char** argv)
 
     const auto result = uninstaller->run(std::cout);
     for (const std::string& skipped : result.skipped)
-        std::cerr << "mvuninstall: übergangen, liegt außerhalb der Installation: " << skipped << "\n";
+        std::cerr << "mvuninstall: Übergangen (liegt nicht im Installations-Ordner): " << VisibleText(skipped) << "\n";
     for (const std::string& failure : result.failures)
-        std::cerr << "mvuninstall: nicht entfernt: " << failure << "\n";
-    if (!result.failures.empty())
+        std::cerr << "mvuninstall: Nicht entfernt: " << failure << "\n";
+    if (!result.complete) {
+        std::cerr << "mvuninstall: " << result.displayName
+                  << " wurde nicht vollständig entfernt. Die Deinstallationsdaten, dieses Programm und der "
+                     "Eintrag in der Registrierung bleiben, damit ein weiterer Aufruf den Rest entfernen kann.\n";
         return 1;
+    }
     std::cout << result.displayName << " wurde entfernt.\n";
     return 0;
 }

@@ -94,13 +94,20 @@ protected:
         places.programFilesFolder = (root / "Programme").string();
         places.startMenuFolder = (root / "menu").string();
         places.desktopFolder = (root / "desktop").string();
-        fs::create_directories(installFolder());
-        writeFile(installFolder() + "tesselino", bytesOf("old game"));
+        fs::create_directories(root / "registry");
+        setenv("MORVAN_REGISTRY_ROOT", (root / "registry").c_str(), 1);
         sample.writeTo(packagePath());
         auto read = ReadPackage(packagePath());
         ASSERT_TRUE(read) << read.error().message;
         package = *read;
+        ScriptedSetupDialogs dialogs;
+        InstallProgress progress;
+        Installer earlier(package, packagePath(), dialogs, progress);
+        ASSERT_TRUE(earlier.prepare(installFolder(), "G", places) && earlier.copyFiles() &&
+                    earlier.createShortcuts() && earlier.writeRecords());
+        writeFile(installFolder() + "tesselino", bytesOf("old game"));
     }
+    void TearDown() override { unsetenv("MORVAN_REGISTRY_ROOT"); }
 
     std::string packagePath() const { return (root / "p.mvs").string(); }
     std::string installFolder() const { return places.programFilesFolder + "/Morvan-Software/Tesselino/"; }
@@ -188,8 +195,9 @@ TEST_F(InstallFaultTest, FullDiskDuringCopyLeavesNoTrace)
     // The program files folder is a small disk that is already full.
     const std::string programs = places.programFilesFolder;
     const auto run = tesselino::testing::OnSmallDisk(programs, 64 * 1024, [&] {
+        // A fresh installation: the earlier one's link would be a file it did not make.
+        fs::remove_all(places.startMenuFolder);
         fs::create_directories(installFolder());
-        writeFile(installFolder() + "tesselino", bytesOf("old game"));
         if (!tesselino::testing::FillDisk(programs, "filler"))
             return std::string("the small disk did not fill up");
         const std::string before = State();
@@ -198,8 +206,10 @@ TEST_F(InstallFaultTest, FullDiskDuringCopyLeavesNoTrace)
     });
     if (!run.ran)
         GTEST_SKIP() << "no small disk to fill: " << run.report;
-    EXPECT_TRUE(run.report.starts_with("failed|Fehler|Die Datei")) << run.report;
-    EXPECT_NE(run.report.find("\nAuf dem Datenträger ist kein Platz mehr frei.\n"), std::string::npos) << run.report;
+    // Refused before the first byte is written.
+    EXPECT_TRUE(run.report.starts_with("failed|Fehler|Für den Ordner\n" + installFolder() +
+                                       "\nist nicht genug Platz frei: nötig sind "))
+        << run.report;
     EXPECT_EQ(run.report.find(std::strerror(ENOSPC)), std::string::npos) << run.report;
     EXPECT_TRUE(run.report.ends_with("\n--\nunchanged")) << run.report;
 }
@@ -207,6 +217,7 @@ TEST_F(InstallFaultTest, FullDiskDuringCopyLeavesNoTrace)
 TEST_F(InstallFaultTest, AFileWhereAFolderShouldBeIsNamedInGerman)
 {
     // The help page goes into "Hilfe", which is a file here.
+    fs::remove_all(installFolder() + "Hilfe");
     writeFile(installFolder() + "Hilfe", bytesOf("a file"));
     const std::string before = State();
     const std::string copied = Copy();

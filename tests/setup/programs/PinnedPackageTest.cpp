@@ -56,9 +56,7 @@ TEST(PinnedPackage, InstallingItWritesThePinnedUninstallData)
     ASSERT_TRUE(installer.prepare(folder, package->defaultProgramGroup(), places));
     ASSERT_TRUE(installer.copyFiles());
     ASSERT_TRUE(installer.createShortcuts());
-    installer.recordPackage();
-    ASSERT_TRUE(installer.saveUninstallData());
-    ASSERT_TRUE(installer.writeUninstallEntry());
+    ASSERT_TRUE(installer.writeRecords());
     EXPECT_TRUE(dialogs.shown.empty());
     unsetenv("MORVAN_REGISTRY_ROOT");
 

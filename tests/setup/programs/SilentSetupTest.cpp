@@ -263,15 +263,16 @@ TEST_F(SilentSetupTest, ExitStatusTellsWhatHappened)
     EXPECT_FALSE(std::filesystem::exists(home / "Q"));
 }
 
-TEST_F(SilentSetupTest, RegistryFailureIsAWarning)
+TEST_F(SilentSetupTest, RegistryFailureUndoesTheInstallation)
 {
     package().writeTo(setupFolder / "Tesselino.mvs");
     writeFile(root.path() / "registry/HKEY_LOCAL_MACHINE", bytesOf("kein Ordner"));
     const std::string folder = (home / "P").string();
     const ProgramRun installed = setup("--silent --dir " + folder);
-    EXPECT_EQ(installed.status, 0);
-    EXPECT_EQ(installed.err, "Warnung: Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben. "
-                             "Wahrscheinlich haben Sie nicht die nötigen Rechte. "
-                             "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator\n");
-    EXPECT_NE(readText(folder + "/mvuninstall.dat").find("[registry]\r\nHKEY_LOCAL_MACHINE\\"), std::string::npos);
+    EXPECT_EQ(installed.status, 1);
+    EXPECT_EQ(installed.err, "Fehler: Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben: "
+                             "Ein Teil des Pfads ist kein Ordner, sondern eine Datei. "
+                             "Die Installation wurde abgebrochen; alles bisher Installierte wurde wieder entfernt.\n");
+    EXPECT_EQ(installed.out.find("Fertig"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
