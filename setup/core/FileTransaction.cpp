@@ -64,6 +64,11 @@ void FileTransaction::limitSpaceForTests(std::optional<std::uint64_t> bytes)
     gSpaceLeft = bytes;
 }
 
+std::optional<std::uint64_t> FileTransaction::spaceLeftForTests()
+{
+    return gSpaceLeft;
+}
+
 Result<std::vector<std::string>> FileTransaction::createFolders(const std::string& folder)
 {
     std::vector<std::string> made;

@@ -55,6 +55,7 @@ public:
     // of any transaction fails as the system's does when no space is left.
     // An empty limit writes freely again.
     static void limitSpaceForTests(std::optional<std::uint64_t> bytes);
+    static std::optional<std::uint64_t> spaceLeftForTests();
 
 private:
     Result<void> writeStaged(const std::string& path, mode_t mode,
