@@ -15,7 +15,7 @@ namespace tesselino::setup {
 
 struct PlannedLink {
     std::string path;
-    std::string name;  // shown in menus: the link name without ".lnk" or ".desktop"
+    std::string name;       // shown in menus: the link name without ".lnk" or ".desktop"
     std::size_t entry = 0;  // index into the package's entries
     bool onDesktop = false;
 };

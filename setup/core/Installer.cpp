@@ -171,7 +171,8 @@ bool Installer::copyFiles()
         const std::span<const std::uint8_t> start(head.data(), std::min<std::size_t>(4, entry.dataSize));
 
         uninstallData_.record("dateien", path);
-        auto staged = transaction_.stageFrom(path, in, entry.dataOffset, entry.dataSize, FileTransaction::modeFor(start));
+        auto staged =
+            transaction_.stageFrom(path, in, entry.dataOffset, entry.dataSize, FileTransaction::modeFor(start));
         if (!staged) {
             progress_.copyFinished();
             return staged.error().kind == Problem::Kind::InvalidInput ? fail(path, texts::kPackageTooShort)
@@ -260,8 +261,7 @@ bool Installer::saveUninstallData()
 
 bool Installer::writeUninstallEntry()
 {
-    if (auto written = WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString());
-        !written) {
+    if (auto written = WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString()); !written) {
         transaction_.rollback();
         dialogs_.message(texts::kErrorCaption, texts::RegistryFailed(texts::ReasonOf(written.error())),
                          SetupIcon::Error);

@@ -133,8 +133,8 @@ std::string RegistryFailed(const std::string& reason)
 
 std::string ForeignRecords(const std::string& folder, const std::string& programName)
 {
-    return "Im Ordner\n" + folder +
-           "\nliegen Deinstallationsdaten, die nicht zu einer früheren Installation von " + programName +
+    return "Im Ordner\n" + folder + "\nliegen Deinstallationsdaten, die nicht zu einer früheren Installation von " +
+           programName +
            " gehören: Dort ist ein anderes Programm installiert, oder die Daten stammen nicht von Setup.\n"
            "Wählen Sie bitte einen anderen Ordner.\n" +
            kNothingInstalled;

@@ -113,8 +113,8 @@ Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const
 
 bool Uninstaller::insideRoot(const std::string& path) const
 {
-    return !path.empty() &&
-           std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return InsideWithoutLinks(root, path); });
+    return !path.empty() && std::any_of(roots_.begin(), roots_.end(),
+                                        [&](const std::string& root) { return InsideWithoutLinks(root, path); });
 }
 
 // Folders the installation may have made on the way to a root.
