@@ -8,7 +8,6 @@
 #include "game/engine/ShapesHeader.h"
 #include "platform/FileBytes.h"
 #include "platform/Problem.h"
-#include "platform/ProgramFolder.h"
 
 namespace tesselino {
 
@@ -121,21 +120,6 @@ Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& fil
 Result<void> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file)
 {
     return WriteFileAtomically(file.string(), SerializeShapes(curves));
-}
-
-std::filesystem::path ShapesFilePath()
-{
-    return std::filesystem::path(ProgramFolder()) / ShapesFileName;
-}
-
-Result<void> ReadShapesFile(CurveTable& curves)
-{
-    return ReadShapesFile(curves, ShapesFilePath());
-}
-
-Result<void> WriteShapesFile(const CurveTable& curves)
-{
-    return WriteShapesFile(curves, ShapesFilePath());
 }
 
 }  // namespace tesselino

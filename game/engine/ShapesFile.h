@@ -39,15 +39,9 @@ std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 // always be made; the error then says why. The table is always usable
 // afterwards.
 Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);
-// The same with the shapes file in the program's folder.
-Result<void> ReadShapesFile(CurveTable& curves);
 
 // Writes the table through a temporary file that replaces the old one only
 // when complete, so a failed write leaves the previous file as it was.
 Result<void> WriteShapesFile(const CurveTable& curves, const std::filesystem::path& file);
-Result<void> WriteShapesFile(const CurveTable& curves);
-
-// puzzleteile.puz in the program's folder.
-std::filesystem::path ShapesFilePath();
 
 }  // namespace tesselino

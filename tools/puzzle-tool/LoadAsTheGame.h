@@ -8,20 +8,20 @@
 #include "ToolArguments.h"
 #include "game/engine/GameState.h"
 #include "game/engine/ShapesFile.h"
+#include "game/engine/ShapesFilePlace.h"
 #include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "platform/Problem.h"
-#include "platform/ProgramFolder.h"
 
 namespace tesselino::tool {
 
 // The message names the file and what is wrong with it.
 inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args, const std::string& input)
 {
-    // A missing shapes file beside the program leaves the built-in curves, as in the game;
+    // A missing shapes file (the player's copy or the shipped one) leaves the built-in curves, as in the game;
     // one named on the command line must be readable.
     const std::optional<std::string> shapes = args.value("shapes");
-    const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
+    const std::string shapesPath = shapes.value_or(ShapesFilePlace::FromEnvironment().readPath().string());
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
         return Fail(shapesPath + ": " + read.error().message);
     SilentDialogs dialogs;

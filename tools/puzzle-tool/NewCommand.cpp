@@ -7,11 +7,11 @@
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
+#include "game/engine/ShapesFilePlace.h"
 #include "game/engine/SilentDialogs.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
-#include "platform/ProgramFolder.h"
 
 namespace tesselino::tool {
 
@@ -64,7 +64,7 @@ int RunNew(const ToolArguments& args)
     // A fixed clock: the game is saved at the moment it starts, with no play time.
     GameState game([] { return std::uint32_t{0}; });
     const std::optional<std::string> shapes = args.value("shapes");
-    const std::string shapesPath = shapes.value_or(ProgramFolder() + ShapesFileName);
+    const std::string shapesPath = shapes.value_or(ShapesFilePlace::FromEnvironment().readPath().string());
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read) {
         if (shapes)
             return Failed(shapesPath + ": " + read.error().message);

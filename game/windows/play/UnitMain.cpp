@@ -4,6 +4,7 @@
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/ShapesFile.h"
+#include "game/engine/ShapesFilePlace.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/KeptGameWriter.h"
 #include "game/persistence/NewGameSettingsStore.h"
@@ -114,8 +115,10 @@ void TformMain::FormCreate()
     if (helpFormat.empty())
         helpFormat = "chm";
     SetHelpEnvironment({[this] { return helpFormat; }, ProgramFolder(), &dialogs_, this, {}, {}});
-    // A missing or broken shapes file leaves the built-in pair: games can still be made.
-    shapesFromFile_ = ReadShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    shapesPlace_ = std::make_unique<ShapesFilePlace>(ShapesFilePlace::FromEnvironment());
+    if (!ReadShapesFile(state_.Curves, shapesPlace_->readPath())) {
+        // A missing or broken shapes file leaves the built-in pair: games can still be made.
+    }
     curvesAtStart_ = std::make_unique<CurveTable>(state_.Curves);
     play_->SetBackgroundPath(ReadTextSetting("Hintergrundbild"));
     play_->CreatePictures();  // the store tile, and the background over the whole field
@@ -235,15 +238,16 @@ void TformMain::FormClose()
     for (const auto& [name, text] : values)
         if (!WriteSetting(name, text) && failedSetting.empty())
             failedSetting = name;
-    // The built-in pair stands in for a file that could not be read; written
-    // over it, it would destroy curves a repair of the file could still bring back.
+    // Only changed curves are written: an unchanged table has nothing to keep,
+    // and the built-in pair that stands in for a broken file would destroy
+    // curves a repair of the file could still bring back.
     bool shapesWritten = true;
-    if (shapesFromFile_ || !(state_.Curves == *curvesAtStart_))
-        shapesWritten = WriteShapesFile(state_.Curves, ShapesFilePath()).has_value();
+    if (!(state_.Curves == *curvesAtStart_))
+        shapesWritten = shapesPlace_->Write(state_.Curves).has_value();
     if (!failedSetting.empty())
         dialogs_.error(kErrorCaption, CannotWriteSettingMessage(failedSetting));
     if (!shapesWritten)
-        dialogs_.error(kErrorCaption, CannotCreateFileMessage(ShapesFilePath().string()));
+        dialogs_.error(kErrorCaption, CannotCreateFileMessage(shapesPlace_->writePath().string()));
 }
 
 // ---- the clock -----------------------------------------------------------------

@@ -36,6 +36,7 @@ namespace tesselino {
 
 class PaintBox;
 class PlaySurface;
+class ShapesFilePlace;
 class TFloat;
 class TLabel90;
 class TTexturpanel;
@@ -210,8 +211,8 @@ private:
     std::uint32_t gridColour1_ = 0xC0C0C0;
     std::uint32_t gridColour2_ = 0x808080;
     bool shownOnce_ = false;
-    bool shapesFromFile_ = false;                // the curve table was read from the shapes file
-    std::unique_ptr<CurveTable> curvesAtStart_;  // to tell whether the player changed it
+    std::unique_ptr<ShapesFilePlace> shapesPlace_;  // where the curve table is read and kept
+    std::unique_ptr<CurveTable> curvesAtStart_;     // to tell whether the player changed it
 
     TLabel90* Label901_ = nullptr;
     TTexturpanel* Texturpanel1_ = nullptr;

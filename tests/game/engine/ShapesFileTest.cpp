@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "game/engine/EdgeCurves.h"
+#include "game/engine/ShapesFilePlace.h"
 #include "platform/ProgramFolder.h"
 
 namespace tesselino {
@@ -231,15 +232,52 @@ TEST_F(ShapesFileTest, WriteLeavesNoTemporaryFileBehind)
     EXPECT_EQ(files, 1);
 }
 
-TEST_F(ShapesFileTest, ProgramFolderHoldsTheShapesFile)
+TEST_F(ShapesFileTest, AWritableProgramFolderKeepsTheShapesFileInPlace)
 {
     SetProgramFolder(dir_.string() + "/");
-    ASSERT_TRUE(WriteShapesFile(Custom(7)));
-    EXPECT_EQ(ShapesFilePath(), File());
-    CurveTable read;
-    ASSERT_TRUE(ReadShapesFile(read));
-    EXPECT_EQ(read, Custom(7));
+    const ShapesFilePlace place = ShapesFilePlace::FromEnvironment();
     SetProgramFolder("");
+    EXPECT_EQ(place.readPath(), File());
+    EXPECT_EQ(place.writePath(), File());
+    ASSERT_TRUE(place.Write(Custom(7)));
+    CurveTable read;
+    ASSERT_TRUE(ReadShapesFile(read, place.readPath()));
+    EXPECT_EQ(read, Custom(7));
+}
+
+// An installed game's data is shared: edited curves go to the player's own
+// copy, which is read from then on; the shipped file never changes.
+TEST_F(ShapesFileTest, ASharedProgramFolderLeavesTheShippedFileAndKeepsThePlayersCopy)
+{
+    fs::create_directories(dir_ / "share");
+    const fs::path shipped = dir_ / "share" / ShapesFileName;
+    ASSERT_TRUE(WriteShapesFile(Custom(2), shipped));
+    const std::string dataHome = (dir_ / "home" / "daten").string();
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    SetProgramFolder((dir_ / "share").string(), true);
+    const ShapesFilePlace place = ShapesFilePlace::FromEnvironment();
+    SetProgramFolder("");
+    unsetenv("XDG_DATA_HOME");
+
+    const fs::path copy = fs::path(dataHome) / "tesselino" / ShapesFileName;
+    EXPECT_EQ(place.writePath(), copy);
+    EXPECT_EQ(place.readPath(), shipped);
+    ASSERT_TRUE(place.Write(Custom(5)));  // makes the missing folders
+    EXPECT_EQ(place.readPath(), copy);
+    CurveTable read;
+    ASSERT_TRUE(ReadShapesFile(read, place.readPath()));
+    EXPECT_EQ(read, Custom(5));
+    ASSERT_TRUE(ReadShapesFile(read, shipped));
+    EXPECT_EQ(read, Custom(2));
+}
+
+TEST_F(ShapesFileTest, ThePlayersCopyCannotBeWrittenWhereAFileBlocksItsFolder)
+{
+    std::ofstream(dir_ / "tesselino") << "kein Ordner";
+    const auto place = ShapesFilePlace::WithPlayerCopy(File(), dir_ / "tesselino" / ShapesFileName);
+    const auto written = place.Write(Custom(3));
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("tesselino"), std::string::npos);
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(MainWindowTest, ReadsStoredSettingsAndBringsAMotifWindowOffScreenBack)
     EXPECT_EQ(motif->size(), QSize(333, 200));
 }
 
-TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndTheShapesFile)
+TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndLeavesUnchangedCurvesAlone)
 {
     {
         GameWindows windows(&dialogs);
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, ClosingWritesTheNineSettingsAndTheShapesFile)
     EXPECT_EQ(ReadSetting("Hintergrundbild"), "/daten/stein.bmp");
     EXPECT_EQ(ReadSetting("Gitterfarbe1"), "12632256");
     EXPECT_EQ(ReadSetting("Gitterfarbe2"), std::to_string(0x123456));
-    EXPECT_TRUE(std::filesystem::exists(programFolder() + "puzzleteile.puz"));
+    EXPECT_FALSE(std::filesystem::exists(programFolder() + "puzzleteile.puz"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
 
 // A shapes file the game could not read whole must not lose its readable
 // curves at close, nor be replaced by the built-in pair the game fell back to.
-TEST_F(MainWindowTest, ClosingWritesBackOnlyACurveTableThatCameFromTheFileOrWasChanged)
+TEST_F(MainWindowTest, ClosingWritesBackOnlyACurveTableThatWasChanged)
 {
     CurveTable twenty;
     for (int c = 1; c <= 20; ++c) {
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, ClosingWritesBackOnlyACurveTableThatCameFromTheFileOrWasC
         std::optional<CurveRecord> playerAdds;
         std::vector<std::uint8_t> expected;
     } cases[] = {
-        {"count 32 with 20 records", cutShort, std::nullopt, SerializeShapes(twenty)},
+        {"count 32 with 20 records", cutShort, std::nullopt, cutShort},
         {"count 32 with 20 records, one added", cutShort, builtIn[1], SerializeShapes(twentyOne)},
         {"half a header", halfHeader, std::nullopt, halfHeader},
         {"half a header, one added", halfHeader, twenty[1], SerializeShapes(builtInPlusOne)},
