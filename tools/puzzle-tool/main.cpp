@@ -15,6 +15,9 @@ int main(int argc, char** argv)
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
+        } else if (a == "--version") {
+            std::cout << "puzzle-tool (Tesselino) " << TESSELINO_VERSION << "\n";
+            return 0;
         }
     auto parsed = ParseToolArguments(
         args,

@@ -13,7 +13,7 @@
 #include <QPixmap>
 
 #ifndef TESSELINO_HOMEPAGE_URL
-#define TESSELINO_HOMEPAGE_URL "https://www.morvan.example/"
+#define TESSELINO_HOMEPAGE_URL "https://www.tesselino.org/"
 #endif
 
 namespace tesselino {
