@@ -75,7 +75,7 @@ void SavedGames()
 {
     const Bytes full = SerializeSavedGame(testing::SmallSavedGame(true));
     const Bytes plain = SerializeSavedGame(testing::SmallSavedGame(false));
-    for (const char* target : {"fuzz_saved_game", "fuzz_saved_game_header"}) {
+    for (const char* target : {"fuzz_saved_game", "fuzz_saved_game_header", "fuzz_thumbnail"}) {
         Put(target, "small-with-pictures.ppl", full);
         Put(target, "small.ppl", plain);
     }
