@@ -1,6 +1,7 @@
 // Draws the program's pictures and writes its shapes file into the folder
 // given on the command line.
 #include "AboutPictures.h"
+#include "AppIcon.h"
 #include "CatMotif.h"
 #include "ShippedCurves.h"
 #include "Textures.h"
@@ -9,6 +10,7 @@
 #include "game/engine/ShapesFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -27,6 +29,30 @@ bool save(const QImage& image, const QString& folder, const QString& name)
         return false;
     }
     std::printf("%s %dx%d\n", qPrintable(name), image.width(), image.height());
+    return true;
+}
+
+// The application icon as SVG and as PNG at the sizes of the icon theme.
+bool saveIcons(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "assets: cannot create %s\n", qPrintable(folder));
+        return false;
+    }
+    QFile svg(folder + QStringLiteral("/tesselino.svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(appIconSvg().toUtf8()) < 0) {
+        std::fprintf(stderr, "assets: cannot write %s\n", qPrintable(svg.fileName()));
+        return false;
+    }
+    std::printf("icons/tesselino.svg\n");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString name = QStringLiteral("tesselino-%1.png").arg(size);
+        if (!drawAppIcon(size).save(folder + QLatin1Char('/') + name, "PNG")) {
+            std::fprintf(stderr, "assets: cannot write %s\n", qPrintable(name));
+            return false;
+        }
+        std::printf("icons/%s %dx%d\n", qPrintable(name), size, size);
+    }
     return true;
 }
 
@@ -55,6 +81,7 @@ int main(int argc, char** argv)
     }
     ok &= save(drawAboutPicture(), folder, QStringLiteral("ueber1.jpg"));
     ok &= save(drawAboutBadge(), folder, QStringLiteral("ueber2.jpg"));
+    ok &= saveIcons(folder + QStringLiteral("/icons"));
     const std::string shapes = (folder + QStringLiteral("/puzzleteile.puz")).toStdString();
     if (auto written = tesselino::WriteShapesFile(shippedCurves(), shapes); !written) {
         std::fprintf(stderr, "assets: %s\n", written.error().message.c_str());
