@@ -1,9 +1,16 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game and its data (nothing else, so it
+# starts soon), and starts it.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
-sh scripts/build.sh
+sh scripts/build.sh --configure
+# Without Qt there is no game window: the puzzle tool stands in.
+if cmake --build build --target help | grep -q '^puzzle:'; then
+  sh scripts/build.sh puzzle copy_assets
+else
+  sh scripts/build.sh puzzle-tool
+fi
 if [ ! -x build/bin/puzzle ]; then
   echo "The game window is not built yet; here is the puzzle tool instead."
   exec build/bin/puzzle-tool --help
