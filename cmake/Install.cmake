@@ -1,10 +1,13 @@
 # cmake --install and the Debian package: the usual prefix layout.
-#   bin/                      puzzle, puzzle-tool, tesselino-thumbnailer
+#   bin/                      puzzle (games/ in the Debian package), puzzle-tool,
+#                             tesselino-thumbnailer
 #   share/tesselino/          the data the game reads (its program folder)
 #   share/applications/, share/icons/hicolor/, share/mime/packages/,
 #   share/thumbnailers/, share/metainfo/, share/man/, share/doc/tesselino/
 include(GNUInstallDirs)
 
+# The menu entry names the game by its full path: /usr/games is not on every PATH.
+set(TESSELINO_GAME_PATH ${CMAKE_INSTALL_PREFIX}/${TESSELINO_GAME_BINDIR}/puzzle)
 set(TESSELINO_DESKTOP_FILES ${CMAKE_BINARY_DIR}/desktop)
 foreach(template tesselino.desktop tesselino-mime.xml tesselino.metainfo.xml)
   configure_file(${CMAKE_SOURCE_DIR}/desktop/${template}.in ${TESSELINO_DESKTOP_FILES}/${template} @ONLY)
@@ -30,7 +33,7 @@ add_custom_command(OUTPUT ${CHANGELOG_OUT}
 add_custom_target(tesselino_docs ALL DEPENDS ${MAN_OUTPUTS} ${CHANGELOG_OUT})
 
 if(TARGET puzzle)
-  install(TARGETS puzzle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS puzzle RUNTIME DESTINATION ${TESSELINO_GAME_BINDIR})
 endif()
 install(TARGETS puzzle-tool tesselino-thumbnailer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

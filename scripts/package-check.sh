@@ -4,7 +4,8 @@
 # in the package, then installs it, runs the programs, asks the MIME database
 # about a saved game without its extension, starts the game as an ordinary
 # user under Xvfb and quits it, and removes the package again.
-# Needs root (it installs the package) on Debian 12.
+# Needs root (it installs the package) on Debian 12. XVFB_RUN_DISPLAY="-n N"
+# picks the display of the game's run (default: the first free one).
 set -eu
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then
@@ -26,6 +27,7 @@ sh scripts/package.sh
 deb=$(ls build-package/tesselino_*.deb)
 APP_ID=$(sed -n 's/^TESSELINO_APP_ID:STRING=//p' build-package/CMakeCache.txt)
 work=$(mktemp -d)
+chmod 755 "$work"  # the game's run as nobody reads and writes below it
 trap 'rm -rf "$work"' EXIT
 fail() {
   echo "package-check: $*" >&2
@@ -33,11 +35,11 @@ fail() {
 }
 
 echo "== lintian"
-lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"
+lintian --fail-on error "$deb"
 
 echo "== files in the package"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' >"$work/list"
-for f in /usr/bin/puzzle /usr/bin/puzzle-tool /usr/bin/tesselino-thumbnailer \
+for f in /usr/games/puzzle /usr/bin/puzzle-tool /usr/bin/tesselino-thumbnailer \
   /usr/share/tesselino/puzzleteile.puz /usr/share/tesselino/katze.jpg /usr/share/tesselino/textur1.jpg \
   /usr/share/tesselino/stein3.bmp /usr/share/tesselino/warten.bmp /usr/share/tesselino/ueber1.jpg \
   /usr/share/tesselino/ueber2.jpg /usr/share/tesselino/help/hauptue.html /usr/share/tesselino/help/spiele.html \
@@ -61,7 +63,7 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/$APP_ID.metainfo.x
 
 echo "== install"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb"
-puzzle --version
+/usr/games/puzzle --version
 puzzle-tool --version
 tesselino-thumbnailer --version
 
@@ -80,8 +82,8 @@ echo "== the game as an ordinary user: start, quit, no message, nothing written 
 home="$work/home"
 mkdir -p "$home"
 chown nobody "$home"
-setpriv --reuid=nobody --regid=nogroup --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin \
-  xvfb-run -a -s "-screen 0 1280x900x24" sh -c 'puzzle & pid=$!; sleep 6; kill -TERM $pid; wait $pid' \
+setsid setpriv --reuid=nobody --regid=nogroup --clear-groups env -i HOME="$home" PATH=/usr/bin:/bin \
+  xvfb-run ${XVFB_RUN_DISPLAY:--a} -s "-screen 0 1280x900x24" sh -c '/usr/games/puzzle & pid=$!; sleep 6; kill -TERM $pid; wait $pid' \
   >"$work/game.log" 2>&1 &
 runner=$!
 i=0
@@ -90,7 +92,7 @@ while kill -0 "$runner" 2>/dev/null && [ "$i" -lt 60 ]; do
   i=$((i + 1))
 done
 if kill -0 "$runner" 2>/dev/null; then
-  kill "$runner" 2>/dev/null || true
+  kill -- -"$runner" 2>/dev/null || true
   fail "das Spiel hat sich nicht beendet (eine Meldung beim Beenden?)"
 fi
 wait "$runner" || { cat "$work/game.log"; fail "das Spiel endete mit einem Fehler"; }
@@ -99,5 +101,5 @@ dpkg --verify tesselino || fail "das Spiel hat seine installierten Dateien verä
 
 echo "== remove"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tesselino
-[ ! -e /usr/bin/puzzle ] || fail "/usr/bin/puzzle ist nach dem Entfernen noch da"
+[ ! -e /usr/games/puzzle ] || fail "/usr/games/puzzle ist nach dem Entfernen noch da"
 echo "package-check: alles in Ordnung ($deb)"
