@@ -69,7 +69,9 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     };
     auto* speicherOptionen = new TformSpeicherOptionen(owner);
     order_ << speicherOptionen;
-    partners.saveGame = [&state, dialogs, speicherOptionen] { SaveGameCommand(state, *dialogs, *speicherOptionen); };
+    partners.saveGame = [&state, dialogs, speicherOptionen] {
+        return SaveGameCommand(state, *dialogs, *speicherOptionen);
+    };
     partners.keptTexts = [speicherOptionen] { return KeptGameTexts(*speicherOptionen); };
     partners.resumedTexts = [speicherOptionen](const SaveOptions& texts, const std::string& commentShown) {
         RestoreKeptGameTexts(*speicherOptionen, texts, commentShown);

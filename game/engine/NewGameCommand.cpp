@@ -43,18 +43,18 @@ const char* NewGameChoiceNotice(const Problem& problem)
     }
 }
 
-bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs)
+bool MayGiveUpRunningGame(const GameState& game, UserDialogs& dialogs)
 {
-    if (!game.Running)
-        return true;
-    if (!dialogs.ask(kNewGameCaption, kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
-        return false;
+    return !game.Running ||
+           dialogs.ask(kNewGameCaption, kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No);
+}
+
+void GiveUpRunningGame(GameState& game)
+{
     game.EndGame();
-    // The new game dialog comes next: its status shows an empty store. The
-    // old sheet keeps its memory for the new one.
+    // The old sheet keeps its memory for the new one.
     game.StoreCount = 0;
     game.PieceSheet.reshape(0, 0, 24);
-    return true;
 }
 
 void CutMotifToWholeCells(const Picture& motif, int segmentSize, Picture& cut)
@@ -105,25 +105,29 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
 
 bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
                        const NewGameSettings& startValues, const ShowNewGameDialog& showDialog,
-                       const RememberNewGameChoice& remember)
+                       const RememberNewGameChoice& remember, const std::function<void()>& beforeBuilding)
 {
-    if (!GiveUpRunningGame(game, dialogs))
-        return false;
     std::optional<NewGameChoice> choice = showDialog(startValues);
-    bool made = false;
     MotifChoice motif;
     if (choice)
         motif.Motif = &choice->Motif;
-    if (choice && CheckNewGameChoice(motif, choice->Settings.SegmentSize)) {
-        if (game.Curves.NameableCount() == 0)
-            InstallBuiltInCurves(game.Curves);
-        if (remember)
-            remember(choice->Settings);
-        StartNewGame(game, *choice, random, dialogs);
-        made = true;
+    // Cancelled, refused or not given up: a running game goes on as it was,
+    // clock included.
+    if (!choice || !CheckNewGameChoice(motif, choice->Settings.SegmentSize) || !MayGiveUpRunningGame(game, dialogs)) {
+        if (!game.Running)
+            game.StartTick = game.CurrentTick();
+        return false;
     }
-    game.StartTick = game.CurrentTick();
-    return made;
+    if (beforeBuilding)
+        beforeBuilding();
+    if (game.Running)
+        GiveUpRunningGame(game);
+    if (game.Curves.NameableCount() == 0)
+        InstallBuiltInCurves(game.Curves);
+    if (remember)
+        remember(choice->Settings);
+    StartNewGame(game, *choice, random, dialogs);
+    return true;
 }
 
 }  // namespace tesselino

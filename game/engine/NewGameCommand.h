@@ -49,9 +49,12 @@ Result<void> CheckNewGameChoice(const MotifChoice& motif, int segmentSize, bool 
 // information icon).
 const char* NewGameChoiceNotice(const Problem& problem);
 
-// When a game runs, asks whether to give it up. Yes ends it (no pieces in the
-// store or on the field, PieceSheet released, not running); returns false on No.
-bool GiveUpRunningGame(GameState& game, UserDialogs& dialogs);
+// When a game runs, asks whether to give it up for a new one; true when none
+// runs or on Yes. Asking changes nothing.
+bool MayGiveUpRunningGame(const GameState& game, UserDialogs& dialogs);
+// Ends the running game for a new one: no pieces in the store or on the
+// field, PieceSheet released, not running.
+void GiveUpRunningGame(GameState& game);
 
 // Builds the puzzle of a confirmed choice: the motif cut to whole cells,
 // random edges, every piece cut and shaded into PieceSheet (progress shown),
@@ -61,15 +64,18 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
 
 // The whole command for the window layer: showDialog shows the new game
 // dialog with the starting values and returns the confirmed choice, or none
-// when cancelled; remember keeps a confirmed choice for the next new game.
-// Returns true when a new game was made; in every case the caller repaints
-// the field, the store strip and the status display. An empty curve table
-// gets the built-in pair, as a new game needs a curve.
+// when cancelled. Only a confirmed, playable choice gives up a running game,
+// after the question; up to there nothing of it changes. beforeBuilding runs
+// once the new game is certain, before the old game's tables change;
+// remember keeps the choice for the next new game. Returns true when a new
+// game was made; in every case the caller repaints the field, the store strip
+// and the status display. An empty curve table gets the built-in pair, as a
+// new game needs a curve.
 using ShowNewGameDialog = std::function<std::optional<NewGameChoice>(const NewGameSettings&)>;
 using RememberNewGameChoice = std::function<void(const NewGameSettings&)>;
 bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
                        const NewGameSettings& startValues, const ShowNewGameDialog& showDialog,
-                       const RememberNewGameChoice& remember);
+                       const RememberNewGameChoice& remember, const std::function<void()>& beforeBuilding = {});
 
 // The motif cut to its whole cells of side s into `cut` (another picture), at
 // 24 bits per pixel, in the memory `cut` already holds where it suffices.

@@ -7,7 +7,7 @@
 
 namespace tesselino {
 
-KeptGameSnapshot KeptGameSnapshot::Take(const GameState& game, const SaveOptions& texts)
+KeptGameSnapshot KeptGameSnapshot::Take(const GameState& game, const SaveOptions& texts, const ViewState& view)
 {
     SaveOptions options = texts;
     options.PreviewIncluded = true;
@@ -16,6 +16,7 @@ KeptGameSnapshot KeptGameSnapshot::Take(const GameState& game, const SaveOptions
     snapshot.blocks_ = SavedGameBlocks(game, options);
     snapshot.checksumKnown_ = game.MotifChecksumKnown;
     snapshot.motifPath_ = game.MotifPath;
+    snapshot.view_ = view;
     snapshot.preview_ = MakeSavedGamePreview(game.MotifPicture);
     if (options.MotifIncluded)
         snapshot.motif_ = game.MotifPicture;

@@ -8,6 +8,7 @@
 
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/SavedGameFile.h"
+#include "game/persistence/ViewState.h"
 #include "platform/Picture.h"
 
 namespace tesselino {
@@ -19,7 +20,7 @@ public:
     // The preview always goes in; the motif itself only when its path cannot
     // be written into the file exactly (too long, or characters the file's
     // code page lacks), because then the file alone cannot find it again.
-    static KeptGameSnapshot Take(const GameState& game, const SaveOptions& texts);
+    static KeptGameSnapshot Take(const GameState& game, const SaveOptions& texts, const ViewState& view = {});
 
     // The whole saved game, with elapsedMs as its play time. Touches nothing
     // but the snapshot (and the motif file, for a checksum still unknown).
@@ -27,6 +28,8 @@ public:
 
     std::int32_t elapsedMs() const { return blocks_.Header.ElapsedMs; }
     const SavedGameFile& blocks() const { return blocks_; }
+    // The window's view when the copy was taken, written beside the game.
+    const ViewState& view() const { return view_; }
 
 private:
     SavedGameFile blocks_;
@@ -34,6 +37,7 @@ private:
     std::string motifPath_;
     Picture preview_;
     Picture motif_;  // empty unless it goes into the file
+    ViewState view_;
 };
 
 }  // namespace tesselino

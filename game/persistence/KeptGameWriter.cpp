@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "game/persistence/ViewState.h"
 #include "platform/FileBytes.h"
 
 namespace tesselino {
@@ -48,6 +49,12 @@ void KeptGameWriter::Flush()
     changed_.wait(lock, [this] { return !waiting_ && !busy_; });
 }
 
+Result<void> KeptGameWriter::LastResult()
+{
+    std::lock_guard lock(mutex_);
+    return last_;
+}
+
 void KeptGameWriter::Run()
 {
     std::unique_lock lock(mutex_);
@@ -65,6 +72,7 @@ void KeptGameWriter::Run()
             done_(result);
         request = {};  // the snapshot's memory goes before the next wait
         lock.lock();
+        last_ = result;
         busy_ = false;
         changed_.notify_all();
     }
@@ -75,6 +83,9 @@ Result<void> KeptGameWriter::WriteFile(const std::string& path, const KeptGameSn
 {
     if (auto written = WriteFileAtomically(path, snapshot.Bytes(elapsedMs)); !written)
         return written;  // with the system's errno, which the window turns into a reason
+    if (!WriteViewState(path, snapshot.view())) {
+        // Only where the player looked: the game itself is kept.
+    }
     // The rename itself reaches the disk only with its folder.
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
     if (const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
@@ -92,7 +103,7 @@ Result<void> KeptGameWriter::RemoveFile(const std::string& path)
         const int error = errno;
         return Fail("cannot remove \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error);
     }
-    return {};
+    return RemoveViewState(path);
 }
 
 }  // namespace tesselino

@@ -34,6 +34,8 @@ public:
     void Remove();
     // Waits until every request handed over so far is carried out.
     void Flush();
+    // The outcome of the last request carried out (success before the first).
+    Result<void> LastResult();
 
     const std::string& path() const { return path_; }
 
@@ -55,6 +57,7 @@ private:
     std::optional<Request> waiting_;
     bool busy_ = false;
     bool stopping_ = false;
+    Result<void> last_;
     std::thread thread_;
 };
 

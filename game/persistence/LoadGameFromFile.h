@@ -47,7 +47,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 // game runs when the player gave up the search for the motif.
 struct LoadGameHooks {
     std::function<void()> beforeReplace;
-    std::function<void()> gameReplaced;
+    std::function<void(const std::string& path)> gameReplaced;
     std::function<void()> gameEnded;
 };
 

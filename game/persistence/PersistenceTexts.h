@@ -7,6 +7,11 @@
 namespace tesselino {
 
 // Loading.
+inline constexpr const char* kLoadGameCaption = "Spiel laden";
+// The load dialog's "Status" column: "fertig", or "laufend (37 %)" with the share laid.
+inline constexpr const char* kLoadStatusFinished = "fertig";
+inline constexpr const char* kLoadStatusRunning = "laufend (";
+inline constexpr const char* kLoadStatusRunningEnd = " %)";
 inline constexpr const char* kIncompatibleGameMessage =
     "Das gespeicherte Spiel ist nicht kompatibel mit dieser Version von Tesselino!\n"
     "Daher kann es leider nicht geladen werden. Verwenden Sie eine ältere oder neuere Version von Tesselino, "

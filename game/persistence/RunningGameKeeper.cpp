@@ -25,7 +25,7 @@ void RunningGameKeeper::Changed(std::uint32_t now)
 void RunningGameKeeper::BeforePickUp(const GameState& game, const SaveOptions& texts)
 {
     if (Keepable(game) && !current_) {
-        last_ = std::make_shared<const KeptGameSnapshot>(KeptGameSnapshot::Take(game, texts));
+        last_ = std::make_shared<const KeptGameSnapshot>(KeptGameSnapshot::Take(game, texts, view_));
         current_ = true;
     }
 }
@@ -66,7 +66,7 @@ void RunningGameKeeper::Hand(const GameState& game, const SaveOptions& texts, bo
         return;
     // A carried group is not kept: the copy from before the pick-up is.
     if (!carrying || !last_) {
-        last_ = std::make_shared<const KeptGameSnapshot>(KeptGameSnapshot::Take(game, texts));
+        last_ = std::make_shared<const KeptGameSnapshot>(KeptGameSnapshot::Take(game, texts, view_));
         current_ = true;
     }
     writer_.Write(last_, game.PlayTimeMs());

@@ -38,6 +38,14 @@ public:
     void Ended();
 
     bool changeWaiting() const { return changed_; }
+    // The window's view, kept with every copy taken from now on.
+    void SetView(const ViewState& view) { view_ = view; }
+    // Milliseconds from `now` until the waiting change is due (0: due now).
+    std::uint32_t msUntilDue(std::uint32_t now) const
+    {
+        const std::uint32_t waited = now - changedAt_;
+        return waited >= kDelayMs ? 0 : kDelayMs - waited;
+    }
 
 private:
     void Hand(const GameState& game, const SaveOptions& texts, bool carrying);
@@ -48,6 +56,7 @@ private:
     // The newest copy; current_ while no change came after it.
     std::shared_ptr<const KeptGameSnapshot> last_;
     bool current_ = false;
+    ViewState view_;
 };
 
 }  // namespace tesselino

@@ -7,10 +7,11 @@ namespace tesselino {
 
 void StatusPanels::UpdateCounts(const GameState& game, std::optional<int> shownInStore)
 {
-    texts_[0] = shownInStore ? std::to_string(*shownInStore) + kStoreShownOf + std::to_string(game.StoreCount) +
-                                   kStoreShownSuffix
-                             : std::to_string(game.StoreCount) + kStoreCountSuffix;
-    texts_[1] = std::to_string(game.FieldCount) + kFieldCountSuffix;
+    texts_[0] =
+        shownInStore
+            ? std::to_string(*shownInStore) + kStoreShownOf + std::to_string(game.StoreCount) + kStoreShownSuffix
+            : std::to_string(game.StoreCount) + (game.StoreCount == 1 ? kStoreCountOneSuffix : kStoreCountSuffix);
+    texts_[1] = std::to_string(game.FieldCount) + (game.FieldCount == 1 ? kFieldCountOneSuffix : kFieldCountSuffix);
     texts_[2] = game.Finished ? kFinishedText : "";
 }
 

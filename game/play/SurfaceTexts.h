@@ -11,10 +11,12 @@ inline constexpr const char* kPopupReturnThisPiece = "Dieses Teil zurück ins &L
 inline constexpr const char* kPopupReturnSinglePieces = "Alle &Einzelteile zurück ins Lager";
 
 inline constexpr const char* kStoreCountSuffix = " Teile im Lager";
+inline constexpr const char* kStoreCountOneSuffix = " Teil im Lager";
 // With only the edge pieces shown: "12 von 140 Teilen im Lager".
 inline constexpr const char* kStoreShownOf = " von ";
 inline constexpr const char* kStoreShownSuffix = " Teilen im Lager";
 inline constexpr const char* kFieldCountSuffix = " Teile im Spielfeld";
+inline constexpr const char* kFieldCountOneSuffix = " Teil im Spielfeld";
 inline constexpr const char* kFinishedText = "Spiel ist beendet";
 inline constexpr const char* kClockPrefix = "Zeit: ";
 

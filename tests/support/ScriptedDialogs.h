@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;  // for file and picture dialogs; nullopt = cancel
 
     std::vector<ShownMessage> messages;
+    // Called with every message as it is shown, for what a test checks at that moment.
+    std::function<void(const ShownMessage&)> onMessage;
     std::vector<ShownFileDialog> fileDialogs;
     std::vector<ProgressReport> progress;
 
@@ -60,6 +63,8 @@ public:
                              MessageButtons buttons, DialogAnswer defaultButton) override
     {
         messages.push_back({caption, text, icon, buttons, defaultButton});
+        if (onMessage)
+            onMessage(messages.back());
         if (buttons == MessageButtons::Ok)
             return DialogAnswer::Ok;
         if (answers.empty()) {

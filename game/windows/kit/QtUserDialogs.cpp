@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
 
 #include <map>
@@ -22,6 +25,9 @@ QString ButtonText(DialogAnswer button)
 }
 
 namespace {
+
+// Room for the icon and the buttons of a title bar beside its caption.
+constexpr int kTitleBarButtonsWidth = 120;
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -79,6 +85,14 @@ DialogAnswer QtUserDialogs::showMessage(const std::string& caption, const std::s
     box.setTextFormat(Qt::PlainText);  // paths and names are never markup
     box.setText(QString::fromStdString(text));
     box.setIcon(BoxIcon(icon));
+    // A short text makes a narrow box whose title bar cuts its caption
+    // ("Kommentar des Spielers"): the box is made wide enough for the caption
+    // and the title bar's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 
     const std::vector<DialogAnswer> answers = ButtonsOf(buttons);
     std::map<QAbstractButton*, DialogAnswer> byButton;

@@ -81,7 +81,7 @@ bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& pa
     RememberedComment() = result.CommentToShow.value_or(std::string());
     SettleLoadedGame(game);
     if (hooks.gameReplaced)
-        hooks.gameReplaced();
+        hooks.gameReplaced(path);
     if (!RememberedComment().empty())
         dialogs.inform("Kommentar des Spielers", RememberedComment());
     game.StartTick = game.CurrentTick();
@@ -94,13 +94,13 @@ bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loa
 {
     if (!loadDialog.Execute())
         return false;
-    return LoadChosenGame(game, dialogs, loadDialog.SelectedGamePath(), hooks);
+    return LoadGameFileCommand(game, dialogs, loadDialog.SelectedGamePath(), hooks);
 }
 
 bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::string& path, const LoadGameHooks& hooks)
 {
     if (game.Running &&
-        !dialogs.ask("Spiel laden", kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
+        !dialogs.ask(kLoadGameCaption, kGiveUpRunningGameQuestion, MessageIcon::Question, DialogAnswer::No))
         return false;
     return LoadChosenGame(game, dialogs, path, hooks);
 }

@@ -28,7 +28,8 @@ void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& tex
 // file. Without a running game it does nothing. Returns the written path.
 std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options);
 
-// "Spielstand laden...": the load dialog, then the file. The loaded game
+// "Spielstand laden...": the load dialog, then, when a game runs, whether to
+// give it up (caption "Spiel laden"), then the file. The loaded game
 // counts as finished when its pieces form one group; a comment to show is
 // shown after loading. Returns true when a game was loaded.
 bool LoadGameCommand(GameState& game, UserDialogs& dialogs, TformSpielLaden& loadDialog,

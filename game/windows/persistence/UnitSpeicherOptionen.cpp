@@ -1,5 +1,6 @@
 #include "game/windows/persistence/UnitSpeicherOptionen.h"
 
+#include "game/persistence/Settings.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
@@ -12,6 +13,15 @@
 #include <QLineEdit>
 
 namespace tesselino {
+
+namespace {
+
+// Settings that remember the save options' boxes between runs.
+constexpr const char* kRememberPreview = "Speichern_Vorschaubild";
+constexpr const char* kRememberMotif = "Speichern_Puzzlebild";
+constexpr const char* kRememberShowComment = "Speichern_KommentarAnzeigen";
+
+}  // namespace
 
 TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
 {
@@ -65,6 +75,11 @@ TformSpeicherOptionen::TformSpeicherOptionen(QWidget* parent) : QDialog(parent)
     MVButton2_ = buttons.cancel;
     MVButton3_ = buttons.help;
 
+    // The boxes come back as the player left them at the last save.
+    CheckBox1_->setChecked(ReadIntSetting(kRememberPreview, 0) != 0);
+    CheckBox2_->setChecked(ReadIntSetting(kRememberMotif, 0) != 0);
+    CheckBox4_->setChecked(ReadIntSetting(kRememberShowComment, 0) != 0);
+
     connect(Edit1_, &QLineEdit::textChanged, this, &TformSpeicherOptionen::Edit1Change);
     connect(CheckBox3_, &QCheckBox::toggled, this, &TformSpeicherOptionen::CheckBox3Click);
     connect(MVButton1_, &TMVButton::clicked, this, &TformSpeicherOptionen::MVButton1Click);
@@ -83,6 +98,16 @@ bool TformSpeicherOptionen::Execute(bool motifMustBeIncluded)
     Label4_->setVisible(motifMustBeIncluded);
     CentreOnScreen(this);
     exec();
+    if (accepted_) {
+        const RegistryValue values[] = {
+            {kRememberPreview, CheckBox1_->isChecked() ? "1" : "0"},
+            {kRememberMotif, (motifMustBeIncluded ? motifChosen : CheckBox2_->isChecked()) ? "1" : "0"},
+            {kRememberShowComment, CheckBox4_->isChecked() ? "1" : "0"},
+        };
+        if (!WriteSettings(values)) {
+            // Only a convenience for the next run: the save itself goes on.
+        }
+    }
     if (motifMustBeIncluded) {
         CheckBox2_->setChecked(motifChosen);
         CheckBox2_->setEnabled(true);

@@ -2,10 +2,13 @@
 
 #include "game/engine/FormatPlayTime.h"
 #include "game/persistence/LoadGameFromFile.h"
+#include "game/persistence/SavedGameFile.h"
+#include "game/persistence/SavedGameStatus.h"
 #include "game/persistence/Settings.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
+#include "platform/FileBytes.h"
 #include "platform/ProgramFolder.h"
 #include "widgets/FittedText.h"
 #include "widgets/FolderBrowser.h"
@@ -15,6 +18,7 @@
 #include "widgets/TMVButton.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -22,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -158,7 +163,13 @@ void TformSpielLaden::DirectoryListBox1Change()
     dir.setSorting(QDir::Unsorted);
     for (const QFileInfo& file : dir.entryInfoList()) {
         paths_.push_back(file.absoluteFilePath().toStdString());
-        new QTreeWidgetItem(ListView1, {file.fileName()});
+        // A file that is no saved game still gets its row, without a status.
+        QString status;
+        if (auto bytes = ReadFileBytes(paths_.back()))
+            if (auto game = ParseSavedGame(*bytes))
+                status = QString::fromStdString(StatusText(StatusOf(*game)));
+        new QTreeWidgetItem(ListView1, {file.fileName(), status,
+                                        QLocale().toString(file.lastModified(), QStringLiteral("dd.MM.yy HH:mm"))});
     }
     ListView1Click();
 }

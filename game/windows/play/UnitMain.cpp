@@ -11,6 +11,7 @@
 #include "game/persistence/RunningGameKeeper.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
+#include "game/persistence/ViewState.h"
 #include "game/play/PlaySurface.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/PaintBox.h"
@@ -51,6 +52,7 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
 
 TformMain::~TformMain()
 {
+    stopKeepingAtExit();
     // The writer's thread reports to this window: it ends first.
     keeper_.reset();
     keepWriter_.reset();
@@ -200,8 +202,14 @@ void TformMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Whatever the answer, the game is there again at the next start.
+    // Whatever the answer, the game is there again at the next start. A keep
+    // that fails is told while the window still stands (not when a signal or
+    // the session's end closes it: nobody may be there to answer); the
+    // previous kept file stays whole.
     KeepNow();
+    if (keepWriter_ && !endingWithoutQuestion_)
+        if (auto kept = keepWriter_->LastResult(); !kept)
+            tellKeepProblem(kept.error());
     FormClose();
     closedOnce_ = true;
     stopKeeping();
@@ -210,7 +218,8 @@ void TformMain::closeEvent(QCloseEvent* event)
 
 bool TformMain::FormCloseQuery()
 {
-    if (!state_.Running)
+    // A game that is kept comes back at the next start: no question.
+    if (!gameWouldBeLost())
         return true;
     return dialogs_.ask("Programm beenden", "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?");
 }
@@ -256,8 +265,6 @@ void TformMain::Timer1Timer()
 {
     play_->ClockTick();
     setStatusText(3, QString::fromStdString(play_->StatusPanel(3)));
-    if (keeper_ && keeper_->changeWaiting())
-        keeper_->Tick(state_, keptTexts(), play_->CarriedPiece() != 0, state_.CurrentTick());
 }
 
 // ---- commands --------------------------------------------------------------------
@@ -270,36 +277,31 @@ void TformMain::NeuesSpiel1Click()
 // motifPath, when given, replaces the motif the dialog would offer.
 void TformMain::newGame(const std::string& motifPath)
 {
-    const bool wasRunning = state_.Running;
     auto showDialog = [this, &motifPath](const NewGameSettings& settings) -> std::optional<NewGameChoice> {
-        // From here the old game is gone: its carry must not act on the new tables.
-        play_->EndCarry();
         if (!partners_.runNewGame)
             return std::nullopt;
         NewGameSettings offered = settings;
         if (!motifPath.empty())
             offered.MotifPath = motifPath;
-        std::optional<NewGameChoice> choice = partners_.runNewGame(offered);
-        if (choice) {
-            // The field empties before the pieces are cut.
-            state_.FieldCount = 0;
-            play_->RedrawField();
-            showField();
-            play_->UpdateStatusCounts();
-            writeStatusCounts();
-        }
-        return choice;
+        return partners_.runNewGame(offered);
+    };
+    auto beforeBuilding = [this] {
+        // From here the old game is gone: its carry must not act on the new
+        // tables, and the field empties before the pieces are cut.
+        play_->EndCarry();
+        state_.FieldCount = 0;
+        play_->RedrawField();
+        showField();
+        play_->UpdateStatusCounts();
+        writeStatusCounts();
     };
     // The choice is stored once the pieces show: the write waits for the
     // disk, and nothing reads it before the next new game.
     std::optional<NewGameSettings> chosen;
     auto remember = [&chosen](const NewGameSettings& settings) { chosen = settings; };
-    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog, remember);
+    const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog, remember,
+                                        beforeBuilding);
     if (!made) {
-        if (wasRunning && !state_.Running) {  // given up, then cancelled: no game is left
-            apply(play_->AbortGame());
-            keptGameEnded();
-        }
         play_->UpdateStatusCounts();
         writeStatusCounts();
     } else {
@@ -327,10 +329,11 @@ void TformMain::LaufendesSpielabbrechen1Click()
 LoadGameHooks TformMain::loadHooks()
 {
     return {[this] { play_->EndCarry(); },
-            [this] {
+            [this](const std::string& path) {
                 apply(play_->GameReplaced());
                 setFieldScrollRanges();
                 setStoreScrollSteps();
+                restoreView(ReadViewState(path));
                 keptGameReplaced();
             },
             [this] {
@@ -353,8 +356,12 @@ void TformMain::loadGameFile(const std::string& path)
 
 void TformMain::Spielstandspeichern1Click()
 {
-    if (partners_.saveGame)
-        partners_.saveGame();
+    if (!partners_.saveGame)
+        return;
+    const std::string path = partners_.saveGame();
+    if (!path.empty() && !WriteViewState(path, currentView())) {
+        // Only where the player looked: the game itself is saved.
+    }
 }
 
 void TformMain::FertigesPuzzleexportieren1Click()

@@ -18,6 +18,7 @@
 #include "game/persistence/GameOptions.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/persistence/ViewState.h"
 #include "game/play/Zoom.h"
 #include "platform/FolderLock.h"
 #include "platform/Problem.h"
@@ -62,7 +63,7 @@ struct MainWindowPartners {
     std::function<void(const LoadGameHooks&)> loadGame;
     // A saved game named on the command line or dropped on the window.
     std::function<void(const std::string&, const LoadGameHooks&)> loadGameFile;
-    std::function<void()> saveGame;
+    std::function<std::string()> saveGame;  // the written path, or empty
     std::function<void()> exportGame;
     // The options dialog, editing the values in place.
     std::function<OptionsChange(GameOptions&)> runOptions;
@@ -140,6 +141,12 @@ public:
     TFloat* toolbarButton(const QString& name) const;
     QAction* action(const QString& name) const;
 
+    // Where the player looks: window size, zoom, scroll positions, store rows.
+    ViewState currentView() const;
+    // Brings a kept or saved view back (each value checked, as the file is
+    // outside input); none centres the field on the pieces.
+    void restoreView(const std::optional<ViewState>& view);
+
     // Carries out what the play surface asks for after an event.
     void apply(const SurfaceResponse& response);
 
@@ -154,6 +161,10 @@ public:
     bool keepingGames() const { return keeper_ != nullptr; }
     // Keeps the game now (when it is due or not) and waits for the write.
     void KeepNow();
+    // The single-shot timer armed at the first change not kept yet; it fires
+    // when that change is kDelayMs old.
+    QTimer* keepTimer() const { return keepTimer_; }
+    void keepTimerTimeout();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -201,8 +212,15 @@ private:
     void tellKeepProblem(const Problem& problem);
     void showKeepNote(const QString& text);
     void endWithoutQuestion();
+    // Whether closing needs the question: a running game that will not be
+    // there at the next start.
+    bool gameWouldBeLost() const;
+    // Run by exit() when the display went away under the message loop.
+    void keepAtExit();
+    friend void KeepAtExit();
     // The program ends: the writer finishes and the folder is free again.
     void stopKeeping();
+    void stopKeepingAtExit();
 
     UserDialogs& dialogs_;
     GameState state_;
@@ -233,6 +251,7 @@ private:
     std::unique_ptr<KeptGameWriter> keepWriter_;
     std::unique_ptr<RunningGameKeeper> keeper_;
     QSocketNotifier* signalNotifier_ = nullptr;
+    QTimer* keepTimer_ = nullptr;
     std::optional<Problem> keepProblemWaiting_;
     bool keepProblemTold_ = false;
     bool endingWithoutQuestion_ = false;

@@ -29,6 +29,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace tesselino {
@@ -64,7 +65,31 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The window that keeps its game, for exit(): the platform plugin ends the
+// program that way when the display goes (X server or compositor gone),
+// without returning from the message loop.
+TformMain* keepingAtExit = nullptr;
+
 }  // namespace
+
+void KeepAtExit()
+{
+    if (keepingAtExit)
+        keepingAtExit->keepAtExit();
+}
+
+void TformMain::keepAtExit()
+{
+    keepingAtExit = nullptr;
+    if (keeper_ && !closedOnce_)
+        KeepNow();
+}
+
+void TformMain::stopKeepingAtExit()
+{
+    if (keepingAtExit == this)
+        keepingAtExit = nullptr;
+}
 
 void TformMain::KeepRunningGame(const KeptGamePlace& place)
 {
@@ -94,6 +119,15 @@ void TformMain::KeepRunningGame(const KeptGamePlace& place)
             this, [this, result] { keepWritten(result); }, Qt::QueuedConnection);
     });
     keeper_ = std::make_unique<RunningGameKeeper>(*keepWriter_);
+    static const bool atExitRegistered = std::atexit(KeepAtExit) == 0;
+    if (atExitRegistered)
+        keepingAtExit = this;
+    keepTimer_ = new QTimer(this);
+    keepTimer_->setObjectName(QStringLiteral("keepTimer"));
+    keepTimer_->setSingleShot(true);
+    // To the millisecond: a coarse timer may fire 5 % late.
+    keepTimer_->setTimerType(Qt::PreciseTimer);
+    connect(keepTimer_, &QTimer::timeout, this, &TformMain::keepTimerTimeout);
 
     if (auto fd = TerminationSignals::Watch()) {
         signalNotifier_ = new QSocketNotifier(*fd, QSocketNotifier::Read, this);
@@ -102,8 +136,12 @@ void TformMain::KeepRunningGame(const KeptGamePlace& place)
                 endWithoutQuestion();
         });
     }
-    // The session ends: keep the game now; the session manager ends the program.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepNow(); });
+    // The session ends: keep the game now; the session manager ends the
+    // program, and the close that follows asks nothing.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        endingWithoutQuestion_ = true;
+        KeepNow();
+    });
     // Ended without a close (the session manager's quit): as a close without the question.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!closedOnce_) {
@@ -148,6 +186,7 @@ bool TformMain::ResumeKeptGame()
     apply(play_->GameLoaded());
     setFieldScrollRanges();
     setStoreScrollSteps();
+    restoreView(ReadViewState(path));
     if (state_.Finished) {
         // A finished game is not resumed.
         apply(play_->AbortGame());
@@ -200,14 +239,19 @@ SaveOptions TformMain::keptTexts() const
 
 void TformMain::KeepNow()
 {
-    if (keeper_)
-        keeper_->KeepNow(state_, keptTexts(), play_->CarriedPiece() != 0);
+    if (!keeper_)
+        return;
+    keeper_->SetView(currentView());
+    keeper_->KeepNow(state_, keptTexts(), play_->CarriedPiece() != 0);
+    keepTimer_->stop();  // nothing waits any more
 }
 
 void TformMain::keepBeforePickUp()
 {
-    if (keeper_ && play_->CarriedPiece() == 0)
+    if (keeper_ && play_->CarriedPiece() == 0) {
+        keeper_->SetView(currentView());
         keeper_->BeforePickUp(state_, keptTexts());
+    }
 }
 
 void TformMain::tellKeepProblemOnceDropped()
@@ -221,10 +265,29 @@ void TformMain::keepChanged()
 {
     if (!keeper_ || !state_.Running)
         return;
-    if (state_.Finished)
+    if (state_.Finished) {
         keeper_->Ended();
+        keepTimer_->stop();
+        return;
+    }
+    const std::uint32_t now = state_.CurrentTick();
+    keeper_->Changed(now);
+    if (!keepTimer_->isActive())
+        keepTimer_->start(static_cast<int>(keeper_->msUntilDue(now)));
+}
+
+void TformMain::keepTimerTimeout()
+{
+    if (!keeper_ || !keeper_->changeWaiting())
+        return;
+    const std::uint32_t now = state_.CurrentTick();
+    keeper_->SetView(currentView());
+    keeper_->Tick(state_, keptTexts(), play_->CarriedPiece() != 0, now);
+    // Early by the tick counter's reckoning: the rest of the wait.
+    if (keeper_->changeWaiting())
+        keepTimer_->start(static_cast<int>(keeper_->msUntilDue(now)));
     else
-        keeper_->Changed(state_.CurrentTick());
+        keepTimer_->stop();
 }
 
 void TformMain::keptGameReplaced()
@@ -233,7 +296,9 @@ void TformMain::keptGameReplaced()
         showKeepNote(Text(kNotKeptNote));  // again for the new game
     if (!keeper_)
         return;
+    keeper_->SetView(currentView());
     keeper_->Replaced(state_, keptTexts());
+    keepTimer_->stop();
     showKeepNote({});
 }
 
@@ -242,6 +307,7 @@ void TformMain::keptGameEnded()
     if (!keeper_)
         return;
     keeper_->Ended();
+    keepTimer_->stop();
     showKeepNote({});
 }
 
@@ -276,8 +342,20 @@ void TformMain::tellKeepProblem(const Problem& problem)
     dialogs_.inform(kKeepProblemCaption, Text(kKeepProblemText).arg(reason).toStdString());
 }
 
+bool TformMain::gameWouldBeLost() const
+{
+    if (!state_.Running)
+        return false;
+    // Not kept: a second program, a folder that failed, a keep that failed,
+    // or a finished game (only unfinished games are kept).
+    return !keeper_ || state_.Finished || keepProblemTold_ || keepProblemWaiting_.has_value();
+}
+
 void TformMain::stopKeeping()
 {
+    stopKeepingAtExit();
+    if (keepTimer_)
+        keepTimer_->stop();
     keeper_.reset();
     keepWriter_.reset();
     keepLock_.reset();
@@ -286,6 +364,11 @@ void TformMain::stopKeeping()
 void TformMain::endWithoutQuestion()
 {
     endingWithoutQuestion_ = true;
+    // The window already went (a message after it held the loop): end now.
+    if (closedOnce_) {
+        QCoreApplication::quit();
+        return;
+    }
     // An open dialog gives way first (as if cancelled); the close follows
     // once its loop has returned.
     for (int i = 0; i < 8 && QApplication::activeModalWidget(); ++i)

@@ -167,47 +167,90 @@ TEST_F(NewGame, TheSameSeedMakesTheSamePuzzle)
         EXPECT_EQ(game.Store[i], other.Store[i]);
 }
 
-TEST_F(NewGame, AnsweringNoKeepsTheRunningGame)
+// The running game is given up only for a new game that will be made: after
+// the dialog's OK, for a playable choice, on Yes. Every other way leaves it
+// as it was, clock included, and remembers nothing.
+TEST_F(NewGame, TheRunningGameGoesOnUnlessANewOneIsConfirmedAndAgreedTo)
+{
+    struct Case {
+        const char* name;
+        std::optional<NewGameChoice> choice;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", std::nullopt, false},
+        {"piece count refused", Choice(80, 60, 40), false},
+        {"OK, then No", Choice(80, 60, 20), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState running{[this] { return now; }};
+        running.Curves = game.Curves;
+        StartNewGame(running, Choice(80, 60, 10), random, dialogs);
+        running.AddFieldRecord(running.TakeFromStore(1), 5, 5);
+        const Picture sheet = running.PieceSheet;
+        const std::uint32_t started = running.StartTick;
+        now += 10000;
+        ScriptedDialogs asked;
+        if (c.asked)
+            asked.answer(DialogAnswer::No);
+        bool shown = false;
+        EXPECT_FALSE(RunNewGameCommand(
+            running, asked, random, {},
+            [&](const NewGameSettings&) {
+                shown = true;
+                EXPECT_TRUE(asked.messages.empty()) << "nothing asked before the dialog";
+                return c.choice;
+            },
+            [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; },
+            [] { ADD_FAILURE() << "nothing to build"; }));
+        EXPECT_TRUE(shown);
+        if (c.asked) {
+            ASSERT_EQ(asked.messages.size(), 1u);
+            ExpectMessage(asked.messages[0], {.caption = "Neues Spiel",
+                                              .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                              .icon = MessageIcon::Question,
+                                              .buttons = MessageButtons::YesNo,
+                                              .defaultButton = DialogAnswer::No});
+        } else {
+            EXPECT_TRUE(asked.messages.empty());
+        }
+        EXPECT_TRUE(running.Running);
+        EXPECT_EQ(running.FieldCount, 1);
+        EXPECT_EQ(running.StoreCount, 47);
+        EXPECT_EQ(running.StartTick, started);
+        EXPECT_EQ(running.PieceSheet, sheet);
+    }
+}
+
+TEST_F(NewGame, AConfirmedChoiceAskedAndAgreedToReplacesTheRunningGame)
 {
     StartNewGame(game, Choice(80, 60, 10), random, dialogs);
     game.AddFieldRecord(game.TakeFromStore(1), 5, 5);
-    const Picture sheet = game.PieceSheet;
-    const std::uint32_t started = game.StartTick;
-    now += 10000;
-    dialogs.answer(DialogAnswer::No);
-    bool shown = false;
-    EXPECT_FALSE(RunNewGameCommand(
+    dialogs.answer(DialogAnswer::Yes);
+    int built = 0;
+    EXPECT_TRUE(RunNewGameCommand(
         game, dialogs, random, {},
-        [&](const NewGameSettings&) {
-            shown = true;
-            return std::optional<NewGameChoice>{};
-        },
-        [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; }));
-    EXPECT_FALSE(shown);
-    ExpectMessage(dialogs.messages.at(0), {.caption = "Neues Spiel",
-                                           .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
-                                           .icon = MessageIcon::Question,
-                                           .buttons = MessageButtons::YesNo,
-                                           .defaultButton = DialogAnswer::No});
+        [](const NewGameSettings&) { return std::optional<NewGameChoice>{Choice(40, 40, 20)}; }, {},
+        [&] {
+            ++built;
+            EXPECT_EQ(dialogs.messages.size(), 1u) << "after the question";
+            EXPECT_EQ(game.FieldCount, 1) << "before the old tables change";
+        }));
+    EXPECT_EQ(built, 1);
     EXPECT_TRUE(game.Running);
-    EXPECT_EQ(game.FieldCount, 1);
-    EXPECT_EQ(game.StoreCount, 47);
-    EXPECT_EQ(game.StartTick, started);
-    EXPECT_EQ(game.PieceSheet, sheet);
+    EXPECT_EQ(game.PieceCount, 4);
+    EXPECT_EQ(game.FieldCount, 0);
+    EXPECT_EQ(game.StoreCount, 4);
 }
 
-TEST_F(NewGame, GivingUpAndThenCancellingLeavesNoGame)
+TEST_F(NewGame, CancellingWithoutARunningGameOnlyRestartsTheClock)
 {
-    StartNewGame(game, Choice(80, 60, 10), random, dialogs);
     now = 9999;
-    dialogs.answer(DialogAnswer::Yes);
-    EXPECT_FALSE(RunNewGameCommand(
-        game, dialogs, random, {}, [](const NewGameSettings&) { return std::optional<NewGameChoice>{}; },
-        [](const NewGameSettings&) { ADD_FAILURE() << "nothing to remember"; }));
+    EXPECT_FALSE(RunNewGameCommand(game, dialogs, random, {},
+                                   [](const NewGameSettings&) { return std::optional<NewGameChoice>{}; }, {}));
     EXPECT_FALSE(game.Running);
-    EXPECT_EQ(game.FieldCount, 0);
-    EXPECT_EQ(game.StoreCount, 0);
-    EXPECT_TRUE(game.PieceSheet.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(game.StartTick, 9999u);
 }
 

@@ -3,6 +3,7 @@
 #include "game/persistence/KeptGamePlace.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "game/persistence/ViewState.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
 #include "platform/FileBytes.h"
@@ -10,10 +11,13 @@
 #include "support/ExpectMessage.h"
 #include "support/FileContents.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -21,6 +25,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace tesselino {
 namespace {
@@ -156,16 +161,15 @@ TEST_F(KeptGameWindowTest, SigtermKeepsTheGameForTheNextStart)
     testing::SaveScreenshot(next->windows.main(), "main_window_resumed");
 }
 
-TEST_F(KeptGameWindowTest, AfterYesToTheCloseQuestionTheGameAndItsClockComeBack)
+TEST_F(KeptGameWindowTest, ClosingKeepsTheGameWithoutAQuestionAndItsClockComesBack)
 {
     TickCounter::setSource([] { return 5000u; });
     windows.main().KeepRunningGame(place);
     playAFewMoves();
     const std::string standing = Standing(windows.main().state());
     TickCounter::setSource([] { return 5000u + 125000u; });
-    dialogs.answer(DialogAnswer::Yes);
     EXPECT_TRUE(windows.main().close());
-    ASSERT_EQ(dialogs.messages.back().caption, "Programm beenden");  // the question stays
+    EXPECT_TRUE(dialogs.messages.empty()) << "a kept game needs no question";
 
     // Hours later the clock goes on from where it stood.
     TickCounter::setSource([] { return 99000000u; });
@@ -191,7 +195,6 @@ TEST_F(KeptGameWindowTest, AbortRemovesTheKeptGameAndANewGameReplacesIt)
     newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
     windows.main().KeepNow();
     ASSERT_TRUE(fs::exists(place.gamePath()));
-    dialogs.answer(DialogAnswer::Yes);
     windows.main().close();
     auto next = startAgain();
     EXPECT_EQ(next->windows.main().state().FieldCount, 0);
@@ -213,7 +216,6 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
     windows.main().KeepRunningGame(place);
     playAFewMoves();
     const std::string standing = Standing(windows.main().state());
-    dialogs.answer(DialogAnswer::Yes);
     ASSERT_TRUE(windows.main().close());
 
     struct Form {
@@ -228,7 +230,17 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
         TformMain& main = next->windows.main();
         ASSERT_EQ(Standing(main.state()), standing);
 
+        // A picture asks after the new game dialog's OK.
+        auto okInDialog = [&form] {
+            if (form.caption != std::string("Neues Spiel"))
+                return;
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget()))
+                    QTimer::singleShot(400, [dialog] { dialog->MVButton1Click(); });
+            });
+        };
         next->dialogs.answer(DialogAnswer::No);
+        okInDialog();
         main.openFile(form.path);
         ASSERT_EQ(next->dialogs.messages.size(), 1u);
         ExpectMessage(next->dialogs.messages[0],
@@ -238,10 +250,7 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
         EXPECT_EQ(keptStanding(), standing);
 
         next->dialogs.answer(DialogAnswer::Yes);
-        QTimer::singleShot(0, [] {
-            if (auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget()))
-                QTimer::singleShot(400, [dialog] { dialog->MVButton1Click(); });
-        });
+        okInDialog();
         main.openFile(form.path);
         ASSERT_TRUE(main.state().Running);
         EXPECT_EQ(main.state().PieceCount, 4);
@@ -251,6 +260,163 @@ TEST_F(KeptGameWindowTest, AFileOpenedAtStartReplacesTheResumedGameOnlyAfterTheQ
         next.reset();
         ASSERT_TRUE(WriteFileAtomically(place.gamePath(), kept));
     }
+}
+
+// Abbruch, a picture the dialog refuses, or OK and then No: the running game
+// and its kept file stay exactly as they were.
+TEST_F(KeptGameWindowTest, NoWayOutOfTheNewGameDialogLosesTheRunningGame)
+{
+    windows.main().KeepRunningGame(place);
+    playAFewMoves();
+    TformMain& main = windows.main();
+    main.KeepNow();
+    const std::string standing = Standing(main.state());
+    const testing::Bytes kept = testing::ReadAll(place.gamePath());
+    const std::string broken = programFolder() + "kaputt.jpg";
+    testing::WriteAll(broken, testing::Bytes(300, 0x42));
+
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton3Click(); });
+    // As from the command line: the dialog refuses the picture, then Abbruch.
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget()))
+            QTimer::singleShot(400, [dialog] {
+                dialog->MVButton1Click();
+                if (dialog->isVisible())
+                    dialog->MVButton3Click();
+            });
+    });
+    main.openFile(broken);
+    dialogs.answer(DialogAnswer::No);
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+
+    int questions = 0;
+    for (const auto& m : dialogs.messages)
+        questions += m.caption == "Neues Spiel";
+    EXPECT_EQ(questions, 1) << "asked only after the OK of a playable choice";
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+    EXPECT_TRUE(main.state().Running);
+    EXPECT_EQ(Standing(main.state()), standing);
+    EXPECT_EQ(testing::ReadAll(place.gamePath()), kept);
+}
+
+// A keep that fails at close: told while the window still stands, then the
+// window closes; the kept file of before stays whole.
+TEST_F(KeptGameWindowTest, AKeepThatFailsAtCloseIsToldBeforeTheWindowGoes)
+{
+    windows.main().KeepRunningGame(place);
+    playAFewMoves();
+    TformMain& main = windows.main();
+    main.KeepNow();
+    const testing::Bytes kept = testing::ReadAll(place.gamePath());
+    placeNextPiece(700, 100);  // a change not kept yet
+    // No file may grow beyond 16 KiB: the settings still fit, the kept game (its preview alone is 40 KB) does not.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool visibleWhenTold = false;
+    dialogs.onMessage = [&](const testing::ShownMessage& m) {
+        if (m.caption == "Problem")
+            visibleWhenTold = main.isVisible();
+    };
+    const bool closed = main.close();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    dialogs.onMessage = {};
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Problem");
+    EXPECT_NE(dialogs.messages[0].text.find("kann nicht aufbewahrt werden"), std::string::npos);
+    EXPECT_TRUE(visibleWhenTold);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(testing::ReadAll(place.gamePath()), kept);
+}
+
+// The first change not kept yet arms a single-shot timer; the change is
+// kept when it is 30.000 s old, not a tick of another clock later.
+TEST_F(KeptGameWindowTest, AChangeIsKeptWhenItIsThirtySecondsOld)
+{
+    std::uint32_t now = 1000;
+    TickCounter::setSource([&now] { return now; });
+    windows.main().KeepRunningGame(place);
+    playAFewMoves();
+    TformMain& main = windows.main();
+    main.KeepNow();
+    const testing::Bytes kept = testing::ReadAll(place.gamePath());
+    QTimer* timer = main.keepTimer();
+    EXPECT_FALSE(timer->isActive()) << "nothing waits";
+
+    now += 5000;
+    placeNextPiece(700, 100);
+    const std::uint32_t changed = now;
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer->interval(), 30000);
+    now += 10000;
+    placeNextPiece(700, 300);  // a later change waits with the first
+    EXPECT_EQ(timer->interval(), 30000);
+
+    now = changed + 29999;
+    main.keepTimerTimeout();
+    EXPECT_TRUE(timer->isActive()) << "armed again for the last millisecond";
+    EXPECT_EQ(timer->interval(), 1);
+    EXPECT_EQ(testing::ReadAll(place.gamePath()), kept);
+
+    now = changed + 30000;
+    main.keepTimerTimeout();
+    EXPECT_FALSE(timer->isActive());
+    const QDeadlineTimer patience(20000);
+    while (testing::ReadAll(place.gamePath()) == kept && !patience.hasExpired())
+        QThread::msleep(5);
+    EXPECT_EQ(keptStanding(), Standing(main.state()));
+    TickCounter::setSource({});
+}
+
+TEST_F(KeptGameWindowTest, AResumedGameComesBackWithItsWindowSizeZoomAndScrollPositions)
+{
+    windows.main().KeepRunningGame(place);
+    playAFewMoves();
+    TformMain& main = windows.main();
+    main.resize(760, 560);  // within the test screen's 800 x 600
+    main.Vergroessern1Click();
+    main.xscrollTeileX()->setValue(300);
+    main.xscrollTeileY()->setValue(200);
+    const ViewState view = main.currentView();
+    ASSERT_EQ(view.WindowWidth, 760);
+    ASSERT_NE(view.ZoomPercent, 100);
+    ASSERT_TRUE(main.close());
+
+    auto next = startAgain();
+    EXPECT_EQ(next->windows.main().currentView(), view);
+    testing::SaveScreenshot(next->windows.main(), "main_window_resumed_view");
+}
+
+// A kept game from before views were kept: the view goes to its pieces.
+TEST_F(KeptGameWindowTest, AGameWithoutItsViewShowsItsPieces)
+{
+    windows.main().KeepRunningGame(place);
+    playAFewMoves();
+    GameState& state = windows.main().state();
+    for (int k = 1; k <= state.FieldCount; ++k)
+        state.Field[k].X += 1200, state.Field[k].Y += 1000;
+    ASSERT_TRUE(windows.main().close());
+    ASSERT_TRUE(RemoveViewState(place.gamePath()));
+
+    auto next = startAgain();
+    TformMain& main = next->windows.main();
+    ASSERT_EQ(main.state().FieldCount, 3);
+    const QRect seen(main.xscrollTeileX()->value(), main.xscrollTeileY()->value(), main.feldPaintBox()->width(),
+                     main.feldPaintBox()->height());
+    const GameState& resumed = main.state();
+    QRect pieces;
+    for (int k = 1; k <= resumed.FieldCount; ++k)
+        pieces |= QRect(resumed.Field[k].X, resumed.Field[k].Y, resumed.PieceBoxSize(), resumed.PieceBoxSize());
+    EXPECT_TRUE(seen.contains(pieces.center())) << "the middle of the pieces in the middle of the view";
+    EXPECT_LE(std::abs(seen.center().x() - pieces.center().x()), 1);
+    EXPECT_LE(std::abs(seen.center().y() - pieces.center().y()), 1);
 }
 
 TEST_F(KeptGameWindowTest, AFinishedGameIsNotResumed)

@@ -129,8 +129,9 @@ TEST_F(PlayTest, ATwoByTwoPuzzlePlayedWithTheMouseEndsWithTheCongratulation)
         const int piece = state.Store[1];
         const GridCell cell = state.CellOf(piece);
         placeNextPiece(40 + cell.Column * s, 30 + cell.Row * s);
-        EXPECT_EQ(main.statusText(0), QString::number(4 - placed) + " Teile im Lager");
-        EXPECT_EQ(main.statusText(1), QString::number(placed) + " Teile im Spielfeld");
+        // One piece is "1 Teil".
+        EXPECT_EQ(main.statusText(0), QString::number(4 - placed) + (placed == 3 ? " Teil" : " Teile") + " im Lager");
+        EXPECT_EQ(main.statusText(1), QString::number(placed) + (placed == 1 ? " Teil" : " Teile") + " im Spielfeld");
         if (placed == 3)
             testing::SaveScreenshot(main, "main_window_game");
     }
@@ -178,7 +179,7 @@ TEST_F(PlayTest, AbortAsksAndThenEmptiesFieldStoreAndStatus)
     dialogs.answer(DialogAnswer::No);
     main.LaufendesSpielabbrechen1Click();
     EXPECT_TRUE(main.state().Running);
-    EXPECT_EQ(main.statusText(1), "1 Teile im Spielfeld");
+    EXPECT_EQ(main.statusText(1), "1 Teil im Spielfeld");
 
     dialogs.answer(DialogAnswer::Yes);
     main.LaufendesSpielabbrechen1Click();
@@ -221,23 +222,32 @@ TEST_F(PlayTest, TheMotifWindowShowsTheMotifDuringAGameAndNothingAfterAnAbort)
     motif->close();
 }
 
-TEST_F(PlayTest, ANewGameAsksBeforeGivingUpTheRunningOne)
+// The running game is given up only after the dialog's OK and a Yes.
+TEST_F(PlayTest, ANewGameGivesUpTheRunningOneOnlyAfterTheDialogsOkAndYes)
 {
     startSmallGame();
     TformMain& main = windows.main();
     placeNextPiece(40, 40);
-    dialogs.answer(DialogAnswer::No);
-    main.NeuesSpiel1Click();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    ExpectMessage(dialogs.messages[0], {.caption = "Neues Spiel", .defaultButton = DialogAnswer::No});
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton3Click(); });
+    EXPECT_TRUE(dialogs.messages.empty()) << "Abbruch asks nothing";
     EXPECT_TRUE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 1);
 
-    // Given up, then the dialog cancelled: no game is left.
+    dialogs.answer(DialogAnswer::No);
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ExpectMessage(dialogs.messages[0], {.caption = "Neues Spiel",
+                                        .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                        .defaultButton = DialogAnswer::No});
+    EXPECT_TRUE(main.state().Running);
+    EXPECT_EQ(main.state().FieldCount, 1);
+    EXPECT_EQ(main.statusText(1), "1 Teil im Spielfeld");
+
     dialogs.answer(DialogAnswer::Yes);
-    newGame([](TformNeuSpiel& dialog) { dialog.MVButton3Click(); });
-    EXPECT_FALSE(main.state().Running);
+    newGame([](TformNeuSpiel& dialog) { dialog.MVButton1Click(); });
+    EXPECT_TRUE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 0);
+    EXPECT_EQ(main.state().StoreCount, 4);
 }
 
 TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
@@ -257,9 +267,11 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
         loadDialog->selectFile(QStringLiteral("kaputt.ppl"));
         loadDialog->MVButton1->click();
     });
+    dialogs.answer(DialogAnswer::Yes);  // give up the running game for the file
     main.Spielstandladen1Click();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, kIncompatibleGameMessage);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Spiel laden");
+    EXPECT_EQ(dialogs.messages[1].text, kIncompatibleGameMessage);
     EXPECT_EQ(main.play().CarriedPiece(), held);
     EXPECT_TRUE(main.state().Running);
     EXPECT_EQ(main.state().FieldCount, 1);
@@ -269,7 +281,7 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     Send(main.feldPaintBox(), QEvent::MouseMove, Qt::NoButton, QPoint(200, 150));
     Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(200, 150));
     EXPECT_EQ(main.play().CarriedPiece(), 0);
-    EXPECT_EQ(main.statusText(1), "1 Teile im Spielfeld");
+    EXPECT_EQ(main.statusText(1), "1 Teil im Spielfeld");
 }
 
 }  // namespace

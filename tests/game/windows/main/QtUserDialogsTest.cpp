@@ -78,6 +78,18 @@ TEST_F(QtUserDialogsTest, AnInformationHasOnlyOkAndShowsLineBreaksAndMarkupAsTex
     dialogs.error("Fehler", "kaputt");
 }
 
+TEST_F(QtUserDialogsTest, AShortMessageIsWideEnoughForItsWholeCaption)
+{
+    OnNextMessageBox(
+        [](QMessageBox& box) {
+            const int caption = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+            EXPECT_GE(box.width(), caption + 100) << "the title bar's buttons beside the whole caption";
+            testing::SaveScreenshot(box, "comment_box");
+        },
+        "OK");
+    dialogs.inform("Kommentar des Spielers", "Für Anna");
+}
+
 TEST_F(QtUserDialogsTest, ABoxAskedForFromInsideADialogBelongsToThatDialog)
 {
     QWidget main;

@@ -185,6 +185,7 @@ TEST_F(GameFileWindowsTest, TheCommentOfALoadedGameIsShownAndOfferedAtTheNextSav
     });
 
     TformSpeicherOptionen fresh;
+    dialogs.answer(DialogAnswer::Yes);  // give up the running game
     WhenShown(loadDialog, [&] {
         ASSERT_TRUE(loadDialog.selectFile(QStringLiteral("shown.ppl")));
         // A comment meant for after loading stays hidden in the dialog.
@@ -311,6 +312,7 @@ TEST_F(GameFileWindowsTest, AMovedMotifIsFoundThroughTheSearchAfterAWrongPicture
     fs::rename(path("motif.bmp"), path("moved/motif.bmp"));
     (void)WriteBitmapFile(path("other.bmp"), testing::StripedMotif(40, 40), 24);
 
+    dialogs.answer(DialogAnswer::Yes);  // give up the running game
     dialogs.answer(DialogAnswer::Yes).chooseFile(path("other.bmp"));
     dialogs.answer(DialogAnswer::Yes).chooseFile(path("moved/motif.bmp"));
     WhenShown(loadDialog, [&] {
@@ -319,9 +321,10 @@ TEST_F(GameFileWindowsTest, AMovedMotifIsFoundThroughTheSearchAfterAWrongPicture
     });
     ASSERT_TRUE(LoadGameCommand(game, dialogs, loadDialog));
     EXPECT_TRUE(dialogs.allAnswersUsed());
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    ExpectMessage(dialogs.messages[0], {.caption = "Problem"});
-    ExpectMessage(dialogs.messages[1], {.caption = "Falsches Bild!"});
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    ExpectMessage(dialogs.messages[0], {.caption = "Spiel laden"});
+    ExpectMessage(dialogs.messages[1], {.caption = "Problem"});
+    ExpectMessage(dialogs.messages[2], {.caption = "Falsches Bild!"});
     EXPECT_EQ(game.MotifPath, path("moved/motif.bmp"));
     EXPECT_TRUE(game.Running);
 }
@@ -331,7 +334,8 @@ TEST_F(GameFileWindowsTest, GivingUpTheSearchEndsTheRunningGame)
     startGame();
     save("game.ppl", [] {});
     fs::remove(path("motif.bmp"));
-    dialogs.answer(DialogAnswer::No);
+    dialogs.answer(DialogAnswer::Yes);  // give up the running game
+    dialogs.answer(DialogAnswer::No);   // and then the search
     bool repainted = false;
     WhenShown(loadDialog, [&] {
         loadDialog.selectFile(QStringLiteral("game.ppl"));
@@ -340,6 +344,35 @@ TEST_F(GameFileWindowsTest, GivingUpTheSearchEndsTheRunningGame)
     EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog, {{}, {}, [&] { repainted = true; }}));
     EXPECT_FALSE(game.Running);
     EXPECT_TRUE(repainted);
+}
+
+// The load dialog's choice replaces a running game only after the question;
+// No leaves the game and everything the player sees as it was.
+TEST_F(GameFileWindowsTest, LoadingOverARunningGameAsksAfterTheDialogAndNoKeepsIt)
+{
+    startGame();
+    save("game.ppl", [] {});
+    game.AddFieldRecord(game.TakeFromStore(1), 100, 100);
+    const int fieldCount = game.FieldCount;
+    dialogs.answer(DialogAnswer::No);
+    bool replaced = false, carryEnded = false;
+    WhenShown(loadDialog, [&] {
+        EXPECT_TRUE(dialogs.messages.empty()) << "nothing asked before the dialog";
+        loadDialog.selectFile(QStringLiteral("game.ppl"));
+        loadDialog.MVButton1->click();
+    });
+    EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog,
+                                 {[&] { carryEnded = true; }, [&](const std::string&) { replaced = true; }, {}}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ExpectMessage(dialogs.messages[0], {.caption = "Spiel laden",
+                                        .text = "Möchten Sie das laufende Spiel wirklich abbrechen?",
+                                        .icon = MessageIcon::Question,
+                                        .buttons = MessageButtons::YesNo,
+                                        .defaultButton = DialogAnswer::No});
+    EXPECT_TRUE(game.Running);
+    EXPECT_EQ(game.FieldCount, fieldCount);
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(carryEnded);
 }
 
 TEST_F(GameFileWindowsTest, LoadingAGameWhoseCurvesTheTableLacksAddsThem)
@@ -353,13 +386,14 @@ TEST_F(GameFileWindowsTest, LoadingAGameWhoseCurvesTheTableLacksAddsThem)
     const CurveRecord second = game.Curves[2];
     game.Curves.Remove(1);  // the table now holds only the file's second curve
 
+    dialogs.answer(DialogAnswer::Yes);  // give up the running game
     WhenShown(loadDialog, [&] {
         loadDialog.selectFile(QStringLiteral("game.ppl"));
         loadDialog.MVButton1->click();
     });
     ASSERT_TRUE(LoadGameCommand(game, dialogs, loadDialog));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].caption, "Hinweis");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].caption, "Hinweis");
     ASSERT_EQ(game.Curves.CurveCount(), 2);
     EXPECT_EQ(std::memcmp(&game.Curves[1], &second, sizeof second), 0);
     // References to the file's curve 1 now name table curve 2, and the other way round.

@@ -1,0 +1,69 @@
+// The main window's view as it is kept with a game, and bringing it back.
+#include "game/engine/GameState.h"
+#include "game/play/PlaySurface.h"
+#include "game/windows/play/UnitMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace tesselino {
+
+ViewState TformMain::currentView() const
+{
+    ViewState view;
+    // A maximised window comes back maximised over the size it had before.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    view.WindowWidth = normal.width();
+    view.WindowHeight = normal.height();
+    view.Maximised = isMaximized();
+    view.ZoomPercent = play_->CurrentZoom().Percent();
+    view.FieldX = xscrollTeileX_->value();
+    view.FieldY = xscrollTeileY_->value();
+    view.StorePosition = repositoryScrollbar_->value();
+    view.StoreRows = 1;  // the store strip has one row
+    return view;
+}
+
+void TformMain::restoreView(const std::optional<ViewState>& view)
+{
+    if (!view) {
+        // An older game: its pieces in the middle of the view.
+        if (state_.FieldCount == 0)
+            return;
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        const int b = state_.PieceBoxSize();
+        for (int k = 1; k <= state_.FieldCount; ++k) {
+            left = std::min(left, state_.Field[k].X);
+            top = std::min(top, state_.Field[k].Y);
+            right = std::max(right, state_.Field[k].X + b);
+            bottom = std::max(bottom, state_.Field[k].Y + b);
+        }
+        const Point span = play_->FieldViewSpan();
+        xscrollTeileX_->setValue((left + right) / 2 - span.x / 2);
+        xscrollTeileY_->setValue((top + bottom) / 2 - span.y / 2);
+        return;
+    }
+    if (isMaximized() && !view->Maximised)
+        showNormal();
+    if (view->WindowWidth > 0 && view->WindowHeight > 0) {
+        // Never beyond the screen it comes back on, never below the minimum.
+        QSize size(view->WindowWidth, view->WindowHeight);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize());
+        resize(size.expandedTo(minimumSize()));
+    }
+    if (view->Maximised && !isMaximized())
+        showMaximized();
+    // A zoom that is no step shows the field at 100 %.
+    setZoom(ZoomFromPercent(view->ZoomPercent));
+    // The scroll bars hold the positions within their ranges.
+    xscrollTeileX_->setValue(view->FieldX);
+    xscrollTeileY_->setValue(view->FieldY);
+    repositoryScrollbar_->setValue(view->StorePosition);
+}
+
+}  // namespace tesselino
