@@ -1,5 +1,6 @@
 #include "setup/core/SetupTexts.h"
 
+#include "platform/SystemErrorPhrase.h"
 #include "setup/core/PathText.h"
 
 #include <cerrno>
@@ -79,28 +80,7 @@ std::string Refusal(const RefusedText& refused)
 
 std::string SystemErrorPhrase(int error)
 {
-    switch (error) {
-    case 0: return "Unbekannter Fehler";
-    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr frei";
-    case EDQUOT: return "Ihr Speicherplatz-Kontingent ist erschöpft";
-    case EACCES:
-    case EPERM: return "Zugriff verweigert: Ihnen fehlen die nötigen Rechte";
-    case EROFS: return "Der Datenträger ist schreibgeschützt";
-    case ENAMETOOLONG: return "Der Name ist zu lang";
-    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner, sondern eine Datei";
-    case EISDIR: return "An dieser Stelle liegt ein Ordner";
-    case ENOENT: return "Der Ordner existiert nicht";
-    case EEXIST: return "Dieser Name ist bereits vergeben";
-    case ENOTEMPTY: return "Der Ordner ist nicht leer";
-    case ELOOP: return "Der Pfad enthält zu viele symbolische Verknüpfungen";
-    case EIO: return "Ein Lese- oder Schreibfehler des Geräts ist aufgetreten";
-    case EMFILE:
-    case ENFILE: return "Es sind zu viele Dateien geöffnet";
-    case EBUSY:
-    case ETXTBSY: return "Die Datei wird gerade benutzt";
-    case EFBIG: return "Die Datei ist zu groß";
-    }
-    return "Unbekannter Systemfehler (Nummer " + std::to_string(error) + ")";
+    return tesselino::SystemErrorPhrase(error);
 }
 
 std::string InstallFailed(const std::string& path, const std::string& reason)
