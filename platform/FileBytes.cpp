@@ -1,5 +1,6 @@
 #include "platform/FileBytes.h"
 
+#include "platform/Failing.h"
 #include "platform/WriteAllBytes.h"
 
 #include <cerrno>
@@ -11,11 +12,6 @@
 namespace tesselino {
 
 namespace {
-
-std::unexpected<Problem> SystemFailure(const std::string& what, const std::string& path, int error)
-{
-    return Fail(what + " \"" + path + "\": " + std::strerror(error), SystemErrorKind(error), error);
-}
 
 class FileDescriptor {
 public:
@@ -57,10 +53,10 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::si
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
-        return SystemFailure("cannot open", path, errno);
+        return SystemFail("cannot open \"" + path + "\"", errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return SystemFailure("cannot read", path, errno);
+        return SystemFail("cannot read \"" + path + "\"", errno);
     if (!S_ISREG(info.st_mode))
         return Fail("\"" + path + "\" is not a regular file", Problem::Kind::InvalidInput);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
@@ -73,7 +69,7 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::si
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return SystemFailure("cannot read", path, errno);
+            return SystemFail("cannot read \"" + path + "\"", errno);
         }
         if (got == 0)
             break;  // the file shrank while we read it
@@ -93,12 +89,13 @@ Result<void> WriteFileAtomically(const std::string& path, std::span<const std::u
     std::string temp = path + ".tmpXXXXXX";
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.get() < 0)
-        return SystemFailure("cannot create a file beside", path, errno);
+        return SystemFail("cannot create a file beside \"" + path + "\"", errno);
     auto fail = [&](const char* what) {
         const int error = errno;
         ::unlink(temp.c_str());
-        return SystemFailure(what, path, error);
+        return SystemFail(what + (" \"" + path + "\""), error);
     };
+
     if (!WriteAllBytes(file.get(), bytes))
         return fail("cannot write");
     if (::fchmod(file.get(), mode) != 0 || ::fsync(file.get()) != 0)

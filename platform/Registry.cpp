@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "platform/Failing.h"
 #include "platform/FileBytes.h"
 
 #include <cerrno>
@@ -18,16 +19,6 @@ namespace fs = std::filesystem;
 using Kind = Problem::Kind;
 
 constexpr std::size_t kMaxKeyFileBytes = 16u << 20;
-
-std::unexpected<Problem> Fail(Kind kind, std::string message, int systemError = 0)
-{
-    return tesselino::Fail(std::move(message), kind, systemError);
-}
-
-std::unexpected<Problem> SystemFailure(std::string message, int error)
-{
-    return tesselino::Fail(std::move(message) + ": " + std::strerror(error), SystemErrorKind(error), error);
-}
 
 std::string EnvironmentValue(const char* name)
 {
@@ -52,18 +43,16 @@ Result<KeyLocation> Locate(RegistryHive hive, std::string_view path)
     if (!path.empty() && path.front() == '\\')
         path.remove_prefix(1);
     if (path.empty())
-        return Fail(Kind::InvalidInput, "empty registry key name");
-    auto root = RegistryHiveFolder(hive);
-    if (!root)
-        return std::unexpected(root.error());
-    std::string folder = *root;
+        return Fail("empty registry key name", Kind::InvalidInput);
+    std::string folder = TRY(RegistryHiveFolder(hive));
+
     std::string parent;
     while (true) {
         const std::size_t end = path.find('\\');
         const std::string_view part = path.substr(0, end);
         if (part.empty() || part == "." || part == ".." ||
             part.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-            return Fail(Kind::InvalidInput, "invalid registry key name \"" + shown + "\"");
+            return Fail("invalid registry key name \"" + shown + "\"", Kind::InvalidInput);
         parent = folder;
         folder += '/';
         folder += part;
@@ -93,7 +82,7 @@ Result<std::string> RegistryHiveFolder(RegistryHive hive)
     if (config.empty() || config.front() != '/') {
         const std::string home = EnvironmentValue("HOME");
         if (home.empty())
-            return Fail(Kind::Failed, "neither XDG_CONFIG_HOME nor HOME is set");
+            return Fail("neither XDG_CONFIG_HOME nor HOME is set");
         config = home + "/.config";
     }
     return config + "/morvan-registry/HKEY_CURRENT_USER";
@@ -101,55 +90,49 @@ Result<std::string> RegistryHiveFolder(RegistryHive hive)
 
 Result<RegistryKey> RegistryKey::open(RegistryHive hive, std::string_view path)
 {
-    auto where = Locate(hive, path);
-    if (!where)
-        return std::unexpected(where.error());
-    if (!Exists(where->file) && !Exists(where->folder))
-        return Fail(Kind::NotFound, "registry key \"" + std::string(path) + "\" does not exist");
-    return RegistryKey(where->file, false);
+    const KeyLocation where = TRY(Locate(hive, path));
+    if (!Exists(where.file) && !Exists(where.folder))
+        return Fail("registry key \"" + std::string(path) + "\" does not exist", Kind::NotFound);
+    return RegistryKey(where.file, false);
 }
 
 Result<RegistryKey> RegistryKey::create(RegistryHive hive, std::string_view path)
 {
-    auto where = Locate(hive, path);
-    if (!where)
-        return std::unexpected(where.error());
+    const KeyLocation where = TRY(Locate(hive, path));
     const std::string shown = "registry key \"" + std::string(path) + "\"";
     std::error_code error;
-    fs::create_directories(where->parent, error);
+    fs::create_directories(where.parent, error);
     if (error)
-        return Fail(SystemErrorKind(error.value()), "cannot create " + shown + ": " + error.message(), error.value());
-    const int fd = ::open(where->file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return SystemFail("cannot create " + shown, error.value());
+    const int fd = ::open(where.file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
         ::close(fd);
     else if (errno != EEXIST)
-        return SystemFailure("cannot create " + shown, errno);
+        return SystemFail("cannot create " + shown, errno);
     // Changing a value replaces the file, which needs the right to change its folder.
-    if (::access(where->parent.c_str(), W_OK) != 0)
-        return SystemFailure("no right to change " + shown, errno);
-    return RegistryKey(where->file, true);
+    if (::access(where.parent.c_str(), W_OK) != 0)
+        return SystemFail("no right to change " + shown, errno);
+    return RegistryKey(where.file, true);
 }
 
 Result<void> RegistryKey::remove(RegistryHive hive, std::string_view path)
 {
-    auto where = Locate(hive, path);
-    if (!where)
-        return std::unexpected(where.error());
+    const KeyLocation where = TRY(Locate(hive, path));
     const std::string shown = "registry key \"" + std::string(path) + "\"";
     std::error_code error;
-    const bool hasFolder = fs::is_directory(where->folder, error);
+    const bool hasFolder = fs::is_directory(where.folder, error);
     if (hasFolder) {
-        if (!fs::is_empty(where->folder, error) || error)
-            return Fail(Kind::Failed, "cannot delete " + shown + ": it has subkeys");
-        if (::rmdir(where->folder.c_str()) != 0)
-            return SystemFailure("cannot delete " + shown, errno);
+        if (!fs::is_empty(where.folder, error) || error)
+            return Fail("cannot delete " + shown + ": it has subkeys");
+        if (::rmdir(where.folder.c_str()) != 0)
+            return SystemFail("cannot delete " + shown, errno);
     }
-    if (::unlink(where->file.c_str()) != 0) {
+    if (::unlink(where.file.c_str()) != 0) {
         if (errno == ENOENT && hasFolder)
             return {};
         if (errno == ENOENT)
-            return Fail(Kind::NotFound, shown + " does not exist");
-        return SystemFailure("cannot delete " + shown, errno);
+            return Fail(shown + " does not exist", Kind::NotFound);
+        return SystemFail("cannot delete " + shown, errno);
     }
     return {};
 }
@@ -160,75 +143,63 @@ Result<RegistryText> RegistryKey::load() const
     if (!bytes) {
         if (bytes.error().systemError == ENOENT)
             return RegistryText{};  // a key that exists only as a folder of subkeys
-        return tesselino::Fail("cannot read registry key: ", bytes.error());
+        return Fail(WithContext(bytes.error(), "cannot read registry key"));
     }
     return RegistryText::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 Result<void> RegistryKey::refuseChange() const
 {
-    return Fail(Kind::AccessDenied, "registry key \"" + file_ + "\" is open for reading only");
+    return Fail("registry key \"" + file_ + "\" is open for reading only", Kind::AccessDenied);
 }
 
 Result<void> RegistryKey::store(const RegistryText& text) const
 {
     const std::string content = text.format();
-    auto written =
-        WriteFileAtomically(file_, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
-    if (!written)
-        return tesselino::Fail("cannot write registry key: ", written.error());
-    return {};
+    return WithContext(
+        WriteFileAtomically(file_, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size())),
+        "cannot write registry key");
 }
 
 Result<std::optional<std::string>> RegistryKey::readValue(std::string_view name) const
 {
-    auto text = load();
-    if (!text)
-        return std::unexpected(text.error());
-    return text->value(name);
+    const RegistryText text = TRY(load());
+    return text.value(name);
 }
 
 Result<std::vector<RegistryValue>> RegistryKey::values() const
 {
-    auto text = load();
-    if (!text)
-        return std::unexpected(text.error());
-    return text->values();
+    const RegistryText text = TRY(load());
+    return text.values();
 }
 
 Result<void> RegistryKey::writeValue(std::string_view name, std::string_view data) const
 {
     if (!writable_)
         return refuseChange();
-    auto text = load();
-    if (!text)
-        return std::unexpected(text.error());
-    text->set(name, data);
-    return store(*text);
+    RegistryText text = TRY(load());
+    text.set(name, data);
+    return store(text);
 }
 
 Result<void> RegistryKey::writeValues(std::span<const RegistryValue> values) const
 {
     if (!writable_)
         return refuseChange();
-    auto text = load();
-    if (!text)
-        return std::unexpected(text.error());
+    RegistryText text = TRY(load());
     for (const RegistryValue& v : values)
-        text->set(v.name, v.data);
-    return store(*text);
+        text.set(v.name, v.data);
+    return store(text);
 }
 
 Result<void> RegistryKey::deleteValue(std::string_view name) const
 {
     if (!writable_)
         return refuseChange();
-    auto text = load();
-    if (!text)
-        return std::unexpected(text.error());
-    if (!text->erase(name))
-        return Fail(Kind::NotFound, "registry value \"" + std::string(name) + "\" does not exist");
-    return store(*text);
+    RegistryText text = TRY(load());
+    if (!text.erase(name))
+        return Fail("registry value \"" + std::string(name) + "\" does not exist", Kind::NotFound);
+    return store(text);
 }
 
 }  // namespace tesselino
