@@ -43,10 +43,10 @@ Result<T> WithContext(Result<T> result, std::string_view context)
 // Passes a failure on in one line: `auto bytes = TRY(ReadFileBytes(path));`
 // gives the value, or returns the failure unchanged from the enclosing
 // function, which returns some Result. A void result needs no name: `TRY(f());`.
-#define TRY(...)                                                                                                   \
-    __extension__({                                                                                                \
-        auto&& tryResult_ = (__VA_ARGS__);                                                                         \
-        if (!tryResult_)                                                                                           \
-            return ::tesselino::Fail(std::move(tryResult_).error());                                               \
-        *std::move(tryResult_);                                                                                    \
+#define TRY(...)                                                                                                       \
+    __extension__({                                                                                                    \
+        auto&& tryResult_ = (__VA_ARGS__);                                                                             \
+        if (!tryResult_)                                                                                               \
+            return ::tesselino::Fail(std::move(tryResult_).error());                                                   \
+        *std::move(tryResult_);                                                                                        \
     })

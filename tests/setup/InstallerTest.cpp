@@ -443,8 +443,8 @@ TEST_F(InstallerTest, RegistryFailureRollsTheInstallationBack)
     EXPECT_FALSE(installer.writeRecords());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
-    EXPECT_TRUE(dialogs.shown[0].text.starts_with(
-        "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben:\n"))
+    EXPECT_TRUE(
+        dialogs.shown[0].text.starts_with("Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben:\n"))
         << dialogs.shown[0].text;
     EXPECT_TRUE(dialogs.shown[0].text.ends_with("alles bisher Installierte wurde wieder entfernt."));
     EXPECT_EQ(dialogs.shown[0].icon, SetupIcon::Error);

@@ -142,7 +142,7 @@ struct Row {
     std::string folder = "";  // typed, when not the default; "~" stands for the home
     std::string group = "Morvan-Software";
     std::function<void(SecondAttackTest&)> before = nullptr;
-    std::string message = "";  // a part of the refusal
+    std::string message = "";      // a part of the refusal
     std::string installedTo = "";  // where it lands, when not the default
 };
 
@@ -159,16 +159,15 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
          "Morvan-Software", nullptr, "", "~/.local/opt/Morvan-Software/Doppel/"},
         {"package folder starting with a separator",
          [](SamplePackage& s) { s.description.installFolder = "\\Morvan-Software\\Tesselino"; }, Outcome::Installs},
-        {"a . part in a subfolder",
-         [](SamplePackage& s) { s.description.entries[1].subfolder = "Hilfe\\.\\Bilder"; }, Outcome::Installs},
+        {"a . part in a subfolder", [](SamplePackage& s) { s.description.entries[1].subfolder = "Hilfe\\.\\Bilder"; },
+         Outcome::Installs},
         {"doubled separators in the start-menu name",
          [](SamplePackage& s) { s.description.entries[0].startMenuLinkName = "Spiele\\\\Tesselino"; },
          Outcome::Installs},
-        {"a typed folder with // and /./", [](SamplePackage&) {}, Outcome::Installs, "~/Spiel//./X//", "Morvan-Software",
-         nullptr, "", "~/Spiel/X/"},
+        {"a typed folder with // and /./", [](SamplePackage&) {}, Outcome::Installs, "~/Spiel//./X//",
+         "Morvan-Software", nullptr, "", "~/Spiel/X/"},
         {"a typed group with //", [](SamplePackage&) {}, Outcome::Installs, "", "A//B"},
-        {"a planted data file",
-         [](SamplePackage&) {}, Outcome::Refused, "", "Morvan-Software",
+        {"a planted data file", [](SamplePackage&) {}, Outcome::Refused, "", "Morvan-Software",
          [](SecondAttackTest& t) {
              fs::create_directories(t.defaultFolder());
              writeFile(t.defaultFolder() + "mvuninstall.dat",
@@ -178,8 +177,7 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
                                "\\Uninstall\\Tesselino\r\n"));
          },
          "liegen Deinstallationsdaten, die nicht zu einer früheren Installation von Tesselino gehören"},
-        {"another product's folder",
-         [](SamplePackage&) {}, Outcome::Refused, "", "Morvan-Software",
+        {"another product's folder", [](SamplePackage&) {}, Outcome::Refused, "", "Morvan-Software",
          [](SecondAttackTest& t) {
              SamplePackage other;
              other.description.programName = "Anderes";
@@ -205,26 +203,26 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
          "Morvan-Software", nullptr, "program name \"A/B\" cannot name"},
         {"product name ..", [](SamplePackage& s) { s.description.programName = ".."; }, Outcome::Refused, "",
          "Morvan-Software", nullptr, "program name \"..\" cannot name"},
-        {"C1 in the product name", [](SamplePackage& s) { s.description.programName = "T" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "program name \"T\\x81\" holds a control character"},
-        {"C1 in the version", [](SamplePackage& s) { s.description.programVersion = "1" + kC1; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "program version"},
+        {"C1 in the product name", [](SamplePackage& s) { s.description.programName = "T" + kC1; }, Outcome::Refused,
+         "", "Morvan-Software", nullptr, "program name \"T\\x81\" holds a control character"},
+        {"C1 in the version", [](SamplePackage& s) { s.description.programVersion = "1" + kC1; }, Outcome::Refused, "",
+         "Morvan-Software", nullptr, "program version"},
         {"C1 in the subtitle", [](SamplePackage& s) { s.description.subtitle = "Das" + kC1; }, Outcome::Refused, "",
          "Morvan-Software", nullptr, "subtitle"},
         {"ESC in the subtitle", [](SamplePackage& s) { s.description.subtitle = "\x1b[2J"; }, Outcome::Refused, "",
          "Morvan-Software", nullptr, "subtitle"},
-        {"line break in the home page", [](SamplePackage& s) { s.description.homepage = "www\nx"; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "homepage"},
+        {"line break in the home page", [](SamplePackage& s) { s.description.homepage = "www\nx"; }, Outcome::Refused,
+         "", "Morvan-Software", nullptr, "homepage"},
         {"C1 in the home page", [](SamplePackage& s) { s.description.homepage = "www" + kC1; }, Outcome::Refused, "",
          "Morvan-Software", nullptr, "homepage"},
         {"C1 in the package folder", [](SamplePackage& s) { s.description.installFolder = "M" + kC1; },
          Outcome::Refused, "", "Morvan-Software", nullptr, "install folder"},
-        {"C1 in the program group", [](SamplePackage& s) { s.description.programGroup = "M" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "program group"},
-        {"C1 in the registry text", [](SamplePackage& s) { s.description.registryText = "R" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "registry text"},
-        {"C1 in a file name", [](SamplePackage& s) { s.description.entries[0].fileName = "t" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "file 1: file name"},
+        {"C1 in the program group", [](SamplePackage& s) { s.description.programGroup = "M" + kC1; }, Outcome::Refused,
+         "", "Morvan-Software", nullptr, "program group"},
+        {"C1 in the registry text", [](SamplePackage& s) { s.description.registryText = "R" + kC1; }, Outcome::Refused,
+         "", "Morvan-Software", nullptr, "registry text"},
+        {"C1 in a file name", [](SamplePackage& s) { s.description.entries[0].fileName = "t" + kC1; }, Outcome::Refused,
+         "", "Morvan-Software", nullptr, "file 1: file name"},
         {"C1 in a subfolder", [](SamplePackage& s) { s.description.entries[1].subfolder = "H" + kC1; },
          Outcome::Refused, "", "Morvan-Software", nullptr, "file 2: subfolder"},
         {"C1 in a start-menu name", [](SamplePackage& s) { s.description.entries[0].startMenuLinkName = "T" + kC1; },
@@ -246,8 +244,7 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
          [](SecondAttackTest& t) { writeFile(t.root / "home/Desktop/notiz.txt.desktop", bytesOf("mine")); },
          "notiz.txt.desktop\ngibt es schon"},
         {"a file over the user's file in the chosen folder", [](SamplePackage&) {}, Outcome::Refused, "~/Desktop",
-         "Morvan-Software",
-         [](SecondAttackTest& t) { writeFile(t.root / "home/Desktop/tesselino", bytesOf("mine")); },
+         "Morvan-Software", [](SecondAttackTest& t) { writeFile(t.root / "home/Desktop/tesselino", bytesOf("mine")); },
          "Desktop/tesselino\ngibt es schon"},
     };
     for (const Row& row : rows) {
@@ -257,9 +254,7 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
         if (row.before)
             row.before(*this);
         const Snapshot before = snapshot();
-        auto homeBased = [&](const std::string& text) {
-            return text.starts_with("~") ? home + text.substr(1) : text;
-        };
+        auto homeBased = [&](const std::string& text) { return text.starts_with("~") ? home + text.substr(1) : text; };
         const std::string typed =
             row.folder.empty() ? DefaultInstallFolder(sample.description, places) : homeBased(row.folder);
         ScriptedSetupDialogs dialogs;

@@ -103,8 +103,8 @@ protected:
         ScriptedSetupDialogs dialogs;
         InstallProgress progress;
         Installer earlier(package, packagePath(), dialogs, progress);
-        ASSERT_TRUE(earlier.prepare(installFolder(), "G", places) && earlier.copyFiles() &&
-                    earlier.createShortcuts() && earlier.writeRecords());
+        ASSERT_TRUE(earlier.prepare(installFolder(), "G", places) && earlier.copyFiles() && earlier.createShortcuts() &&
+                    earlier.writeRecords());
         writeFile(installFolder() + "tesselino", bytesOf("old game"));
     }
     void TearDown() override { unsetenv("MORVAN_REGISTRY_ROOT"); }
