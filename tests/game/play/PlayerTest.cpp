@@ -31,7 +31,7 @@ TEST_F(PlayerTest, AStoreClickPutsThePieceIntoTheHandOverTheFieldCentre)
     EXPECT_EQ(surface->CarriedPiece(), 1);
     EXPECT_TRUE(surface->DropArmed());
     EXPECT_EQ(surface->StatusPanel(0), std::string("5") + kStoreCountSuffix);
-    EXPECT_EQ(surface->StatusPanel(1), std::string("1") + kFieldCountSuffix);
+    EXPECT_EQ(surface->StatusPanel(1), std::string("1") + kFieldCountOneSuffix);  // "1 Teil im Spielfeld"
     EXPECT_EQ(surface->StatusPanel(2), "");
 }
 
