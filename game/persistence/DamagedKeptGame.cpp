@@ -1,11 +1,14 @@
 #include "game/persistence/DamagedKeptGame.h"
 
+#include "game/persistence/ViewState.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace tesselino {
@@ -38,11 +41,16 @@ void RemoveUnfinishedWrites(const KeptGamePlace& place)
     DIR* folder = ::opendir(place.folder().c_str());
     if (!folder)
         return;
-    const std::string prefix = "laufendes-spiel.ppl.tmp";
+    // The kept game's and the view's temporary files.
+    const std::string prefixes[] = {
+        "laufendes-spiel.ppl.tmp",
+        std::filesystem::path(ViewStatePath(place.gamePath())).filename().string() + ".tmp",
+    };
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() == prefix.size() + 6)
-            ::unlink((place.folder() + "/" + name).c_str());
+        for (const std::string& prefix : prefixes)
+            if (name.compare(0, prefix.size(), prefix) == 0 && name.size() == prefix.size() + 6)
+                ::unlink((place.folder() + "/" + name).c_str());
     }
     ::closedir(folder);
 }

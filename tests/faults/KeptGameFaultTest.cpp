@@ -22,6 +22,7 @@
 #include "game/persistence/KeptGameWriter.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SmallRunningGame.h"
+#include "game/persistence/ViewState.h"
 #include "support/FileContents.h"
 #include "support/TempFolder.h"
 
@@ -100,11 +101,17 @@ TEST(KeptGameFaults, AKillAtAnyPointOfAWriteLeavesTheGameKeptBeforeWhole)
 
         const std::string found = NextStart(place.gamePath(), states, false);
         EXPECT_TRUE(found == "A" || found == "B") << "run " << run << ": " << found;
-        for (const auto& entry : fs::directory_iterator(place.folder()))
-            unfinished += entry.path().filename() != "laufendes-spiel.ppl";
+        // The kept game and the view written beside it stay; nothing else may.
+        auto leftOver = [&] {
+            int count = 0;
+            for (const auto& entry : fs::directory_iterator(place.folder()))
+                count += entry.path() != place.gamePath() && entry.path() != ViewStatePath(place.gamePath());
+            return count;
+        };
+        unfinished += leftOver();
         // The next start clears what the killed write left.
         RemoveUnfinishedWrites(place);
-        EXPECT_EQ(std::distance(fs::directory_iterator(place.folder()), fs::directory_iterator()), 1);
+        EXPECT_EQ(leftOver(), 0);
     }
     // Kills inside a write leave a temporary file; most runs hit one.
     RecordProperty("kills inside a write", unfinished);

@@ -1,6 +1,7 @@
 // The main window's view as it is kept with a game, and bringing it back.
 #include "game/engine/GameState.h"
 #include "game/play/PlaySurface.h"
+#include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/play/UnitMain.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,8 @@ void TformMain::restoreView(const std::optional<ViewState>& view)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             size = size.boundedTo(screen->availableSize());
         resize(size.expandedTo(minimumSize()));
+        // Grown from where the smaller window stood, it would reach off the screen.
+        CentreOnScreen(this);
     }
     if (view->Maximised && !isMaximized())
         showMaximized();
