@@ -84,7 +84,7 @@ void GroupRegions::Rebuild(const GameState& game, PieceShapes& shapes)
         pieces.clear();
         // Copied out: the field record is packed, a reference to it would be misaligned.
         ForEachLinked(game, start, kLinkOrder, claim,
-                      [&](const LinkedStep& step) { pieces.push_back(game.Field[step.record].PieceNo); });
+                      [&](const LinkedStep& step) { pieces.push_back(int{game.Field[step.record].PieceNo}); });
         const int id = NewGroup();
         groups_[static_cast<std::size_t>(id)] = MakeGroup(game, shapes, pieces);
         for (int p : pieces)

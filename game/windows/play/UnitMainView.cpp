@@ -38,10 +38,12 @@ void TformMain::restoreView(const std::optional<ViewState>& view)
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         const int b = state_.PieceBoxSize();
         for (int k = 1; k <= state_.FieldCount; ++k) {
-            left = std::min(left, state_.Field[k].X);
-            top = std::min(top, state_.Field[k].Y);
-            right = std::max(right, state_.Field[k].X + b);
-            bottom = std::max(bottom, state_.Field[k].Y + b);
+            // Copied out: the record is packed, std::min would bind a misaligned reference.
+            const int x = state_.Field[k].X, y = state_.Field[k].Y;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + b);
+            bottom = std::max(bottom, y + b);
         }
         const Point span = play_->FieldViewSpan();
         xscrollTeileX_->setValue((left + right) / 2 - span.x / 2);
