@@ -63,21 +63,25 @@ void BM_BuildPieceRecords(benchmark::State& state)
 }
 BENCHMARK(BM_BuildPieceRecords);
 
-// Args: piece size, relief depth.
 void BM_RenderAllPieces(benchmark::State& state)
 {
     GameState game;
     PrepareGame(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     SilentDialogs silent;
     for (auto _ : state)
-        RenderAllPieces(game, silent);
+        if (!RenderAllPieces(game, silent, {ReliefMethod::Fast, static_cast<int>(state.range(2))}))
+            state.SkipWithError("out of memory");
     state.counters["pieces"] = game.PieceCount;
 }
+// Args: piece size, relief depth, threads (0: one per core).
 BENCHMARK(BM_RenderAllPieces)
-    ->Args({10, 10})
-    ->Args({10, 2})
-    ->Args({80, 2})
-    ->Args({120, 10})
+    ->Args({10, 10, 1})
+    ->Args({10, 10, 0})
+    ->Args({10, 2, 1})
+    ->Args({10, 2, 0})
+    ->Args({80, 2, 0})
+    ->Args({120, 10, 0})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // Saving and loading the largest game with preview and motif embedded.
@@ -86,7 +90,10 @@ void BM_SaveAndLoad(benchmark::State& state)
     GameState game;
     PrepareGame(game, 10, 10);
     SilentDialogs silent;
-    RenderAllPieces(game, silent);
+    if (!RenderAllPieces(game, silent)) {
+        state.SkipWithError("out of memory");
+        return;
+    }
     const std::string path =
         (std::filesystem::temp_directory_path() / ("bench-" + std::to_string(::getpid()) + ".ppl")).string();
     SaveOptions options;

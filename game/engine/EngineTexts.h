@@ -10,6 +10,10 @@ inline constexpr const char* kNewGameCaption = "Neues Spiel";
 inline constexpr const char* kGiveUpRunningGameQuestion = "Möchten Sie das laufende Spiel wirklich abbrechen?";
 inline constexpr const char* kPreparingProgress = "Vorbereitungen...";
 
+// When the pieces of a new or loaded game cannot be made (caption
+// kErrorCaption, error icon); the game is given up.
+inline constexpr const char* kOutOfMemoryText = "Zu wenig Arbeitsspeicher, um die Puzzleteile zu erzeugen.";
+
 // The notices of the new game dialog's OK button (caption kHintCaption); those
 // about the motif itself are in platform/PictureTexts.h.
 inline constexpr const char* kPieceCountNotice =

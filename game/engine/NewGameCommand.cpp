@@ -80,7 +80,7 @@ void CutMotifToWholeCells(const Picture& motif, int segmentSize, Picture& cut)
     }
 }
 
-void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs)
+bool StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs)
 {
     const NewGameSettings& s = choice.Settings;
     game.FieldCount = 0;
@@ -98,9 +98,21 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
     CutMotifToWholeCells(choice.Motif, s.SegmentSize, game.MotifPicture);
     dialogs.showProgress(kPreparingProgress, 0.7);
     BuildPieceRecords(game, random);
-    RenderAllPieces(game, dialogs);
+    if (!RenderAllPieces(game, dialogs)) {
+        GiveUpUnmadeGame(game, dialogs);
+        return false;
+    }
     ShuffleIntoStore(game, random);
     game.StartTick = game.CurrentTick();
+    return true;
+}
+
+void GiveUpUnmadeGame(GameState& game, UserDialogs& dialogs)
+{
+    game.EndGame();
+    game.StoreCount = 0;
+    game.PieceSheet.reshape(0, 0, 24);
+    dialogs.error(kErrorCaption, kOutOfMemoryText);
 }
 
 bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& random,
@@ -126,8 +138,7 @@ bool RunNewGameCommand(GameState& game, UserDialogs& dialogs, RandomGenerator& r
         InstallBuiltInCurves(game.Curves);
     if (remember)
         remember(choice->Settings);
-    StartNewGame(game, *choice, random, dialogs);
-    return true;
+    return StartNewGame(game, *choice, random, dialogs);
 }
 
 }  // namespace tesselino

@@ -60,7 +60,13 @@ void GiveUpRunningGame(GameState& game);
 // random edges, every piece cut and shaded into PieceSheet (progress shown),
 // all pieces shuffled into the store, the clock started. The choice must
 // pass CheckNewGameChoice and the game's curve table must hold a curve.
-void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs);
+// When the pieces cannot be made (out of memory) the game is given up with
+// a message (GiveUpUnmadeGame) and the result is false.
+bool StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator& random, UserDialogs& dialogs);
+
+// A game whose pieces could not be made: no game runs (empty store and
+// field, no sheet), and the player reads why.
+void GiveUpUnmadeGame(GameState& game, UserDialogs& dialogs);
 
 // The whole command for the window layer: showDialog shows the new game
 // dialog with the starting values and returns the confirmed choice, or none
@@ -68,7 +74,8 @@ void StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
 // after the question; up to there nothing of it changes. beforeBuilding runs
 // once the new game is certain, before the old game's tables change;
 // remember keeps the choice for the next new game. Returns true when a new
-// game was made; in every case the caller repaints the field, the store strip
+// game was made (false also when its pieces could not be made and it was
+// given up); in every case the caller repaints the field, the store strip
 // and the status display. An empty curve table gets the built-in pair, as a
 // new game needs a curve.
 using ShowNewGameDialog = std::function<std::optional<NewGameChoice>(const NewGameSettings&)>;

@@ -40,19 +40,21 @@ ReliefShader::ReliefShader(int depth, double intensity)
 {
     maxCount_ = depth_ * (depth_ + 1) * (2 * depth_ + 1) / 6;
     const int side = maxCount_ + 1;
-    table_.resize(static_cast<std::size_t>(side) * side);
+    auto table = std::make_shared<std::vector<double>>(static_cast<std::size_t>(side) * side);
     double shaded = 1.0;
     for (int s = 0; s < side; ++s) {
         if (s > 0)
             shaded -= intensity_;
         double f = shaded;
-        double* row = table_.data() + static_cast<std::size_t>(s) * side;
+        double* row = table->data() + static_cast<std::size_t>(s) * side;
         row[0] = f;
         for (int l = 1; l < side; ++l) {
             f += intensity_;
             row[l] = f;
         }
     }
+    factors_ = table->data();
+    table_ = std::move(table);
 }
 
 Picture ReliefShader::Apply(const Picture& picture, const Picture& mask)
@@ -124,8 +126,8 @@ void ReliefShader::Shade(const Picture& picture, Picture& out, const std::int16_
 
 Picture ApplyRelief(const Picture& picture, const Picture& mask, int depth, double intensity)
 {
-    // Generation shades thousands of pieces with one setting in a row.
-    static std::unique_ptr<ReliefShader> shader;
+    // Pieces are shaded many in a row with one setting, on any thread.
+    thread_local std::unique_ptr<ReliefShader> shader;
     if (!shader || shader->depth() != std::clamp(depth, ReliefShader::kMinDepth, ReliefShader::kMaxDepth) ||
         std::bit_cast<std::uint64_t>(shader->intensity()) != std::bit_cast<std::uint64_t>(intensity))
         shader = std::make_unique<ReliefShader>(depth, intensity);

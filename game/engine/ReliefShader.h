@@ -9,8 +9,10 @@
 // 16-bit lanes (LaneCornerCounter). Every way into the game limits the depth
 // to 1..10, which keeps the table small and the counts inside the lanes.
 // Work buffers are kept between calls, so shading many pieces of one size
-// allocates nothing after the first.
+// allocates nothing after the first. A copy shares the factor table (it never
+// changes) and has buffers of its own: one copy per thread.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/engine/LaneCornerCounter.h"
@@ -33,7 +35,7 @@ public:
     // Both counts lie in 0..d(d+1)(2d+1)/6, as the counter gives them.
     double Factor(int shadow, int light) const
     {
-        return table_[static_cast<std::size_t>(shadow) * (maxCount_ + 1) + light];
+        return factors_[static_cast<std::size_t>(shadow) * (maxCount_ + 1) + light];
     }
 
     // A new 32-bit picture of the picture's size: pixels inside the mask
@@ -44,8 +46,9 @@ public:
 private:
     int depth_;
     double intensity_;
-    int maxCount_ = 0;           // d(d+1)(2d+1)/6
-    std::vector<double> table_;  // (maxCount_ + 1)^2 factors
+    int maxCount_ = 0;                                  // d(d+1)(2d+1)/6
+    std::shared_ptr<const std::vector<double>> table_;  // (maxCount_ + 1)^2 factors
+    const double* factors_ = nullptr;                   // table_'s
 
     void CountInLanes(const Picture& mask, int w, int h);
     void Shade(const Picture& picture, Picture& out, const std::int16_t* shadow, const std::int16_t* light,

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "game/engine/GameState.h"
 #include "game/engine/PieceOutline.h"
 #include "game/engine/ReliefReference.h"
 #include "game/engine/ReliefShader.h"
 #include "game/engine/UserDialogs.h"
+#include "platform/RunInChunks.h"
+#include "platform/WorkerThreads.h"
 
 namespace tesselino {
 
@@ -104,9 +109,70 @@ void PlaceThroughRegion(const Region& region, const Picture& shaded, Picture& sh
     });
 }
 
+// One worker's tools and strip: the shaded pieces of its chunk with their
+// outlines, kept until the chunk's turn to go onto the sheet.
+struct PieceWorker {
+    PieceWorker(const ReliefShader& prototype, int b) : shader(prototype), cut(b, b, 32), mask(b, b, 32) {}
+
+    ReliefShader shader;
+    Picture cut;
+    Picture mask;
+    std::vector<Region> regions;
+    std::vector<Picture> shaded;
+    RenderTimes times;
+};
+
+// Lets chunks onto the sheet strictly in their order: outlines of odd curves
+// may overlap, and then the piece drawn last must be the one the plain
+// piece-by-piece order draws last.
+class PlacingTurn {
+public:
+    // Waits until every chunk before this one is placed; false when the
+    // work was given up.
+    bool Wait(int chunk)
+    {
+        std::unique_lock lock(mutex_);
+        turn_.wait(lock, [&] { return placed_ == chunk || abandoned_; });
+        return !abandoned_;
+    }
+    void Placed()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++placed_;
+        }
+        turn_.notify_all();
+    }
+    void Abandon()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            abandoned_ = true;
+        }
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    int placed_ = 0;
+    bool abandoned_ = false;
+};
+
+// Pieces per chunk: a few per thread and round for balance, and a strip of
+// about a megabyte at most, whatever the piece size.
+int ChunkSize(int count, int threads, int b)
+{
+    if (threads <= 1)
+        return 1;
+    constexpr int kStripBytes = 1 << 20;
+    const int byBytes = std::max(1, kStripBytes / std::max(b * b * 4, 1));
+    return std::clamp(count / (threads * 8), 1, std::min(64, byBytes));
+}
+
 }  // namespace
 
-void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief, RenderTimes* times)
+Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const RenderOptions& options)
 {
     const int s = game.SegmentSize;
     const int m = game.PieceMargin();
@@ -118,37 +184,85 @@ void RenderAllPieces(GameState& game, UserDialogs& progress, ReliefMethod relief
     game.PieceSheet.reshape(columns * s + 2 * m, rows * s + 2 * m, 24);
     game.PieceSheet.fill(0xFFFFFF);
 
-    // One outline region, cut-out and mask serve every piece in turn. The
-    // region traced at the box's origin serves at the sheet place too: a
-    // whole-pixel shift moves a region without changing its shape. The span
-    // loops give what clipped block copies give (the tests compare them).
-    ReliefShader shader(game.EffectDepth, game.EffectIntensity);
-    Region region;
-    Picture cut(b, b, 32);
-    Picture mask(b, b, 32);
-    StageClock clock(times);
-    for (int n = 1; n <= count; ++n) {
-        if (n % 10 == 0)
-            progress.showProgress("Erzeuge Teil " + std::to_string(n) + " von " + std::to_string(count),
-                                  static_cast<double>(n) / count);
-        const PieceRecord& p = game.Pieces[n];
-        const int x = p.Column * s;
-        const int y = p.Row * s;
-        PieceRegion(game, n, 0, 0, region);
-        clock.charge(&RenderTimes::Outlines);
+    const int threads = std::max(options.Threads > 0 ? options.Threads : WorkerThreadCount(), 1);
+    const int chunk = ChunkSize(count, threads, b);
+    // One outline region, cut-out and mask serve every piece of a worker in
+    // turn. The region traced at the box's origin serves at the sheet place
+    // too: a whole-pixel shift moves a region without changing its shape. The
+    // span loops give what clipped block copies give (the tests compare them).
+    const ReliefShader prototype(game.EffectDepth, game.EffectIntensity);
+    std::vector<PieceWorker> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
+    for (int w = 0; w < threads; ++w)
+        workers.emplace_back(prototype, b);
+    PlacingTurn turn;
+    const GameState& source = game;
+    Picture& sheet = game.PieceSheet;
 
-        std::memset(cut.data(), 0, cut.sizeInBytes());
-        FillWhite(mask);
-        CutThroughRegion(region, game.MotifPicture, x - m, y - m, cut, mask);
-        const Picture shaded = relief == ReliefMethod::Fast
-                                   ? shader.Apply(cut, mask)
-                                   : ApplyReliefReference(cut, mask, game.EffectDepth, game.EffectIntensity);
-        clock.charge(&RenderTimes::Relief);
+    // Pieces first..last - 1 are numbers first + 1..last.
+    const auto body = [&](int worker, int first, int last) {
+        PieceWorker& w = workers[static_cast<std::size_t>(worker)];
+        try {
+            const std::size_t size = static_cast<std::size_t>(last - first);
+            if (w.regions.size() < size)
+                w.regions.resize(size);
+            w.shaded.resize(size);
+            StageClock clock(options.Times ? &w.times : nullptr);
+            for (int n = first + 1; n <= last; ++n) {
+                const std::size_t i = static_cast<std::size_t>(n - first - 1);
+                const PieceRecord& p = source.Pieces[n];
+                PieceRegion(source, n, 0, 0, w.regions[i]);
+                clock.charge(&RenderTimes::Outlines);
 
-        PlaceThroughRegion(region, shaded, game.PieceSheet, x, y);
-        clock.charge(&RenderTimes::Copy);
-    }
+                std::memset(w.cut.data(), 0, w.cut.sizeInBytes());
+                FillWhite(w.mask);
+                CutThroughRegion(w.regions[i], source.MotifPicture, p.Column * s - m, p.Row * s - m, w.cut, w.mask);
+                w.shaded[i] = options.Relief == ReliefMethod::Fast
+                                  ? w.shader.Apply(w.cut, w.mask)
+                                  : ApplyReliefReference(w.cut, w.mask, source.EffectDepth, source.EffectIntensity);
+                clock.charge(&RenderTimes::Relief);
+            }
+            if (!turn.Wait(first / chunk))
+                return;
+            for (int n = first + 1; n <= last; ++n) {
+                const std::size_t i = static_cast<std::size_t>(n - first - 1);
+                const PieceRecord& p = source.Pieces[n];
+                PlaceThroughRegion(w.regions[i], w.shaded[i], sheet, p.Column * s, p.Row * s);
+            }
+            turn.Placed();
+            clock.charge(&RenderTimes::Copy);
+        } catch (...) {
+            turn.Abandon();  // no one waits for a chunk that never comes
+            throw;
+        }
+    };
+
+    // Ten is always the first report; after it, the step the workers have
+    // reached whenever the caller looks (the window paints no faster), and
+    // the last step once all are done.
+    int reported = 0;
+    const auto report = [&](int n) {
+        progress.showProgress("Erzeuge Teil " + std::to_string(n) + " von " + std::to_string(count),
+                              static_cast<double>(n) / count);
+        reported = n;
+    };
+    const auto watch = [&](int done) {
+        const int reached = done / 10 * 10;
+        if (reached <= reported)
+            return;
+        if (reported == 0 && reached > 10)
+            report(10);
+        report(reached);
+    };
+    const Result<void> made = RunInChunks({count, chunk, threads}, body, watch);
+    if (options.Times)
+        for (const PieceWorker& w : workers) {
+            options.Times->Outlines += w.times.Outlines;
+            options.Times->Relief += w.times.Relief;
+            options.Times->Copy += w.times.Copy;
+        }
     progress.showProgress("", 0);
+    return made;
 }
 
 }  // namespace tesselino

@@ -2,6 +2,7 @@
 
 #include "game/engine/CurveTable.h"
 #include "game/engine/GameState.h"
+#include "game/engine/NewGameCommand.h"
 #include "game/engine/RenderAllPieces.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/CurveMerge.h"
@@ -114,7 +115,10 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     game.Running = true;
     game.Finished = false;
     game.FinalMs = 0;
-    RenderAllPieces(game, dialogs);
+    if (auto made = RenderAllPieces(game, dialogs); !made) {
+        GiveUpUnmadeGame(game, dialogs);
+        return {LoadOutcome::GameEnded, made.error().message, std::nullopt};
+    }
     game.StartTick = game.CurrentTick();
     return result;
 }

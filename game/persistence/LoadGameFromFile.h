@@ -18,7 +18,7 @@ class UserDialogs;
 enum class LoadOutcome {
     Loaded,     // the file's game replaced the running one
     Refused,    // the file could not be used; the running game goes on untouched
-    GameEnded,  // the player gave up the search for the motif; no game runs now
+    GameEnded,  // the player gave up the search for the motif, or its pieces could not be made; no game runs now
 };
 
 struct LoadGameResult {

@@ -42,7 +42,8 @@ int RunAutoplayBench(int runs)
         RandomGenerator random(run + 1);
         BuildPieceRecords(game, random);
         SilentDialogs dialogs;
-        RenderAllPieces(game, dialogs);
+        if (!RenderAllPieces(game, dialogs))
+            return Failed("the pieces could not be made");
         ShuffleIntoStore(game, random);
         game.Running = true;
         PlaySurface surface(game);

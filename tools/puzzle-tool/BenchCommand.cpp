@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "game/engine/SilentDialogs.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
+#include "platform/WorkerThreads.h"
 #include "testkit/BenchMotif.h"
 #include "testkit/Stopwatch.h"
 
@@ -60,8 +62,10 @@ struct StageTimes {
     RenderTimes Parts;  // only when asked for: reading the clock per piece costs time
 };
 
-// The stages of the new game command, as StartNewGame runs them.
-StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, bool splitRender = false)
+// The stages of the new game command, as StartNewGame runs them. Processor
+// times are the calling thread's, so they mean the work with one thread.
+StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, bool splitRender = false,
+                    int threads = 1)
 {
     SilentDialogs dialogs;
     RandomGenerator random(12345);
@@ -77,7 +81,8 @@ StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, 
     BuildPieceRecords(game, random);
     t.Records = stage.elapsed();
     stage = Stopwatch();
-    RenderAllPieces(game, dialogs, relief, splitRender ? &t.Parts : nullptr);
+    if (!RenderAllPieces(game, dialogs, {relief, threads, splitRender ? &t.Parts : nullptr}))
+        std::cerr << "puzzle-tool: out of memory while making the pieces\n";
     t.Render = stage.elapsed();
     stage = Stopwatch();
     ShuffleIntoStore(game, random);
@@ -104,6 +109,42 @@ Spent BestOf(int runs, const std::function<void()>& work)
     return Best(spent, [](const Spent& s) { return s.Cpu; });
 }
 
+// The work on the worker threads costs the caller no processor time: threads
+// compare by the wall time of the best run.
+double BestWall(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const Stopwatch watch;
+        work();
+        best = std::min(best, watch.elapsed().Wall);
+    }
+    return best;
+}
+
+// One thread against all: the wall times of both, side by side, and their ratio.
+void ThreadsLine(const std::string& name, double one, double all, int threads)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%s: 1 thread %.2f ms, %d threads %.2f ms, ratio %.2f", name.c_str(), one,
+                  threads, all, all / std::max(one, 1e-9));
+    std::cout << buffer << std::endl;
+}
+
+// Runs work with TESSELINO_THREADS set to threads, as loading takes its
+// count from there.
+void WithThreads(int threads, const std::function<void()>& work)
+{
+    const char* before = std::getenv("TESSELINO_THREADS");
+    const std::string kept = before ? before : "";
+    ::setenv("TESSELINO_THREADS", std::to_string(threads).c_str(), 1);
+    work();
+    if (before)
+        ::setenv("TESSELINO_THREADS", kept.c_str(), 1);
+    else
+        ::unsetenv("TESSELINO_THREADS");
+}
+
 }  // namespace
 
 int RunBench(const ToolArguments& args)
@@ -124,7 +165,7 @@ int RunBench(const ToolArguments& args)
     for (int i = 0; i < runs; ++i)
         fast.push_back(Generate(game, motif, ReliefMethod::Fast));
     const StageTimes f = Best(fast, [](const StageTimes& t) { return t.Total.Cpu; });
-    Line("generate 1600x1200 s=10 d=10 i=10 (" + std::to_string(game.PieceCount) + " pieces)", f.Total);
+    Line("generate 1600x1200 s=10 d=10 i=10 (" + std::to_string(game.PieceCount) + " pieces, one thread)", f.Total);
     Line("  cut motif to whole cells", f.Cut);
     Line("  piece records", f.Records);
     Line("  render pieces", f.Render);
@@ -139,6 +180,24 @@ int RunBench(const ToolArguments& args)
         CpuLine("    copy onto the sheet", f.Render.Cpu * parts.Copy / sum);
     }
     Line("  shuffle into store", f.Shuffle);
+    const int threads = WorkerThreadCount();
+    {
+        // Both counts alternate, so a busy machine weighs on both alike.
+        GameState other([] { return std::uint32_t{0}; });
+        other.Curves = game.Curves;
+        double one = 1e300, all = 1e300;
+        for (int i = 0; i < runs; ++i) {
+            one = std::min(one, Generate(other, motif, ReliefMethod::Fast, false, 1).Render.Wall);
+            all = std::min(all, Generate(other, motif, ReliefMethod::Fast, false, threads).Render.Wall);
+        }
+        ThreadsLine("render pieces (wall, best of " + std::to_string(runs) + ")", one, all, threads);
+        ThreadsLine("  whole generation", one + f.Total.Wall - f.Render.Wall, all + f.Total.Wall - f.Render.Wall,
+                    threads);
+        if (!(other.PieceSheet == game.PieceSheet)) {
+            std::cerr << "puzzle-tool: one thread and " << threads << " threads gave other pixels\n";
+            return kExitFailed;
+        }
+    }
 
     {
         // The reference relief is slow: the quick run compares both on a
@@ -180,11 +239,17 @@ int RunBench(const ToolArguments& args)
     std::cout << "  file size: " << std::filesystem::file_size(path) << " bytes" << std::endl;
     bool loaded = true;
     GameState into;
-    Line("load", BestOf(runs, [&] {
-             into.Curves = game.Curves;
-             SilentDialogs dialogs;
-             loaded = loaded && LoadGameFromFile(into, dialogs, path).Outcome == LoadOutcome::Loaded;
-         }));
+    {
+        const auto loadOnce = [&] {
+            into.Curves = game.Curves;
+            SilentDialogs dialogs;
+            loaded = loaded && LoadGameFromFile(into, dialogs, path).Outcome == LoadOutcome::Loaded;
+        };
+        double one = 0, all = 0;
+        WithThreads(1, [&] { one = BestWall(runs, loadOnce); });
+        WithThreads(threads, [&] { all = BestWall(runs, loadOnce); });
+        ThreadsLine("load (wall, best of " + std::to_string(runs) + ")", one, all, threads);
+    }
     if (!loaded) {
         std::filesystem::remove_all(folder);
         return Failed("the bench game could not be loaded back");

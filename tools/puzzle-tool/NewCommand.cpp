@@ -92,7 +92,8 @@ int RunNew(const ToolArguments& args)
     else
         random.reseedFromClock();
     SilentDialogs dialogs;
-    StartNewGame(game, choice, random, dialogs);
+    if (!StartNewGame(game, choice, random, dialogs))
+        return Failed(dialogs.lastText);
     if (auto saved = SaveGameToFile(game, options, *output); !saved)
         return Failed(saved.error().message);
     return 0;

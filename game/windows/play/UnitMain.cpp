@@ -19,6 +19,7 @@
 #include "game/windows/play/UnitMotivFenster.h"
 #include "game/windows/play/UnitUeber.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WorkerThreads.h"
 #include "widgets/TTexturpanel.h"
 
 #include <QAction>
@@ -127,6 +128,8 @@ void TformMain::FormCreate()
     // A zoom that is no step shows the field at 100 %.
     play_->SetZoom(ZoomFromPercent(ReadIntSetting("Zoom", 100)));
     writeZoomStatus();
+    // The player may keep the pieces off some cores; 0 (or nothing) uses all.
+    SetWorkerThreadLimit(ReadIntSetting("Threads", 0));
     ProgramRandom().reseedFromClock();
 
     Timer1_ = new QTimer(this);
@@ -302,6 +305,11 @@ void TformMain::newGame(const std::string& motifPath)
     const bool made = RunNewGameCommand(state_, dialogs_, ProgramRandom(), ReadNewGameSettings(), showDialog, remember,
                                         beforeBuilding);
     if (!made) {
+        // The new pieces could not be made: the game was given up.
+        if (!state_.Running && chosen) {
+            apply(play_->AbortGame());
+            keptGameEnded();
+        }
         play_->UpdateStatusCounts();
         writeStatusCounts();
     } else {

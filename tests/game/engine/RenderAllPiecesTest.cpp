@@ -59,13 +59,13 @@ TEST(RenderAllPieces, GivesThePixelsOfThePlainPieceByPieceWay)
         GameState game;
         Prepare(game, c.columns, c.rows, c.s, c.depth, c.intensity, c.bitsPerPixel);
         tesselino::testing::ScriptedDialogs quiet;
-        RenderAllPieces(game, quiet);
+        ASSERT_TRUE(RenderAllPieces(game, quiet));
         EXPECT_EQ(game.PieceSheet.bitsPerPixel(), 24);
         EXPECT_EQ(game.PieceSheet, PlainSheet(game)) << c.s << " " << c.depth;
 
         GameState reference;
         Prepare(reference, c.columns, c.rows, c.s, c.depth, c.intensity, c.bitsPerPixel);
-        RenderAllPieces(reference, quiet, ReliefMethod::Reference);
+        ASSERT_TRUE(RenderAllPieces(reference, quiet, {ReliefMethod::Reference}));
         EXPECT_EQ(reference.PieceSheet, game.PieceSheet);
     }
 }
@@ -75,7 +75,7 @@ TEST(RenderAllPieces, TheMarginStaysWhite)
     GameState game;
     Prepare(game, 4, 3, 25, 2, 0.02);
     tesselino::testing::ScriptedDialogs quiet;
-    RenderAllPieces(game, quiet);
+    ASSERT_TRUE(RenderAllPieces(game, quiet));
     const int m = game.PieceMargin();  // 9
     const Picture& sheet = game.PieceSheet;
     ASSERT_EQ(sheet.width(), 100 + 2 * m);
@@ -94,6 +94,71 @@ TEST(RenderAllPieces, TabsBeyondTheBoxAndTheMotifAreClippedLikeBlockCopies)
     game.Curves[1].P[6] = {110, -400};
     game.Curves[1].P[7] = {140, 300};
     tesselino::testing::ScriptedDialogs quiet;
-    RenderAllPieces(game, quiet);
+    ASSERT_TRUE(RenderAllPieces(game, quiet));
     EXPECT_EQ(game.PieceSheet, PlainSheet(game));
+}
+
+// Every thread count gives the sheet of one thread, byte for byte: several
+// seeds and sizes, the reference relief, and overlapping outlines, where the
+// order in which pieces reach the sheet decides.
+TEST(RenderAllPieces, AnyNumberOfThreadsGivesTheBytesOfOne)
+{
+    struct Case {
+        int columns, rows, s, depth;
+        ReliefMethod relief;
+        bool overlapping;
+    };
+    const Case cases[] = {
+        {40, 30, 10, 10, ReliefMethod::Fast, false},    {23, 17, 14, 2, ReliefMethod::Fast, false},
+        {9, 7, 40, 4, ReliefMethod::Fast, false},       {2, 2, 60, 10, ReliefMethod::Fast, false},
+        {12, 9, 12, 3, ReliefMethod::Reference, false}, {14, 11, 20, 5, ReliefMethod::Fast, true},
+    };
+    for (const Case& c : cases)
+        for (std::uint64_t seed : {1u, 77u}) {
+            const auto render = [&](int threads) {
+                GameState game;
+                Prepare(game, c.columns, c.rows, c.s, c.depth, 0.06);
+                RandomGenerator random(seed);
+                EXPECT_TRUE(BuildPieceRecords(game, random));
+                if (c.overlapping) {
+                    // Tabs reaching far beyond the box into the neighbours' pieces.
+                    game.Curves[1].P[6] = {110, -400};
+                    game.Curves[1].P[7] = {140, 300};
+                }
+                tesselino::testing::ScriptedDialogs quiet;
+                EXPECT_TRUE(RenderAllPieces(game, quiet, {c.relief, threads}));
+                return std::move(game.PieceSheet);
+            };
+            const Picture one = render(1);
+            for (int threads : {2, 3, 8})
+                ASSERT_TRUE(render(threads) == one)
+                    << c.columns << "x" << c.rows << " s=" << c.s << " seed " << seed << " threads " << threads;
+        }
+}
+
+// With threads the caller reports what the workers reached: always the first
+// step and the last, steps of ten in between in order, then the close.
+TEST(RenderAllPieces, ProgressFromThreadsKeepsTheFirstAndLastStep)
+{
+    for (int threads : {1, 2, 8}) {
+        GameState game;
+        Prepare(game, 17, 9, 10, 2, 0.02);  // 153 pieces
+        tesselino::testing::ScriptedDialogs dialogs;
+        ASSERT_TRUE(RenderAllPieces(game, dialogs, {ReliefMethod::Fast, threads}));
+        const auto& reports = dialogs.progress;
+        ASSERT_GE(reports.size(), 3u) << threads;
+        EXPECT_EQ(reports.front().text, "Erzeuge Teil 10 von 153");
+        EXPECT_EQ(reports[reports.size() - 2].text, "Erzeuge Teil 150 von 153");
+        EXPECT_DOUBLE_EQ(reports[reports.size() - 2].fraction, 150.0 / 153);
+        EXPECT_EQ(reports.back().text, "");
+        int last = 0;
+        for (std::size_t i = 0; i + 1 < reports.size(); ++i) {
+            const int n = std::stoi(reports[i].text.substr(std::string("Erzeuge Teil ").size()));
+            EXPECT_TRUE(n % 10 == 0 && n > last) << reports[i].text;
+            last = n;
+        }
+        if (threads == 1) {
+            EXPECT_EQ(reports.size(), 16u);  // every tenth piece, then the close
+        }
+    }
 }

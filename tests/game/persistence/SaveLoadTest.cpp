@@ -251,9 +251,13 @@ TEST_F(SaveLoad, ProgressIsShownWhileThePiecesAreMade)
     ASSERT_TRUE(SaveGameToFile(game, {}, path));
     GameState loaded;
     ASSERT_EQ(LoadGameFromFile(loaded, dialogs, path).Outcome, LoadOutcome::Loaded);
-    ASSERT_EQ(dialogs.progress.size(), 5u);  // pieces 10, 20, 30, 40 of 48, then closed
-    EXPECT_EQ(dialogs.progress[0], (ProgressReport{"Erzeuge Teil 10 von 48", 10.0 / 48}));
-    EXPECT_EQ(dialogs.progress[4].text, "");
+    // Pieces 10 and 40 of 48 at least (with threads the steps between are
+    // what the workers reached when the caller looked), then closed.
+    const auto& progress = dialogs.progress;
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_EQ(progress.front(), (ProgressReport{"Erzeuge Teil 10 von 48", 10.0 / 48}));
+    EXPECT_EQ(progress[progress.size() - 2], (ProgressReport{"Erzeuge Teil 40 von 48", 40.0 / 48}));
+    EXPECT_EQ(progress.back().text, "");
 }
 
 TEST_F(SaveLoad, ACommentToShowOnLoadIsHandedBack)
