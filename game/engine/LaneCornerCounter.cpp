@@ -53,8 +53,14 @@ std::int16_t* LaneCornerCounter::Flags(int w, int h, int depth)
     return flags_.data();
 }
 
-// The recurrence of CornerCounter::Count, with the row sums taken from
-// shifted loads instead of a running scan:
+// Stepping one pixel up and left adds the row and column just entered with
+// their weights and takes one off every pixel of the d x d square:
+//   T(x - 1, y - 1) = T(x, y) + G(x, y),
+//   G(u, v) = Arow(u, v) + Acol(u, v) - d W(u, v) - Box(u + 1, v + 1),
+// with Arow(u, v) = sum W(u + k, v) (d - k) and Acol(u, v) = sum W(u, v + j) (d - j)
+// over 0..d-1, and Box(p, q) the count of the d x d square from (p, q).
+// Rows go from the bottom up with running sums per column; the row sums come
+// from shifted loads instead of a running scan:
 //   N(u) = sum W(u + t) and Arow(u) = sum (d - t) W(u + t) over t < d.
 // Values at and beyond column w come out 0 as long as the flags there are 0,
 // which is what the loads at u + 1 rely on.

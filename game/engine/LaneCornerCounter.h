@@ -1,6 +1,9 @@
 #pragma once
-// CornerCounter's counts for depths up to 10, eight pixels at a time in
-// 16-bit lanes (every sum stays below 400 there). The counter owns a padded
+// Weighted counts of flagged pixels below and to the right of every pixel:
+//   T(x, y) = sum of W(x + k, y + j) * (d + 1 - max(k, j)), 1 <= k, j <= d,
+// with W = 0 beyond the grid: how often the relief subtracts its intensity
+// at (x, y) when W marks the outside of a piece. Depths up to 10, eight
+// pixels at a time in 16-bit lanes (every sum stays below 400 there). The counter owns a padded
 // grid: rows of stride() values, zeros to the right of column w - 1 and d
 // rows of zeros below row h - 1, so no lane ever needs a bounds test. The
 // padding is cleared only when the size or depth changes; shading many
