@@ -139,15 +139,25 @@ Result<AutoplayReport> AutoPlayer::Play()
         tops.push_back(top);
     }
     std::sort(tops.begin(), tops.end(), [this](int a, int c) { return game_.Field[a].Stamp > game_.Field[c].Stamp; });
-    // Moving groups changes no record number. Each lane holds the whole
-    // puzzle's height, so parked groups neither overlap nor join.
+    // Parked by hand, not dropped: a drop keeps a group on the field. The
+    // groups leave the field picture first. Moving groups changes no record
+    // number. Each lane holds the whole puzzle's height, so parked groups
+    // neither overlap nor join.
+    for (int k = 1; k <= game_.FieldCount; ++k)
+        game_.Field[k].RedrawMark = 1;
+    surface_.RedrawField();
+    ClearMark(game_, &FieldPiece::RedrawMark);
     const int lane = game_.Rows() * game_.SegmentSize + 2 * b + 100;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const Point place = SolvedPlace(game_.Field[tops[i]].PieceNo);
         const int below = GameState::FieldHeight + lane * static_cast<int>(i + 1);
-        if (auto moved = MoveGroup(tops[i], {place.x, place.y + below}); !moved)
-            return Fail(moved.error());
+        ClearMark(game_, &FieldPiece::AlignMark);
+        game_.Field[tops[i]].X = place.x;
+        game_.Field[tops[i]].Y = place.y + below;
+        game_.Field[tops[i]].AlignMark = 1;
+        PlaceGroup(game_, tops[i]);
     }
+    ClearMark(game_, &FieldPiece::AlignMark);
     for (int top : tops) {
         const int pieceNo = game_.Field[top].PieceNo;
         const Point place = SolvedPlace(pieceNo);

@@ -1,10 +1,12 @@
 #include "game/play/PlaySurface.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
 #include "game/play/DirtyRect.h"
+#include "game/play/FieldArithmetic.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/GroupJoiner.h"
 #include "game/play/IsPuzzleComplete.h"
@@ -181,13 +183,13 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
     if (game_.Running && carriedPiece_ == 0) {
         if (const int position = strip_.HitTest(game_, shapes_, x, y, storeScroll_)) {
             const int b = game_.PieceBoxSize();
-            const Point centre{fieldView_.x / 2, fieldView_.y / 2};
-            const Point at = ToField(centre.x, centre.y);
+            const Point at = StoreLanding();
             const int pieceNo = game_.Store[position];
             const int k = game_.AddFieldRecord(pieceNo, at.x - b / 2, at.y - b / 2);
             if (k != 0) {
                 groups_.AddPiece(game_, shapes_, pieceNo);
-                response.pointer = centre;
+                response.pointer =
+                    Point{zoom_.ToViewFloor(at.x - fieldScroll_.x), zoom_.ToViewFloor(at.y - fieldScroll_.y)};
                 game_.TakeFromStore(position);
                 RedrawStore();
                 response.showStore = true;
@@ -199,6 +201,38 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
     }
     UpdateStatusCounts();
     return response;
+}
+
+namespace {
+
+// Where a box of side size, centred at centre, may lie within [low, high):
+// its centre moved inside as far as the range allows.
+int CentreWithin(int centre, int size, int low, int high)
+{
+    const int first = low + size / 2, last = high - (size - size / 2);
+    return first > last ? (low + high) / 2 : std::clamp(centre, first, last);
+}
+
+// How far to move [low, high) so it lies within [0, limit); a range longer
+// than the limit starts at 0.
+long long ShiftOnto(long long low, long long high, long long limit)
+{
+    if (low < 0 || high - low > limit)
+        return -low;
+    return high > limit ? limit - high : 0;
+}
+
+}  // namespace
+
+Point PlaySurface::StoreLanding() const
+{
+    // The view's centre, but on the field and in the view: a view larger
+    // than the field shows space beside it where a piece would be lost.
+    const int b = game_.PieceBoxSize();
+    const Rect shown = FieldViewRect();
+    const Point centre{fieldScroll_.x + zoom_.ToField(fieldView_.x / 2),
+                       fieldScroll_.y + zoom_.ToField(fieldView_.y / 2)};
+    return {CentreWithin(centre.x, b, shown.left, shown.right), CentreWithin(centre.y, b, shown.top, shown.bottom)};
 }
 
 // ---- carrying -------------------------------------------------------------
@@ -275,6 +309,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, in
         mouseMode_ = MouseMode::Scroll;
     movedSinceDown_ = false;
     scrollAnchor_ = {x, y};
+    panRest_ = {};
     SurfaceResponse response;
     if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag || !game_.Running)
         return response;
@@ -302,8 +337,14 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     SurfaceResponse response;
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
         // The field slides under the still pointer at twice the hand's speed.
-        const Point scroll =
-            ClampScroll(sx + 2LL * zoom_.ToField(x - scrollAnchor_.x), sy + 2LL * zoom_.ToField(y - scrollAnchor_.y));
+        // In 1/Num field pixels the steps add up exactly: what one move
+        // leaves over goes into the next, so both directions pan alike.
+        panRest_.x += 2LL * (x - scrollAnchor_.x) * zoom_.Den;
+        panRest_.y += 2LL * (y - scrollAnchor_.y) * zoom_.Den;
+        const long long stepX = panRest_.x / zoom_.Num, stepY = panRest_.y / zoom_.Num;
+        panRest_.x -= stepX * zoom_.Num;
+        panRest_.y -= stepY * zoom_.Num;
+        const Point scroll = ClampScroll(sx + stepX, sy + stepY);
         fieldScroll_ = scroll;
         response.fieldScroll = scroll;
         response.showField = true;
@@ -347,8 +388,13 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     GameState& g = game_;
     const int k = carriedPiece_;
     const int s = g.SegmentSize;
-    g.Field[k].X = x + sx - sprite_.grabX() - sprite_.minColumn() * s;
-    g.Field[k].Y = y + sy - sprite_.grabY() - sprite_.minRow() * s;
+    // All of the group stays on the field: beyond it nothing would show it.
+    const long long left = static_cast<long long>(x) + sx - sprite_.grabX();
+    const long long top = static_cast<long long>(y) + sy - sprite_.grabY();
+    g.Field[k].X = static_cast<int>(left + ShiftOnto(left, left + sprite_.width(), GameState::FieldWidth) -
+                                    sprite_.minColumn() * s);
+    g.Field[k].Y =
+        static_cast<int>(top + ShiftOnto(top, top + sprite_.height(), GameState::FieldHeight) - sprite_.minRow() * s);
 
     sprite_.Hide(g);
     // The passes over all records are merged where they touch different
@@ -520,9 +566,13 @@ SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
     popupPiece_ = 0;
     sprite_.Reset(game_);
     shapes_.Forget();
+    SurfaceResponse response;
+    if (PullGroupsOntoField()) {
+        response.pulledOntoField = true;
+        response.gameChanged = true;
+    }
     groups_.Rebuild(game_, shapes_);
     ClearMark(game_, &FieldPiece::RedrawMark);
-    SurfaceResponse response;
     if (!fieldShownEmpty || game_.FieldCount != 0) {
         RedrawField();
         response.showField = true;
@@ -532,6 +582,41 @@ SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
     response.storeHeight = game_.PieceBoxSize();
     response.showStore = response.statusChanged = true;
     return response;
+}
+
+bool PlaySurface::PullGroupsOntoField()
+{
+    const long long b = game_.PieceBoxSize();
+    std::vector<char> seen(static_cast<std::size_t>(game_.FieldCount) + 1, 0);
+    const auto claim = [&seen](int k) { return !std::exchange(seen[static_cast<std::size_t>(k)], 1); };
+    std::vector<int> members;
+    bool pulled = false;
+    for (int start = 1; start <= game_.FieldCount; ++start) {
+        if (seen[static_cast<std::size_t>(start)])
+            continue;
+        members.clear();
+        ForEachLinked(game_, start, kLinkOrder, claim,
+                      [&members](const LinkedStep& step) { members.push_back(step.record); });
+        long long left = LLONG_MAX, top = LLONG_MAX, right = LLONG_MIN, bottom = LLONG_MIN;
+        for (int k : members) {
+            const long long x = game_.Field[k].X, y = game_.Field[k].Y;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + b);
+            bottom = std::max(bottom, y + b);
+        }
+        const long long dx = ShiftOnto(left, right, GameState::FieldWidth);
+        const long long dy = ShiftOnto(top, bottom, GameState::FieldHeight);
+        if (dx == 0 && dy == 0)
+            continue;
+        pulled = true;
+        for (int k : members) {
+            FieldPiece& r = game_.Field[k];
+            r.X = AddWrapped(r.X, dx);
+            r.Y = AddWrapped(r.Y, dy);
+        }
+    }
+    return pulled;
 }
 
 SurfaceResponse PlaySurface::GameLoaded()

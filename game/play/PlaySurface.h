@@ -121,7 +121,8 @@ public:
     void EndCarry();
     // A new game or a load filled the tables: forgets the old game's shapes
     // and carry, repaints field and strip, refreshes the status texts and
-    // asks for the strip height. A new game empties and shows the field
+    // asks for the strip height. Groups reaching beyond the field are moved
+    // onto it (pulledOntoField). A new game empties and shows the field
     // before its pieces are cut; fieldShownEmpty then spares redrawing the
     // whole field a second time.
     SurfaceResponse GameReplaced(bool fieldShownEmpty = false);
@@ -159,6 +160,10 @@ private:
     Point ClampScroll(long long x, long long y) const;
     // Paint box point to its offset in field pixels from the view's corner.
     Point ToField(int x, int y) const { return {zoom_.ToField(x), zoom_.ToField(y)}; }
+    // Field point for the centre of a piece taken from the store.
+    Point StoreLanding() const;
+    // Moves every group that reaches beyond the field onto it; true if any moved.
+    bool PullGroupsOntoField();
     void TakeIntoHand(int record, int grabX, int grabY);
     SurfaceResponse Drop(int x, int y, int sx, int sy);
     std::vector<char> CarriedRecords() const;
@@ -201,6 +206,9 @@ private:
     bool dropArmed_ = false;
     bool movedSinceDown_ = false;
     Point scrollAnchor_{};
+    struct {
+        long long x = 0, y = 0;
+    } panRest_;  // a right drag's pan not yet made, in 1/Num field pixels
     int popupPiece_ = 0;
 };
 

@@ -38,6 +38,9 @@ struct SurfaceResponse {
     //    the running game. Taking a piece into the hand is no change yet;
     //    its drop is.
     bool gameChanged = false;
+    // 10. Tell the player (kHintCaption / kPulledOntoFieldText) that pieces
+    //     of the loaded game lay beyond the field and were moved onto it.
+    bool pulledOntoField = false;
 
     // Adds what other asks for; later positions and requests win.
     void merge(const SurfaceResponse& other)
@@ -55,6 +58,7 @@ struct SurfaceResponse {
             popup = other.popup;
         congratulate |= other.congratulate;
         gameChanged |= other.gameChanged;
+        pulledOntoField |= other.pulledOntoField;
     }
 };
 

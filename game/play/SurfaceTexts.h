@@ -20,6 +20,10 @@ inline constexpr const char* kFieldCountOneSuffix = " Teil im Spielfeld";
 inline constexpr const char* kFinishedText = "Spiel ist beendet";
 inline constexpr const char* kClockPrefix = "Zeit: ";
 
+// After a load: groups that lay beyond the edge of the field were moved onto it.
+inline constexpr const char* kPulledOntoFieldText = "Einige Teile dieses Spiels lagen außerhalb des Spielfelds.\n"
+                                                    "Sie wurden auf das Spielfeld geholt.";
+
 // Menu "&Ansicht".
 inline constexpr const char* kMenuZoomIn = "Ver&größern";
 inline constexpr const char* kMenuZoomOut = "Ver&kleinern";

@@ -1,5 +1,6 @@
 // The main window's side of the play surface: paint boxes, mouse events,
 // scroll bars, and carrying out the surface's responses.
+#include "game/engine/EngineTexts.h"
 #include "game/engine/UserDialogs.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
@@ -151,6 +152,8 @@ void TformMain::apply(const SurfaceResponse& response)
     }
     if (response.gameChanged)
         keepChanged();
+    if (response.pulledOntoField)
+        dialogs_.inform(kHintCaption, kPulledOntoFieldText);
 }
 
 void TformMain::setFieldScrollRanges()

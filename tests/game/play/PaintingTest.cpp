@@ -130,8 +130,10 @@ TEST_F(PaintingTest, AWholeRepairKeepsTheStackingAndMakesStampsConsecutive)
 TEST_F(PaintingTest, PiecesOffTheFieldArePartlyDrawnAndStillHit)
 {
     StartGame(3, 2, 20);
-    Place(1, -m() - 10, 100);  // the left 10 columns of the cell are off the field
-    EXPECT_EQ(+game->Field[1].X, -m() - 10);
+    // A drop keeps a piece on the field; a record set so reaches beyond it.
+    Place(1, 100, 100);
+    game->Field[1].X = -m() - 10;  // the left 10 columns of the cell are off the field
+    surface->RedrawField();
     EXPECT_EQ(FieldPixel(0, 100 + m() + 5), PieceColour(1));
     EXPECT_EQ(FieldPixel(10, 100 + m() + 5), kBackground);
     EXPECT_EQ(surface->HitTestField(3, 100 + m() + 5), 1);
