@@ -23,17 +23,32 @@ std::string TodayForFileName()
     return text;
 }
 
-Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date)
+namespace {
+
+template <class NameFor>
+Result<std::string> MoveKeptGameAside(const KeptGamePlace& place, NameFor nameFor)
 {
     const std::string from = place.gamePath();
     for (int n = 1; n < 1000; ++n) {
-        const std::string to = place.damagedPath(date, n);
+        const std::string to = nameFor(n);
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return to;
         if (errno != EEXIST)
             return Fail("cannot move \"" + from + "\" aside: " + std::strerror(errno), Problem::Kind::Failed, errno);
     }
     return Fail("no free name to move \"" + from + "\" aside");
+}
+
+}  // namespace
+
+Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date)
+{
+    return MoveKeptGameAside(place, [&](int n) { return place.damagedPath(date, n); });
+}
+
+Result<std::string> MoveWaitingKeptGameAside(const KeptGamePlace& place, const std::string& date)
+{
+    return MoveKeptGameAside(place, [&](int n) { return place.waitingPath(date, n); });
 }
 
 void RemoveUnfinishedWrites(const KeptGamePlace& place)

@@ -14,6 +14,8 @@ std::string TodayForFileName();
 // Moves the kept game aside under the first free damaged name of that date
 // and returns the new path. Never replaces a file.
 Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date);
+// The same for a kept game that waits for its motif, under the waiting name.
+Result<std::string> MoveWaitingKeptGameAside(const KeptGamePlace& place, const std::string& date);
 
 // Temporary files of writes that a killed program left half done.
 void RemoveUnfinishedWrites(const KeptGamePlace& place);

@@ -47,9 +47,23 @@ KeptGamePlace::KeptGamePlace(std::string folder) : folder_(std::move(folder))
 {
 }
 
+namespace {
+
+std::string AsidePath(const std::string& folder, const char* kind, const std::string& date, int n)
+{
+    return folder + "/laufendes-spiel." + kind + "-" + date + (n > 1 ? "-" + std::to_string(n) : "") + ".ppl";
+}
+
+}  // namespace
+
 std::string KeptGamePlace::damagedPath(const std::string& date, int n) const
 {
-    return folder_ + "/laufendes-spiel.defekt-" + date + (n > 1 ? "-" + std::to_string(n) : "") + ".ppl";
+    return AsidePath(folder_, "defekt", date, n);
+}
+
+std::string KeptGamePlace::waitingPath(const std::string& date, int n) const
+{
+    return AsidePath(folder_, "wartet", date, n);
 }
 
 Result<void> KeptGamePlace::MakeFolder() const

@@ -19,6 +19,9 @@ public:
     // The name a damaged kept game gets when it is moved aside, for a date
     // such as "2026-12-15"; n > 1 tells apart several on one day.
     std::string damagedPath(const std::string& date, int n = 1) const;
+    // The name a kept game still waiting for its motif gets when a new game
+    // takes its place.
+    std::string waitingPath(const std::string& date, int n = 1) const;
 
     // Makes the folder and its missing parents (the folder itself private to
     // the user). Fails when it cannot be made or a file stands in its place.

@@ -47,6 +47,19 @@ inline constexpr const char* kKeepReasonDiskFull = "Auf dem Datenträger ist kei
 inline constexpr const char* kKeepReasonNoRights = "Es fehlt die Berechtigung, in den Ordner \"%1\" zu schreiben.";
 inline constexpr const char* kKeepReasonNoFolder = "\"%1\" ist kein Ordner.";
 inline constexpr const char* kKeepReasonOther = "Der Ordner \"%1\" kann nicht beschrieben werden.";
+// A kept game whose motif is missing: told once in a box, at later starts in
+// the status bar. "%1" is the motif's path.
+inline constexpr const char* kWaitingForMotifText =
+    "Das zuletzt laufende Spiel bleibt aufbewahrt. Sobald sein Motiv \"%1\" wieder vorhanden ist, "
+    "wird es beim nächsten Start fortgesetzt.\n\n"
+    "Wenn Sie vorher ein neues Spiel beginnen, wird das aufbewahrte Spiel als Datei abgelegt, "
+    "die Sie mit \"Spielstand laden...\" öffnen können.";
+inline constexpr const char* kWaitingForMotifNote = "Das aufbewahrte Spiel wartet auf sein Motiv \"%1\".";
+// "%1" is the path the waiting game was moved to.
+inline constexpr const char* kWaitingMovedText = "Das Spiel, das auf sein Motiv wartete, wurde als \"%1\" abgelegt.";
+inline constexpr const char* kWaitingNotMovedText =
+    "Das Spiel, das auf sein Motiv wartet, kann nicht abgelegt werden:\n%1\n\n"
+    "Damit es nicht verloren geht, wird das neue Spiel nicht aufbewahrt.";
 inline constexpr const char* kDamagedText =
     "Das zuletzt laufende Spiel konnte nicht wiederhergestellt werden, weil seine Datei beschädigt ist.\n"
     "Die Datei wurde nicht gelöscht, sondern als \"%1\" abgelegt.";

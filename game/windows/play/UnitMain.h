@@ -208,6 +208,10 @@ private:
     void keepChanged();
     void keptGameReplaced();
     void keptGameEnded();
+    // The kept game stays when its motif is missing; the player is told.
+    void waitForMotif(const std::string& keptPath);
+    // Before a new game takes the kept game's place: the waiting one is moved aside.
+    bool moveWaitingGameAside();
     void keepWritten(const Result<void>& result);
     void tellKeepProblem(const Problem& problem);
     void showKeepNote(const QString& text);
@@ -254,6 +258,7 @@ private:
     QTimer* keepTimer_ = nullptr;
     std::optional<Problem> keepProblemWaiting_;
     bool keepProblemTold_ = false;
+    bool keptGameWaits_ = false;  // the kept game waits for its motif
     bool endingWithoutQuestion_ = false;
     bool closedOnce_ = false;
 };

@@ -59,6 +59,9 @@ bool LooksSound(const std::string& path)
     return true;
 }
 
+// The waiting kept game the player was told about, so that later starts only note it.
+constexpr std::string_view kWaitingToldSetting = "KeptGame_waitingTold";
+
 bool Exists(const std::string& path)
 {
     struct stat info {};
@@ -177,6 +180,7 @@ bool TformMain::ResumeKeptGame()
         // The player gave up looking for the motif: no game runs, but the
         // kept one stays for another try.
         apply(play_->AbortGame());
+        waitForMotif(path);
         return false;
     }
     if (result.Outcome != LoadOutcome::Loaded) {
@@ -290,12 +294,54 @@ void TformMain::keepTimerTimeout()
         keepTimer_->stop();
 }
 
+void TformMain::waitForMotif(const std::string& keptPath)
+{
+    std::string motif;
+    std::string told;
+    if (auto bytes = ReadFileBytes(keptPath)) {
+        if (auto header = ParseSavedGameHeader(*bytes)) {
+            motif = HeaderText(header->MotifPath);
+            told = motif + '|' + std::to_string(header->MotifChecksum);
+        }
+    }
+    keptGameWaits_ = true;
+    const QString name = QString::fromStdString(motif);
+    if (!told.empty() && ReadSetting(kWaitingToldSetting) == told) {
+        showKeepNote(Text(kWaitingForMotifNote).arg(name));
+        return;
+    }
+    dialogs_.inform(kHintCaption, Text(kWaitingForMotifText).arg(name).toStdString());
+    // Unwritten, the box only comes once more at the next start.
+    [[maybe_unused]] const auto written = WriteSetting(kWaitingToldSetting, told);
+}
+
+bool TformMain::moveWaitingGameAside()
+{
+    if (!keptGameWaits_)
+        return true;
+    keptGameWaits_ = false;
+    auto moved = MoveWaitingKeptGameAside(KeptGamePlace(keepFolder_), TodayForFileName());
+    if (!moved) {
+        dialogs_.inform(kHintCaption,
+                        Text(kWaitingNotMovedText).arg(QString::fromStdString(moved.error().message)).toStdString());
+        return false;
+    }
+    dialogs_.inform(kHintCaption, Text(kWaitingMovedText).arg(QString::fromStdString(*moved)).toStdString());
+    return true;
+}
+
 void TformMain::keptGameReplaced()
 {
     if (notKept_)
         showKeepNote(Text(kNotKeptNote));  // again for the new game
     if (!keeper_)
         return;
+    if (!moveWaitingGameAside()) {
+        // Never over the waiting game: this window keeps nothing from now
+        // on, and closing asks before the game goes.
+        stopKeeping();
+        return;
+    }
     keeper_->SetView(currentView());
     keeper_->Replaced(state_, keptTexts());
     keepTimer_->stop();

@@ -90,6 +90,20 @@ protected:
         return Standing(kept);
     }
 
+    // Plays a few moves on a motif of its own folder, keeps them, closes, and
+    // takes the motif away. Returns where the motif was and where it went.
+    std::pair<std::string, std::string> keepAGameAndLoseItsMotif()
+    {
+        const std::string pictures = programFolder() + "bilder";
+        fs::create_directories(pictures);
+        windows.main().KeepRunningGame(place);
+        playAFewMoves(pictures);
+        EXPECT_TRUE(windows.main().close());
+        const std::string motif = pictures + "/motiv.bmp", away = programFolder() + "motiv-weg.bmp";
+        fs::rename(motif, away);
+        return {motif, away};
+    }
+
     // A second program on the same folders, as the next start.
     struct NextStart {
         ScriptedDialogs dialogs;
@@ -455,6 +469,69 @@ TEST_F(KeptGameWindowTest, ADamagedKeptGameIsMovedAsideAndThePlayerTold)
                  "Die Datei wurde nicht gelöscht, sondern als \"" +
                  aside[0].string() + "\" abgelegt."});
     EXPECT_TRUE(aside[0].filename().string().starts_with("laufendes-spiel.defekt-"));
+}
+
+TEST_F(KeptGameWindowTest, AKeptGameWaitsForItsMotifAndThePlayerIsToldOnce)
+{
+    const auto [motif, away] = keepAGameAndLoseItsMotif();
+    const testing::Bytes keptBytes = testing::ReadAll(place.gamePath());
+    const std::string waiting = "Das zuletzt laufende Spiel bleibt aufbewahrt. Sobald sein Motiv \"" + motif +
+                                "\" wieder vorhanden ist, wird es beim nächsten Start fortgesetzt.\n\n"
+                                "Wenn Sie vorher ein neues Spiel beginnen, wird das aufbewahrte Spiel als Datei "
+                                "abgelegt, die Sie mit \"Spielstand laden...\" öffnen können.";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        NextStart next;
+        next.dialogs.answer(DialogAnswer::No);  // no search for the motif
+        next.windows.main().KeepRunningGame(place);
+        next.windows.main().show();
+        EXPECT_FALSE(next.windows.main().ResumeKeptGame());
+        ASSERT_EQ(next.dialogs.messages.size(), start == 1 ? 2u : 1u);
+        if (start == 1)
+            ExpectMessage(next.dialogs.messages[1], {.caption = "Hinweis", .text = waiting});
+        else
+            EXPECT_EQ(next.windows.main().statusBar()->currentMessage().toStdString(),
+                      "Das aufbewahrte Spiel wartet auf sein Motiv \"" + motif + "\".");
+        EXPECT_TRUE(next.windows.main().close());
+        EXPECT_EQ(testing::ReadAll(place.gamePath()), keptBytes);
+    }
+    fs::rename(away, motif);
+    auto next = startAgain();
+    EXPECT_TRUE(next->windows.main().state().Running);
+    EXPECT_EQ(next->windows.main().state().FieldCount, 3);
+    EXPECT_TRUE(next->dialogs.messages.empty());
+}
+
+TEST_F(KeptGameWindowTest, ANewGameMovesTheWaitingGameAsideAndSaysWhere)
+{
+    keepAGameAndLoseItsMotif();
+    const testing::Bytes keptBytes = testing::ReadAll(place.gamePath());
+    ASSERT_TRUE(WriteSetting("lastGame_Picture", writeMotif(240, 180, "anderes.bmp")));
+    NextStart next;
+    TformMain& main = next.windows.main();
+    next.dialogs.answer(DialogAnswer::No);
+    main.KeepRunningGame(place);
+    main.show();
+    EXPECT_FALSE(main.ResumeKeptGame());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(400, [dialog] { dialog->MVButton1Click(); });
+    });
+    main.NeuesSpiel1Click();
+    ASSERT_TRUE(main.state().Running);
+    main.KeepNow();
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(stateFolder))
+        if (entry.path().filename().string().starts_with("laufendes-spiel.wartet-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(testing::ReadAll(aside[0].string()), keptBytes);
+    ExpectMessage(next.dialogs.messages.back(),
+                  {.caption = "Hinweis",
+                   .text = "Das Spiel, das auf sein Motiv wartete, wurde als \"" + aside[0].string() + "\" abgelegt."});
+    EXPECT_NE(testing::ReadAll(place.gamePath()), keptBytes);  // the new game is kept
 }
 
 TEST_F(KeptGameWindowTest, ASecondProgramNeitherResumesNorKeepsAndSaysSo)
