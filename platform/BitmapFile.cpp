@@ -85,10 +85,7 @@ Result<std::array<Channel, 3>> MakeChannels(const Layout& l)
         return channels;
     const char* names[] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i) {
-        auto c = MakeChannel(l.masks[i], names[i]);
-        if (!c)
-            return Fail(c.error());
-        channels[i] = *c;
+        channels[i] = TRY(MakeChannel(l.masks[i], names[i]));
     }
     return channels;
 }
@@ -123,9 +120,7 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     l.topDown = info.height < 0;
     const std::int64_t width = info.width;
     const std::int64_t height = l.topDown ? -std::int64_t{info.height} : info.height;
-    auto checked = streamed ? CheckPictureSides(width, height) : CheckPictureSize(width, height);
-    if (!checked)
-        return Failure(checked.error().message, checked.error().kind);
+    TRY(streamed ? CheckPictureSides(width, height) : CheckPictureSize(width, height));
     l.width = static_cast<int>(width);
     l.height = static_cast<int>(height);
 
@@ -204,10 +199,7 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     if (size - l.pixelOffset < needed)
         return Failure("file ends inside its pixel data (" + std::to_string(needed) + " bytes needed, " +
                        std::to_string(size - l.pixelOffset) + " present)");
-    auto channels = MakeChannels(l);
-    if (!channels)
-        return Fail(channels.error());
-    l.channels = *channels;
+    l.channels = TRY(MakeChannels(l));
     return l;
 }
 
@@ -296,8 +288,7 @@ public:
             return count;
         }
         while (!done_ && y_ == row_)
-            if (auto ok = step(out); !ok)
-                return Fail(ok.error());
+            TRY(step(out));
         ++row_;
         return 1;
     }
@@ -306,8 +297,7 @@ public:
     Result<void> finish()
     {
         while (!done_)
-            if (auto ok = step(nullptr); !ok)
-                return ok;
+            TRY(step(nullptr));
         return {};
     }
 
@@ -379,25 +369,19 @@ private:
 
 Result<Picture> ReadBitmap(Bytes bytes)
 {
-    auto layout = ReadLayout(bytes, false);
-    if (!layout)
-        return Fail(layout.error());
-    const Layout& l = *layout;
+    const Layout l = TRY(ReadLayout(bytes, false));
     Picture picture(l.width, l.height, l.bitCount == 32 && !l.runLength ? 32 : 24);
     if (l.runLength) {
         // Even an empty picture has its data checked.
         RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
         for (int r = 0; r < l.height;) {
             std::uint8_t* first = picture.row(l.height - 1 - r);
-            auto same = rows.next(first);
-            if (!same)
-                return Fail(same.error());
-            for (int k = 1; k < *same && l.width > 0; ++k)
+            const int same = TRY(rows.next(first));
+            for (int k = 1; k < same && l.width > 0; ++k)
                 std::memcpy(picture.row(l.height - 1 - r - k), first, std::size_t(l.width) * 3);
-            r += *same;
+            r += same;
         }
-        if (auto rest = rows.finish(); !rest)
-            return Fail(rest.error());
+        TRY(rows.finish());
         return picture;
     }
     if (picture.empty())
@@ -410,27 +394,20 @@ Result<Picture> ReadBitmap(Bytes bytes)
 
 Result<LoadedPicture> DecodeBitmap(Bytes bytes, PictureFit fit)
 {
-    auto layout = ReadLayout(bytes, true);
-    if (!layout)
-        return Fail(layout.error());
-    const Layout& l = *layout;
+    const Layout l = TRY(ReadLayout(bytes, true));
     // Rows go to the scaler in file order; a bottom-up file is a picture
     // mirrored top to bottom, which the assembler turns back at the end.
     PictureAssembler out(fit);
-    if (auto begun = out.begin(l.width, l.height, l.topDown ? 1 : 4, true); !begun)
-        return Failure(begun.error().message, begun.error().kind);
+    TRY(out.begin(l.width, l.height, l.topDown ? 1 : 4, true));
     std::vector<std::uint8_t> row(static_cast<std::size_t>(l.width) * 3);
     if (l.runLength) {
         RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
         for (int r = 0; r < l.height;) {
-            auto same = rows.next(row.data());
-            if (!same)
-                return Fail(same.error());
-            out.addRows(row.data(), *same);
-            r += *same;
+            const int same = TRY(rows.next(row.data()));
+            out.addRows(row.data(), same);
+            r += same;
         }
-        if (auto rest = rows.finish(); !rest)
-            return Fail(rest.error());
+        TRY(rows.finish());
         return out.finish();
     }
     const std::uint8_t* pixels = bytes.data() + l.pixelOffset;
@@ -451,10 +428,8 @@ Result<Picture> ReadBitmapFile(const std::string& path)
     // Nothing we accept can be larger than the biggest picture at 32 bits
     // plus headers and a palette; refuse bigger files before reading them.
     constexpr std::size_t kMaxFileBytes = kMaxPicturePixels * 4 + (std::size_t{1} << 20);
-    auto bytes = ReadFileBytes(path, kMaxFileBytes);
-    if (!bytes)
-        return Fail("bitmap: ", bytes.error());
-    return ReadBitmap(*bytes);
+    const auto bytes = TRY(WithContext(ReadFileBytes(path, kMaxFileBytes), "bitmap"));
+    return ReadBitmap(bytes);
 }
 
 std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel)
@@ -506,9 +481,7 @@ std::vector<std::uint8_t> WriteBitmap(const Picture& picture, int bitsPerPixel)
 
 Result<void> WriteBitmapFile(const std::string& path, const Picture& picture, int bitsPerPixel)
 {
-    if (auto written = WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel)); !written)
-        return Fail(written.error());
-    return {};
+    return WriteFileAtomically(path, WriteBitmap(picture, bitsPerPixel));
 }
 
 }  // namespace tesselino

@@ -1,6 +1,6 @@
 #include "platform/FileBytes.h"
 
-#include "platform/Failing.h"
+#include "platform/Problem.h"
 #include "platform/WriteAllBytes.h"
 
 #include <cerrno>

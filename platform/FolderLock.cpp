@@ -13,13 +13,12 @@ Result<FolderLock> FolderLock::Take(const std::string& folder)
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return Fail("cannot open the folder \"" + folder + "\" to lock it: " + std::strerror(error),
-                    error == ENOENT ? Problem::Kind::NotFound : Problem::Kind::Failed, error);
+        return SystemFail("cannot open the folder \"" + folder + "\" to lock it", error);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        return Fail("cannot lock the folder \"" + folder + "\": " + std::strerror(error), Problem::Kind::Failed, error);
+        return SystemFail("cannot lock the folder \"" + folder + "\"", error);
     }
     return FolderLock(fd);
 }

@@ -61,10 +61,9 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
     if (e.code != heif_error_Ok)
         return Fail(HeifProblem(e));
     // Check what the header promises before libheif allocates for it.
-    if (auto size =
-            CheckPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
-        !size)
-        return Fail({"HEIF: " + size.error().message, size.error().kind});
+    TRY(WithContext(
+        CheckPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())),
+        "HEIF"));
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
     Owned<heif_decoding_options> options(heif_decoding_options_alloc());
@@ -83,8 +82,8 @@ Result<LoadedPicture> DecodeHeif(std::span<const std::uint8_t> bytes, PictureFit
 
     PictureAssembler out(fit);
     // libheif has turned the picture upright already.
-    if (auto begun = out.begin(width, height, 1, false); !begun)
-        return Fail({"HEIF: " + begun.error().message, begun.error().kind});
+    TRY(WithContext(out.begin(width, height, 1, false), "HEIF"));
+
     const auto profileType = heif_image_handle_get_color_profile_type(handle.get());
     if (profileType == heif_color_profile_type_prof || profileType == heif_color_profile_type_rICC) {
         std::vector<std::uint8_t> icc(heif_image_handle_get_raw_color_profile_size(handle.get()));

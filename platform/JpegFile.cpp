@@ -245,7 +245,8 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     state.assembler = &assembler;
     if (!Decode(info, errors, bytes, state)) {
         if (!state.problem.message.empty())
-            return Fail({"JPEG: " + state.problem.message, state.problem.kind});
+            return Fail(WithContext(state.problem, "JPEG"));
+
         return Fail("JPEG: " + std::string(errors.message), Problem::Kind::InvalidInput);
     }
     return assembler.finish();
@@ -274,12 +275,8 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality
 
 Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality)
 {
-    auto bytes = EncodeJpeg(picture, quality);
-    if (!bytes)
-        return Fail(bytes.error());
-    if (auto written = WriteFileAtomically(path, *bytes); !written)
-        return Fail(written.error());
-    return {};
+    const auto bytes = TRY(EncodeJpeg(picture, quality));
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace tesselino

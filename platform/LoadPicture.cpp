@@ -69,10 +69,9 @@ Format FormatByName(const std::string& path)
 
 Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit)
 {
-    auto file = MappedFile::Open(path, kMaxFileBytes);
-    if (!file)
-        return Fail(file.error());
-    const Bytes bytes = file->bytes();
+    const MappedFile file = TRY(MappedFile::Open(path, kMaxFileBytes));
+    const Bytes bytes = file.bytes();
+
     Format format = FormatByContent(bytes);
     if (format == Format::None)
         format = FormatByName(path);

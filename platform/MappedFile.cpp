@@ -15,11 +15,10 @@ Result<MappedFile> MappedFile::Open(const std::string& path, std::uint64_t maxBy
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return Fail("cannot open \"" + path + "\": " + std::strerror(error),
-                    error == ENOENT || error == ENOTDIR ? Problem::Kind::NotFound
-                    : error == EACCES                   ? Problem::Kind::AccessDenied
-                                                        : Problem::Kind::Failed,
-                    error);
+        auto refused = SystemFail("cannot open \"" + path + "\"", error);
+        if (error == ENOTDIR)  // a path through a file names no file either
+            refused.error().kind = Problem::Kind::NotFound;
+        return refused;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -40,7 +39,8 @@ Result<MappedFile> MappedFile::Open(const std::string& path, std::uint64_t maxBy
     const int error = errno;
     ::close(fd);  // the mapping keeps the file
     if (data == MAP_FAILED)
-        return Fail("cannot read \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error);
+        return SystemFail("cannot read \"" + path + "\"", error);
+
     return MappedFile(static_cast<const std::uint8_t*>(data), size);
 }
 

@@ -16,10 +16,9 @@ Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orie
                         ")",
                     Problem::Kind::InvalidInput);
     const bool shrinks = fit_.limited();
-    auto checked = streamed && shrinks ? CheckPictureSides(storedWidth, storedHeight)
-                                       : CheckPictureSize(storedWidth, storedHeight);
-    if (!checked)
-        return checked;
+    TRY(streamed && shrinks ? CheckPictureSides(storedWidth, storedHeight)
+                            : CheckPictureSize(storedWidth, storedHeight));
+
     stored_ = {storedWidth, storedHeight};
     orientation_ = orientation;
     const bool swap = OrientationSwapsSides(orientation);

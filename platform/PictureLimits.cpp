@@ -26,8 +26,8 @@ Result<void> CheckPictureSides(std::int64_t width, std::int64_t height)
 
 Result<void> CheckPictureSize(std::int64_t width, std::int64_t height)
 {
-    if (auto sides = CheckPictureSides(width, height); !sides)
-        return sides;
+    TRY(CheckPictureSides(width, height));
+
     if (width * height > kMaxPicturePixels)
         return Fail("picture of " + SizeText(width, height) + " pixels is too large", Problem::Kind::TooLarge);
     return {};

@@ -51,9 +51,8 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     PictureAssembler out(fit);
     // Without a box the whole picture is kept, so the pixel limit applies now,
     // before libspng allocates anything.
-    if (auto size = interlaced || !fit.limited() ? CheckPictureSize(width, height) : CheckPictureSides(width, height);
-        !size)
-        return Fail({"PNG: " + size.error().message, size.error().kind});
+    const bool keepsAll = interlaced || !fit.limited();
+    TRY(WithContext(keepsAll ? CheckPictureSize(width, height) : CheckPictureSides(width, height), "PNG"));
 
     const int flags = SPNG_DECODE_TRNS | (interlaced ? 0 : SPNG_DECODE_PROGRESSIVE);
     // Left uncleared: libspng writes every pixel before it reports success,
@@ -68,8 +67,8 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     spng_exif exif{};
     if (spng_get_exif(ctx.get(), &exif) == 0)
         orientation = ExifOrientation({reinterpret_cast<const std::uint8_t*>(exif.data), exif.length});
-    if (auto begun = out.begin(width, height, orientation, !interlaced); !begun)
-        return Fail({"PNG: " + begun.error().message, begun.error().kind});
+    TRY(WithContext(out.begin(width, height, orientation, !interlaced), "PNG"));
+
     spng_iccp iccp{};
     if (ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE && ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA &&
         spng_get_iccp(ctx.get(), &iccp) == 0)

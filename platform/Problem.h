@@ -6,10 +6,20 @@
 // A Problem's message is English and names what broke ("saved game ends
 // before its field records"). It is for wrapping into a German sentence or
 // for the command-line tools; it never reaches a message box bare.
+//
+// Failing, failing on a refusal of the system, adding context and passing a
+// failure on:
+//
+//     return Fail("saved game has version 3, not 2", Problem::Kind::InvalidInput);
+//     return SystemFail("cannot open \"" + path + "\"", errno);
+//     const auto bytes = TRY(ReadFileBytes(path));
+//     TRY(WithContext(CheckSavedGame(game), path));
 #include <cerrno>
+#include <cstring>
 #include <expected>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tesselino {
@@ -70,4 +80,39 @@ inline Problem::Kind SystemErrorKind(int error)
     }
 }
 
+// The system refused: "what: <the errno's text>", the kind from the errno
+// and the errno kept (SystemErrorPhrase gives it to the player in German).
+inline std::unexpected<Problem> SystemFail(const std::string& what, int error)
+{
+    return Fail(what + ": " + std::strerror(error), SystemErrorKind(error), error);
+}
+
+// The same problem with what the caller was doing in front of its message
+// ("context: message"); kind and errno stay. The one way to add context.
+inline Problem WithContext(Problem problem, std::string_view context)
+{
+    problem.message.insert(0, std::string(context) + ": ");
+    return problem;
+}
+
+// A failed result gets the context as above; a value passes unchanged.
+template <typename T>
+Result<T> WithContext(Result<T> result, std::string_view context)
+{
+    if (!result)
+        result.error() = WithContext(std::move(result.error()), context);
+    return result;
+}
+
 }  // namespace tesselino
+
+// Passes a failure on in one line: `auto bytes = TRY(ReadFileBytes(path));`
+// gives the value, or returns the failure unchanged from the enclosing
+// function, which returns some Result. A void result needs no name: `TRY(f());`.
+#define TRY(...)                                                                                                       \
+    __extension__({                                                                                                    \
+        auto&& tryResult_ = (__VA_ARGS__);                                                                             \
+        if (!tryResult_)                                                                                               \
+            return ::tesselino::Fail(std::move(tryResult_).error());                                                   \
+        *std::move(tryResult_);                                                                                        \
+    })

@@ -1,7 +1,7 @@
 #include "platform/Registry.h"
 
-#include "platform/Failing.h"
 #include "platform/FileBytes.h"
+#include "platform/Problem.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -45,7 +45,7 @@ Result<void> ShellOpen(const std::string& address)
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, kOpener, nullptr, nullptr, argv, environ);
     if (err != 0)
-        return Fail(std::string("cannot start ") + kOpener + ": " + std::strerror(err), SystemErrorKind(err), err);
+        return SystemFail(std::string("cannot start ") + kOpener, err);
 
     const auto deadline = std::chrono::steady_clock::now() + kGrace;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -31,8 +31,7 @@ Result<int> TerminationSignals::Watch()
         return readEnd;
     int ends[2];
     if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
-        return Fail(std::string("cannot make a pipe for signals: ") + std::strerror(errno), Problem::Kind::Failed,
-                    errno);
+        return SystemFail("cannot make a pipe for signals", errno);
     writeEnd = ends[1];
     readEnd = ends[0];
     struct sigaction action {};
@@ -41,7 +40,8 @@ Result<int> TerminationSignals::Watch()
     action.sa_flags = SA_RESTART;
     for (int number : {SIGTERM, SIGHUP})
         if (::sigaction(number, &action, nullptr) != 0)
-            return Fail(std::string("cannot catch a signal: ") + std::strerror(errno), Problem::Kind::Failed, errno);
+            return SystemFail("cannot catch a signal", errno);
+
     return readEnd;
 }
 

@@ -46,8 +46,8 @@ Result<LoadedPicture> DecodeWebp(std::span<const std::uint8_t> bytes, PictureFit
         return Fail("WebP: damaged picture header", Problem::Kind::InvalidInput);
     PictureAssembler out(fit);
     const int orientation = ExifOrientation(Chunk(demux.get(), "EXIF"));
-    if (auto begun = out.begin(features.width, features.height, orientation, false); !begun)
-        return Fail({"WebP: " + begun.error().message, begun.error().kind});
+    TRY(WithContext(out.begin(features.width, features.height, orientation, false), "WebP"));
+
     out.setProfile(Chunk(demux.get(), "ICCP"));
 
     const int width = features.width, height = features.height;

@@ -15,8 +15,7 @@ Result<void> WriteAllBytes(int fd, std::span<const std::uint8_t> bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            return Fail(std::string("cannot write: ") + std::strerror(error), Problem::Kind::Failed, error);
+            return SystemFail("cannot write", errno);
         }
         data += written;
         size -= static_cast<std::size_t>(written);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <tuple>
 
 // Fixtures name only the header fields they need.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -271,7 +272,7 @@ TEST(BitmapFile, NoTruncationOrCorruptedHeaderCrashes)
         Bytes bytes = good;
         for (int k = 0; k < 3; ++k)
             bytes[2 + random() % 60] = static_cast<std::uint8_t>(random());
-        (void)ReadBitmap(bytes);  // any answer but a crash will do
+        std::ignore = ReadBitmap(bytes);  // any answer but a crash will do
     }
 }
 

@@ -12,6 +12,7 @@
 #include <random>
 
 #include <jpeglib.h>
+#include <tuple>
 
 using namespace tesselino;
 using Bytes = std::vector<std::uint8_t>;
@@ -171,7 +172,7 @@ TEST(JpegFile, NoCorruptionCrashes)
         for (int k = 0; k < 4; ++k)
             bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
         bytes.resize(bytes.size() - random() % bytes.size() / 2);
-        (void)DecodeJpeg(bytes);
+        std::ignore = DecodeJpeg(bytes);  // any answer but a crash will do
     }
 }
 

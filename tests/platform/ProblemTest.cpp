@@ -1,4 +1,4 @@
-#include "platform/Failing.h"
+#include "platform/Problem.h"
 #include "platform/SystemErrorPhrase.h"
 
 #include <gtest/gtest.h>
