@@ -21,9 +21,15 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::filesystem::path folder(tesselino::ProgramFolder());
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << tesselino::setup::kSetupUsage;
-        return 0;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << tesselino::setup::kSetupUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "setup (Tesselino) " << TESSELINO_VERSION << "\n";
+            return 0;
+        }
     }
     // The unattended mode needs no display, so no application object.
     if (!args.empty())
@@ -39,7 +45,7 @@ int main(int argc, char** argv)
     window.show();
     return app.exec();
 #else
-    std::cerr << "setup: built without windows; use --silent\n";
+    std::cerr << "setup: Dieses Programm wurde ohne Fenster gebaut; installieren Sie mit --silent.\n";
     return 1;
 #endif
 }

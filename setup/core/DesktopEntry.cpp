@@ -36,7 +36,8 @@ std::string QuoteExecArgument(std::string_view argument)
     return out;
 }
 
-std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram)
+std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram,
+                             const std::vector<std::string>& arguments)
 {
     std::string folder(target);
     const std::size_t slash = folder.rfind('/');
@@ -45,6 +46,9 @@ std::string DesktopEntryText(std::string_view name, std::string_view target, boo
     std::string exec = QuoteExecArgument(target);
     if (!targetIsProgram)
         exec = "xdg-open " + exec;
+    else
+        for (const std::string& argument : arguments)
+            exec += " " + QuoteExecArgument(argument);
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +

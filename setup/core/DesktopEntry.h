@@ -2,6 +2,7 @@
 // Shortcuts are freedesktop desktop entry files.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesselino::setup {
 
@@ -14,9 +15,10 @@ std::string EscapeDesktopValue(std::string_view value);
 // still to be escaped as a string value.
 std::string QuoteExecArgument(std::string_view argument);
 
-// The whole entry. A program runs directly; any other file opens with the
-// desktop's opener.
-std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram);
+// The whole entry. A program runs directly, with the arguments; any other
+// file opens with the desktop's opener.
+std::string DesktopEntryText(std::string_view name, std::string_view target, bool targetIsProgram,
+                             const std::vector<std::string>& arguments = {});
 
 // The name shown for a link file: its file name without ".desktop" or ".lnk".
 std::string LinkDisplayName(std::string_view linkPath);

@@ -2,6 +2,7 @@
 
 #include "setup/core/PackageText.h"
 #include "setup/core/PathText.h"
+#include "setup/core/SetupTexts.h"
 
 #include <sys/stat.h>
 
@@ -43,6 +44,22 @@ std::string Normal(const std::string& path)
 
 constexpr std::size_t kMaxFileName = 255;
 
+// The uninstaller: a file of the install folder itself with one of its names.
+std::optional<std::size_t> FindUninstaller(const Package& package, const InstallPlan& plan)
+{
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < package.entries.size(); ++i) {
+        if (WithTrailingSlash(plan.folders[i]) != plan.installFolder)
+            continue;
+        const std::string& name = package.entries[i].fileName;
+        if (name == texts::kUninstallProgramLinux)
+            return i;
+        if (name == texts::kUninstallProgram && !found)
+            found = i;
+    }
+    return found;
+}
+
 std::string LinkStem(const std::string& linkName)
 {
     if (EndsWithNoCase(linkName, ".lnk"))
@@ -68,6 +85,11 @@ std::string DestinationFolder(const std::string& installFolder, const PackageEnt
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     return folder;
+}
+
+std::string UninstallLinkName(const Package& package)
+{
+    return package.programName + " entfernen";
 }
 
 std::string DesktopFileName(const std::string& linkName)
@@ -100,6 +122,11 @@ InstallPlan PlanInstallation(const Package& package, const std::string& installF
     const std::string group = TrimSeparators(Normal(programGroup));
     const std::string rest = TrimSeparators(Normal(package.groupRest()));
     const std::string startMenu = WithTrailingSlash(places.startMenuFolder);
+    std::string groupFolder = startMenu;
+    for (const std::string& part : {group, rest}) {
+        if (!part.empty())
+            groupFolder += part + "/";
+    }
     for (std::size_t i = 0; i < package.entries.size(); ++i) {
         const PackageEntry& entry = package.entries[i];
         plan.folders.push_back(DestinationFolder(plan.installFolder, entry));
@@ -107,19 +134,25 @@ InstallPlan PlanInstallation(const Package& package, const std::string& installF
         RefuseLinkedFolders(plan.installFolder, plan.paths.back(), plan.refused);
 
         if (entry.startMenuLink) {
-            std::string path = startMenu;
-            for (const std::string& part : {group, rest}) {
-                if (!part.empty())
-                    path += part + "/";
-            }
+            std::string path = groupFolder;
             const std::string name = TrimSeparators(Normal(entry.startMenuLinkName));
             path += DesktopFileName(name);
             RefuseLinkedFolders(startMenu, path, plan.refused);
-            plan.links.push_back({path, LinkStem(name.substr(name.rfind('/') + 1)), i, false});
+            plan.links.push_back({path, LinkStem(name.substr(name.rfind('/') + 1)), i, false, {}});
         }
         if (entry.desktopLink)
             plan.links.push_back({WithTrailingSlash(places.desktopFolder) + DesktopFileName(entry.desktopLinkName),
-                                  LinkStem(entry.desktopLinkName), i, true});
+                                  LinkStem(entry.desktopLinkName),
+                                  i,
+                                  true,
+                                  {}});
+    }
+    // Without a terminal an uninstaller is found only through the menu.
+    plan.uninstaller = FindUninstaller(package, plan);
+    if (plan.uninstaller) {
+        const std::string path = groupFolder + DesktopFileName(UninstallLinkName(package));
+        RefuseLinkedFolders(startMenu, path, plan.refused);
+        plan.links.push_back({path, UninstallLinkName(package), *plan.uninstaller, false, {kUninstallInWindows}});
     }
 
     // Every path recorded in the uninstall data must survive its Windows-1252 form.

@@ -8,6 +8,7 @@
 #include "setup/core/SetupPlaces.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct PlannedLink {
     std::string name;       // shown in menus: the link name without ".lnk" or ".desktop"
     std::size_t entry = 0;  // index into the package's entries
     bool onDesktop = false;
+    std::vector<std::string> arguments;  // given to the program the link starts
 };
 
 struct InstallPlan {
@@ -26,8 +28,14 @@ struct InstallPlan {
     // Per entry: its folder (no trailing '/') and its full path.
     std::vector<std::string> folders;
     std::vector<std::string> paths;
-    // Per entry in table order: the start-menu link, then the desktop link.
+    // Per entry in table order: the start-menu link, then the desktop link;
+    // last the menu entry that uninstalls, when the package carries the
+    // uninstaller.
     std::vector<PlannedLink> links;
+    // The entry that is the product's uninstaller: a file of the install
+    // folder itself named "mvuninstall" or, in older packages,
+    // "mvuninstall.exe" (the Linux name wins when both are there).
+    std::optional<std::size_t> uninstaller;
     // Why the plan cannot be carried out; empty when it can.
     std::vector<RefusedText> refused;
 };
@@ -44,6 +52,11 @@ std::string DestinationFolder(const std::string& installFolder, const PackageEnt
 // would then pass the 255 bytes a file name may have is shortened (at a
 // character boundary) before ".desktop".
 std::string DesktopFileName(const std::string& linkName);
+
+// The menu name of the entry that uninstalls: "<programName> entfernen".
+std::string UninstallLinkName(const Package& package);
+// The argument that makes the uninstaller ask and answer in windows.
+inline constexpr const char* kUninstallInWindows = "--windows";
 
 // Looks at the disk only to find symbolic links on the way.
 InstallPlan PlanInstallation(const Package& package, const std::string& installFolder, const std::string& programGroup,

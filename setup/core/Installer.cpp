@@ -208,7 +208,7 @@ bool Installer::createShortcuts()
         uninstallData_.record("dateien", link.path);
 
         const std::string& target = plan_.paths[link.entry];
-        const std::string text = DesktopEntryText(link.name, target, ProgramStarter::isProgram(target));
+        const std::string text = DesktopEntryText(link.name, target, ProgramStarter::isProgram(target), link.arguments);
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         // Desktops only launch entries marked executable.
         const mode_t mode = link.onDesktop ? 0755 : 0644;
@@ -237,6 +237,9 @@ void Installer::recordPackage()
 
 std::string Installer::uninstallString() const
 {
+    // The uninstaller the package carries, under the name it has there.
+    if (plan_.uninstaller)
+        return plan_.paths[*plan_.uninstaller];
     return plan_.installFolder + texts::kUninstallProgram;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/SystemErrorPhrase.h"
 #include "setup/core/PathText.h"
+#include "setup/core/Uninstaller.h"
 
 #include <cerrno>
 
@@ -130,6 +131,42 @@ std::string NotEnoughSpace(const std::string& folder, std::uint64_t needed, std:
 {
     return "Für den Ordner\n" + folder + "\nist nicht genug Platz frei: nötig sind " + std::to_string(needed) +
            " Bytes, frei sind " + std::to_string(free) + " Bytes.\n" + kNothingInstalled;
+}
+
+std::string UninstallQuestion(const std::string& displayName)
+{
+    return "Wollen Sie " + displayName + " wirklich entfernen?";
+}
+
+std::string Uninstalled(const std::string& displayName)
+{
+    return displayName + " wurde entfernt.";
+}
+
+std::string UninstallIncompleteText(const UninstallResult& result)
+{
+    std::string text = result.displayName + " wurde nicht vollständig entfernt.\n";
+    for (const std::string& skipped : result.skipped)
+        text += "Übergangen (liegt nicht im Installations-Ordner): " + VisibleText(skipped) + "\n";
+    for (const std::string& failure : result.failures)
+        text += "Nicht entfernt: " + failure + "\n";
+    return text + "Die Deinstallationsdaten, dieses Programm und der Eintrag in der Registrierung bleiben, damit ein "
+                  "weiterer Aufruf den Rest entfernen kann.";
+}
+
+std::string UnreadableRecords(const std::string& path, const Problem& problem)
+{
+    return "Die Deinstallationsdaten\n" + path + "\nlassen sich nicht lesen: " +
+           (problem.kind == Problem::Kind::InvalidInput ? std::string("Sie stammen nicht von Setup")
+                                                        : ReasonOf(problem)) +
+           ".\nEs wurde nichts entfernt.";
+}
+
+std::string NoRightsToUninstall(const std::string& displayName, const std::string& folder)
+{
+    return "Sie haben nicht die nötigen Rechte, um " + displayName + " aus dem Ordner\n" + folder +
+           "\nzu entfernen. Es wurde nichts entfernt.\nMelden Sie sich als Administrator an, oder fragen Sie Ihren "
+           "Systemadministrator.";
 }
 
 }  // namespace tesselino::setup::texts

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace tesselino::setup {
+struct UninstallResult;
+}
+
 namespace tesselino::setup::texts {
 
 inline constexpr const char* kErrorCaption = "Fehler";
@@ -24,6 +28,8 @@ inline constexpr const char* kUninstallKeyRecord =
     "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr const char* kLinkDescription = "Link by Morvan";
 inline constexpr const char* kNothingInstalled = "Es wurde nichts installiert.";
+inline constexpr const char* kUninstallCaption = "Deinstallation";
+inline constexpr const char* kNothingRemoved = "Nichts entfernt.";
 inline constexpr const char* kPackageTooShort = "Die Installationsdatei endet vor dem Inhalt dieser Datei";
 inline constexpr const char* kNotStorable = "Ein Eintrag hat Zeichen, die sich nicht in Windows-1252 speichern lassen";
 
@@ -44,5 +50,13 @@ std::string ForeignRecords(const std::string& folder, const std::string& program
 // A file or link would replace one this product did not install.
 std::string ForeignFile(const std::string& path, const std::string& programName);
 std::string NotEnoughSpace(const std::string& folder, std::uint64_t needed, std::uint64_t free);
+
+// The uninstaller's question and answers.
+std::string UninstallQuestion(const std::string& displayName);
+std::string Uninstalled(const std::string& displayName);
+// What was left and why; the records stay for a second run.
+std::string UninstallIncompleteText(const UninstallResult& result);
+std::string UnreadableRecords(const std::string& path, const Problem& problem);
+std::string NoRightsToUninstall(const std::string& displayName, const std::string& folder);
 
 }  // namespace tesselino::setup::texts

@@ -20,6 +20,10 @@ const char* const kSetupUsage = "Aufruf: setup [--silent [--dir ORDNER] [--group
                                 "  --group GRUPPE   Programmgruppe im Startmenü (sonst die des Pakets)\n"
                                 "  --package NAME   welches Paket, wenn mehrere im Ordner liegen\n"
                                 "  --run            startet danach das Programm, das das Paket anbietet\n"
+                                "  --help           zeigt diese Hilfe\n"
+                                "  --version        zeigt die Version\n"
+                                "Als root installiert setup für alle Benutzer: nach /opt, die Menüeinträge\n"
+                                "nach /usr/local/share/applications.\n"
                                 "Rückgabe: 0 installiert, 1 fehlgeschlagen, 2 falscher Aufruf oder kein Paket.\n";
 
 namespace {

@@ -45,6 +45,8 @@ public:
     static std::string dataFilePath(const std::filesystem::path& folder);
 
     const std::string& displayName() const { return displayName_; }
+    // The folder of the data file, with a trailing '/'.
+    const std::string& installFolder() const { return installFolder_; }
     // Prints one line per removed or kept item.
     UninstallResult run(std::ostream& out) const;
 

@@ -3,12 +3,15 @@
 #include "setup/core/DesktopEntry.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/SetupTexts.h"
+#include "setup/core/UninstallCommand.h"
 #include "tests/setup/ScriptedSetupDialogs.h"
 #include "tests/setup/TestPackages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <sys/stat.h>
 
 using namespace tesselino;
@@ -112,6 +115,7 @@ TEST_F(InstallerTest, WorkedExampleGivesTheUninstallDataLineForLine)
         folder,
         places.programFilesFolder + "/Morvan-Software/",
         "[dateien]",
+        apps + "/Morvan-Software/Tesselino/Tesselino entfernen.desktop",
         places.desktopFolder + "/Tesselino.desktop",
         apps + "/Morvan-Software/Tesselino/Tesselino.desktop",
         folder + "mvuninstall.exe",
@@ -194,7 +198,7 @@ TEST_F(InstallerTest, LinkNamesBecomeDesktopEntries)
         const Package package = load(sample);
         const InstallPlan plan = PlanInstallation(package, installFolder(), c.group, places);
         ASSERT_TRUE(plan.refused.empty()) << DescribeRefusal(plan.refused.front());
-        ASSERT_EQ(plan.links.size(), 2u);
+        ASSERT_EQ(plan.links.size(), 3u);  // the last one uninstalls
         EXPECT_EQ(plan.links[0].path, places.startMenuFolder + c.expected) << c.startMenu;
         EXPECT_EQ(plan.links[1].path, places.desktopFolder + "/" + c.desktop) << c.desktopName;
         EXPECT_TRUE(plan.links[1].onDesktop);
@@ -237,6 +241,104 @@ TEST_F(InstallerTest, InstalledFilesAndLinksGetTheirRights)
                                      installFolder().substr(0, installFolder().size() - 1) + "\n");
     for (const std::string& path : leftovers())
         EXPECT_EQ(path.find(".mvsetup-"), std::string::npos) << path;
+}
+
+TEST_F(InstallerTest, TheUninstallerGetsAMenuEntryAndTheRegistryNamesIt)
+{
+    const auto uninstaller = [] {
+        return "\x7f"
+               "ELF uninstaller";
+    };
+    const struct {
+        std::vector<std::string> names;  // files of the install folder; "Hilfe/..." in the help folder
+        std::string uninstaller;         // empty: no menu entry
+        std::string uninstallString;
+    } cases[] = {
+        {{"spiel", "mvuninstall"}, "mvuninstall", "mvuninstall"},
+        {{"spiel", "mvuninstall.exe"}, "mvuninstall.exe", "mvuninstall.exe"},
+        {{"mvuninstall.exe", "mvuninstall"}, "mvuninstall", "mvuninstall"},
+        // Only the install folder's own uninstaller counts.
+        {{"spiel", "Hilfe/mvuninstall"}, "", "mvuninstall.exe"},
+        {{"spiel"}, "", "mvuninstall.exe"},
+    };
+    for (const auto& c : cases) {
+        SamplePackage sample;
+        sample.description.entries.clear();
+        sample.contents.clear();
+        for (const std::string& name : c.names) {
+            PackageEntry file = entry(name.substr(name.rfind('/') + 1));
+            file.useSubfolder = name.starts_with("Hilfe/");
+            file.subfolder = "Hilfe";
+            sample.add(file, uninstaller());
+        }
+        std::filesystem::remove_all(root / "Programme");
+        std::filesystem::remove_all(places.startMenuFolder);
+        std::filesystem::remove_all(root / "registry");
+        std::filesystem::create_directories(root / "registry");
+        const Package package = load(sample);
+        Installer installer(package, packagePath(), dialogs, progress);
+        ASSERT_TRUE(installer.prepare(installFolder(), "Spiele", places));
+        ASSERT_TRUE(installer.copyFiles() && installer.createShortcuts() && installer.writeRecords());
+
+        const std::string link = places.startMenuFolder + "/Spiele/Tesselino/Tesselino entfernen.desktop";
+        EXPECT_EQ(std::filesystem::exists(link), !c.uninstaller.empty()) << c.names.back();
+        if (!c.uninstaller.empty()) {
+            EXPECT_EQ(readText(link), "[Desktop Entry]\n"
+                                      "Type=Application\n"
+                                      "Name=Tesselino entfernen\n"
+                                      "Comment=Link by Morvan\n"
+                                      "Exec=\"" +
+                                          installFolder() + c.uninstaller +
+                                          "\" \"--windows\"\n"
+                                          "Path=" +
+                                          installFolder().substr(0, installFolder().size() - 1) + "\n");
+            const auto files = installer.uninstallData().entries("dateien");
+            EXPECT_NE(std::find(files.begin(), files.end(), link), files.end());
+        }
+        auto key = RegistryKey::open(RegistryHive::LocalMachine,
+                                     "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino");
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->readValue("UninstallString").value(), installFolder() + c.uninstallString);
+    }
+}
+
+TEST_F(InstallerTest, UninstallCommandAsksFirstAndTellsTheOutcome)
+{
+    const auto before = leftovers();
+    const Package package = load(workedExample());
+    Installer installer(package, packagePath(), dialogs, progress);
+    ASSERT_TRUE(installer.prepare(installFolder(), package.defaultProgramGroup(), places));
+    ASSERT_TRUE(installer.copyFiles() && installer.createShortcuts() && installer.writeRecords());
+    const auto installed = leftovers();
+
+    // "Nein" leaves everything.
+    ScriptedSetupDialogs refusing;
+    std::ostringstream out;
+    EXPECT_EQ(RunUninstallCommand(installFolder(), places, false, refusing, out), UninstallRefused);
+    ASSERT_EQ(refusing.shown.size(), 1u);
+    EXPECT_EQ(refusing.shown[0].caption, "Deinstallation");
+    EXPECT_EQ(refusing.shown[0].text, "Wollen Sie Tesselino 1.02 wirklich entfernen?");
+    EXPECT_EQ(refusing.shown[0].icon, SetupIcon::Question);
+    EXPECT_EQ(leftovers(), installed);
+
+    // "Ja" removes it all and says so.
+    ScriptedSetupDialogs agreeing;
+    agreeing.answers = {true};
+    EXPECT_EQ(RunUninstallCommand(installFolder(), places, false, agreeing, out), UninstallRemoved);
+    ASSERT_EQ(agreeing.shown.size(), 2u);
+    EXPECT_EQ(agreeing.shown[1].text, "Tesselino 1.02 wurde entfernt.");
+    EXPECT_EQ(agreeing.shown[1].icon, SetupIcon::Information);
+    EXPECT_EQ(leftovers(), before);
+
+    // Without records there is nothing to ask about.
+    ScriptedSetupDialogs nothing;
+    EXPECT_EQ(RunUninstallCommand(installFolder(), places, false, nothing, out), UninstallIncomplete);
+    ASSERT_EQ(nothing.shown.size(), 1u);
+    EXPECT_EQ(nothing.shown[0].icon, SetupIcon::Error);
+    EXPECT_TRUE(nothing.shown[0].text.starts_with("Die Deinstallationsdaten\n" + installFolder() +
+                                                  "mvuninstall.dat\nlassen sich nicht lesen: "))
+        << nothing.shown[0].text;
+    EXPECT_TRUE(nothing.shown[0].text.ends_with(".\nEs wurde nichts entfernt.")) << nothing.shown[0].text;
 }
 
 TEST(DesktopEntry, ExecArgumentsAreQuotedAndEscaped)
@@ -425,7 +527,7 @@ TEST_F(InstallerTest, MissingDesktopFolderLeavesOutDesktopLinks)
     ASSERT_TRUE(installer.copyFiles());
     ASSERT_TRUE(installer.createShortcuts());
     EXPECT_EQ(progress.skipped, std::vector<std::string>{places.desktopFolder + "/Tesselino.desktop"});
-    EXPECT_EQ(installer.uninstallData().entries("dateien").size(), 4u);
+    EXPECT_EQ(installer.uninstallData().entries("dateien").size(), 5u);
 }
 
 TEST_F(InstallerTest, RegistryFailureRollsTheInstallationBack)

@@ -1,6 +1,7 @@
 #include "setup/core/UninstallData.h"
 #include "setup/core/BackgroundBands.h"
 #include "setup/core/SetupPlaces.h"
+#include "tests/setup/TestPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,31 @@ TEST(SetupPlaces, DesktopFolderComesFromUserDirs)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DesktopFolderFromUserDirs(c.text, "/home/u"), c.desktop) << c.text;
+}
+
+TEST(SetupPlaces, MenuForEveryoneIsTheFirstSystemDataFolderThatMayBeWritten)
+{
+    tesselino::setup::testing::TempFolder root;
+    const std::string a = (root / "a").string();
+    const std::string b = (root / "b").string();
+    std::filesystem::create_directories(a);
+    std::filesystem::create_directories(b + "/applications");
+    tesselino::setup::testing::writeFile(root / "file", tesselino::setup::testing::bytesOf("x"));
+    // Below a file nothing can be made, not even by root.
+    const std::string blocked = (root / "file/share").string();
+    const struct {
+        std::string dataDirs;
+        std::string menu;
+    } cases[] = {
+        {a + ":" + b, a + "/applications"},
+        {blocked + ":" + b + "/", b + "/applications"},
+        {"relativ/share::" + b, b + "/applications"},
+        {blocked, "/usr/local/share/applications"},
+        // Unset: /usr/local/share, whether it may be written or the fallback is taken.
+        {"", "/usr/local/share/applications"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemMenuFolder(c.dataDirs), c.menu) << c.dataDirs;
 }
 
 TEST(BackgroundBands, BandsRoundHalvesToEven)

@@ -39,7 +39,7 @@ ProgramRun Start(const std::string& program, const std::string& argument)
 
 TEST(ProgramOptions, HelpAndVersionAnswerAndAnUnknownOptionIsRefusedInGerman)
 {
-    for (const char* program : {"puzzle", "puzzle-tool", "tesselino-thumbnailer"}) {
+    for (const char* program : {"puzzle", "puzzle-tool", "tesselino-thumbnailer", "setup", "mvpack", "mvuninstall"}) {
         if (!std::filesystem::exists(std::string(TESSELINO_BIN_DIR) + "/" + program))
             continue;  // built without the window programs
         const ProgramRun help = Start(program, "--help");

@@ -20,7 +20,12 @@ const char* const kUsage = "Aufruf:\n"
                            "\n"
                            "build: baut ein Paket aus dem Manifest; die Quelldateien werden relativ zu\n"
                            "       ORDNER gesucht (sonst relativ zum Ordner des Manifests).\n"
-                           "list:  zeigt Kopf und Dateien eines Pakets.\n";
+                           "list:  zeigt Kopf und Dateien eines Pakets.\n"
+                           "\n"
+                           "  --help      zeigt diese Hilfe\n"
+                           "  --version   zeigt die Version\n"
+                           "\n"
+                           "Rückgabe: 0 erledigt, 1 Fehler (Grund auf stderr), 2 falscher Aufruf.\n";
 
 int UsageError(const std::string& message)
 {
@@ -107,9 +112,15 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return UsageError("Befehl fehlt");
-    if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << kUsage;
-        return 0;
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "mvpack (Tesselino) " << TESSELINO_VERSION << "\n";
+            return 0;
+        }
     }
     if (args[0] == "list") {
         if (args.size() != 2)
@@ -125,12 +136,15 @@ int main(int argc, char** argv)
             } else if (manifest.empty() && !args[i].starts_with("-")) {
                 manifest = args[i];
             } else {
-                return UsageError("unbekanntes Argument \"" + args[i] + "\"");
+                return UsageError((args[i].starts_with("-") ? "unbekannte Option \"" : "unbekanntes Argument \"") +
+                                  args[i] + "\"");
             }
         }
         if (manifest.empty() || output.empty())
             return UsageError("build erwartet ein Manifest und -o PAKET.mvs");
         return Build(manifest, output, from);
     }
+    if (args[0].starts_with("-"))
+        return UsageError("unbekannte Option \"" + args[0] + "\"");
     return UsageError("unbekannter Befehl \"" + args[0] + "\"");
 }

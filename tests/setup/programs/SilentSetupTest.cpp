@@ -1,5 +1,6 @@
-// Runs the built programs: setup --silent into a temporary home and registry,
-// then the installed uninstaller.
+// Runs the built programs: setup --silent into a temporary home, system data
+// folder and registry, then the installed uninstaller. Run as root, setup
+// puts its menu entries into the system data folder, else into the home.
 #include "platform/Registry.h"
 #include "tests/setup/TestPackages.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tesselino;
 using namespace tesselino::setup;
@@ -33,6 +35,7 @@ protected:
         std::filesystem::create_directories(home / "Schreibtisch");
         std::filesystem::create_directories(setupFolder);
         std::filesystem::create_directories(root.path() / "registry");
+        std::filesystem::create_directories(systemData);
         writeFile(home / ".config/user-dirs.dirs", bytesOf("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"));
         std::filesystem::copy_file(kBinDir + "/setup", setupFolder / "setup");
         setenv("MORVAN_REGISTRY_ROOT", (root.path() / "registry").c_str(), 1);
@@ -51,9 +54,10 @@ protected:
     {
         const std::string out = (root.path() / "out.txt").string();
         const std::string err = (root.path() / "err.txt").string();
-        const std::string line = "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=" + home.string() +
-                                 " MORVAN_REGISTRY_ROOT=" + (root.path() / "registry").string() + " " + command + " >" +
-                                 out + " 2>" + err + " </dev/null";
+        const std::string line =
+            "env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME=" + home.string() +
+            " XDG_DATA_DIRS=" + systemData.string() + " MORVAN_REGISTRY_ROOT=" + (root.path() / "registry").string() +
+            " " + command + " >" + out + " 2>" + err + " </dev/null";
         ProgramRun result;
         const int status = std::system(line.c_str());
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -74,9 +78,23 @@ protected:
         return found;
     }
 
+    // The start menu setup uses, and the folders it makes on the way there.
+    std::string apps() const
+    {
+        return forEveryone ? (systemData / "applications").string() : (home / ".local/share/applications").string();
+    }
+    std::vector<std::string> foldersOnTheWayToApps() const
+    {
+        if (forEveryone)
+            return {apps() + "/"};
+        return {apps() + "/", (home / ".local/share/").string(), (home / ".local/").string()};
+    }
+
     TempFolder root;
     std::filesystem::path home;
     std::filesystem::path setupFolder;
+    std::filesystem::path systemData = root.path() / "usr-local-share";
+    bool forEveryone = geteuid() == 0;
 };
 
 mode_t modeOf(const std::filesystem::path& path)
@@ -98,7 +116,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     ASSERT_EQ(installed.status, 0) << installed.out << installed.err;
     EXPECT_EQ(installed.err, "");
 
-    const std::string apps = (home / ".local/share/applications").string();
+    const std::string apps = this->apps();
     const std::string desktop = (home / "Schreibtisch").string();
     EXPECT_EQ(
         installed.out,
@@ -123,6 +141,9 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
             "Verknüpfung: " +
             desktop +
             "/Tesselino.desktop\n"
+            "Verknüpfung: " +
+            apps +
+            "/Morvan-Software/Tesselino/Tesselino entfernen.desktop\n"
             "Deinstallationsdaten: " +
             folder +
             "/mvuninstall.dat\n"
@@ -150,6 +171,17 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     EXPECT_EQ(readText(apps + "/Morvan-Software/Tesselino/Tesselino.desktop"), entry);
     EXPECT_EQ(readText(desktop + "/Tesselino.desktop"), entry);
     EXPECT_EQ(modeOf(desktop + "/Tesselino.desktop") & 0100, 0100u);
+    // The menu's way to uninstall, with its questions in windows.
+    EXPECT_EQ(readText(apps + "/Morvan-Software/Tesselino/Tesselino entfernen.desktop"),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Name=Tesselino entfernen\n"
+              "Comment=Link by Morvan\n"
+              "Exec=\"" +
+                  folder +
+                  "/mvuninstall.exe\" \"--windows\"\n"
+                  "Path=" +
+                  folder + "\n");
 
     // Registry.
     const std::string keyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino";
@@ -159,33 +191,34 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     EXPECT_EQ(key->readValue("UninstallString").value(), folder + "/mvuninstall.exe");
 
     // Uninstall data: every folder this run made, innermost first.
-    const std::string local = (home / ".local").string();
-    const std::vector<std::string> lines = {
+    std::vector<std::string> lines = {
         "// Informationen zur Deinstallation",
         "// Automatisch erzeugt von Morvan-Setup 1.1",
         "",
         "[ordner]",
         apps + "/Morvan-Software/Tesselino/",
         apps + "/Morvan-Software/",
-        apps + "/",
-        local + "/share/",
-        local + "/",
-        folder + "/Hilfe/",
-        folder + "/",
-        (home / "Programme").string() + "/",
-        "[dateien]",
-        desktop + "/Tesselino.desktop",
-        apps + "/Morvan-Software/Tesselino/Tesselino.desktop",
-        folder + "/mvuninstall.exe",
-        folder + "/Hilfe/hauptue.html",
-        folder + "/tesselino",
-        "[paketname]",
-        "Tesselino 1.02",
-        "[programmordner]",
-        folder,
-        "[registry]",
-        "HKEY_LOCAL_MACHINE\\" + keyPath,
     };
+    for (const std::string& made : foldersOnTheWayToApps())
+        lines.push_back(made);
+    lines.insert(lines.end(), {
+                                  folder + "/Hilfe/",
+                                  folder + "/",
+                                  (home / "Programme").string() + "/",
+                                  "[dateien]",
+                                  apps + "/Morvan-Software/Tesselino/Tesselino entfernen.desktop",
+                                  desktop + "/Tesselino.desktop",
+                                  apps + "/Morvan-Software/Tesselino/Tesselino.desktop",
+                                  folder + "/mvuninstall.exe",
+                                  folder + "/Hilfe/hauptue.html",
+                                  folder + "/tesselino",
+                                  "[paketname]",
+                                  "Tesselino 1.02",
+                                  "[programmordner]",
+                                  folder,
+                                  "[registry]",
+                                  "HKEY_LOCAL_MACHINE\\" + keyPath,
+                              });
     std::string data;
     for (const std::string& line : lines)
         data += line + "\r\n";
@@ -196,6 +229,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     ASSERT_EQ(removed.status, 0) << removed.out << removed.err;
     EXPECT_NE(removed.out.find("Tesselino 1.02 wurde entfernt."), std::string::npos) << removed.out;
     EXPECT_EQ(homeContents(), before);
+    EXPECT_FALSE(std::filesystem::exists(apps));
     EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, keyPath));
 }
 
@@ -241,7 +275,7 @@ TEST_F(SilentSetupTest, ExitStatusTellsWhatHappened)
     const ProgramRun picked = setup("--silent --package b.mvs --group Spiele --dir " + folder);
     EXPECT_EQ(picked.status, 0) << picked.err;
     EXPECT_NE(picked.out.find("Paket: Anderes 1.02"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(home / ".local/share/applications/Spiele/Tesselino/Tesselino.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(apps() + "/Spiele/Tesselino/Tesselino.desktop"));
 
     // A damaged package ends with the reading error and installs nothing.
     auto bytes = readFile(setupFolder / "a.mvs");
