@@ -1,7 +1,8 @@
-// From launch to the first paint of the field, with the largest game kept:
-// each run starts this program anew (exec, libraries, Qt, the windows), which
-// resumes the kept game and reports when the field is first painted. The
-// runs use the offscreen platform and a state folder of their own.
+// From launch to the first paint of the field, with the largest game kept
+// (Arg 1) or with none (Arg 0): each run starts this program anew (exec,
+// libraries, Qt, the windows), which resumes the kept game if there is one
+// and reports when the field is first painted. The runs use the offscreen
+// platform and a state folder of their own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -40,8 +41,8 @@ std::int64_t NowNs()
 }
 
 // The child: the program's start as main() makes it, timed to the first
-// paint of the field with the resumed game on it.
-int RunChild(int argc, char** argv, std::int64_t launched)
+// paint of the field, with the resumed game on it when one is expected.
+int RunChild(int argc, char** argv, std::int64_t launched, bool expectGame)
 {
     QApplication application(argc, argv);
     InstallGermanLocale(application);
@@ -51,14 +52,14 @@ int RunChild(int argc, char** argv, std::int64_t launched)
     auto paint = main.feldPaintBox()->onPaint;
     main.feldPaintBox()->onPaint = [&](QPainter& painter) {
         paint(painter);
-        if (!main.state().Running)
+        if (expectGame && !main.state().Running)
             return;
         std::printf("%.3f\n", (NowNs() - launched) / 1e6);
         std::fflush(stdout);
         std::_Exit(0);
     };
     main.show();
-    if (!main.ResumeKeptGame())
+    if (!main.ResumeKeptGame() && expectGame)
         return 2;
     return QApplication::exec();
 }
@@ -80,7 +81,9 @@ void BM_StartToFirstFieldPaint(benchmark::State& state)
 {
     char pattern[] = "/tmp/tesselino-start-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
-    KeepLargestGame(folder);
+    const bool kept = state.range(0) == 1;
+    if (kept)
+        KeepLargestGame(folder);
     setenv("XDG_STATE_HOME", (folder + "/state").c_str(), 1);
     setenv("MORVAN_REGISTRY_ROOT", (folder + "/registry").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -96,6 +99,7 @@ void BM_StartToFirstFieldPaint(benchmark::State& state)
         if (child == 0) {
             ::dup2(out[1], 1);
             setenv("TESSELINO_BENCH_LAUNCHED", launched.c_str(), 1);
+            setenv("TESSELINO_BENCH_EXPECT_GAME", kept ? "1" : "0", 1);
             ::execl("/proc/self/exe", "tesselino_window_bench", kResumeStartChild, nullptr);
             std::_Exit(3);
         }
@@ -119,12 +123,13 @@ void BM_StartToFirstFieldPaint(benchmark::State& state)
     state.counters["program_cpu_ms"] = cpuMs / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFirstFieldPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int RunResumeStartChild(int argc, char** argv)
 {
     const char* launched = std::getenv("TESSELINO_BENCH_LAUNCHED");
-    return RunChild(argc, argv, launched ? std::atoll(launched) : NowNs());
+    const char* expect = std::getenv("TESSELINO_BENCH_EXPECT_GAME");
+    return RunChild(argc, argv, launched ? std::atoll(launched) : NowNs(), !expect || std::string(expect) != "0");
 }

@@ -42,6 +42,7 @@
 #include "platform/BitmapFile.h"
 #include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WorkerThreads.h"
 #include "testkit/BenchMotif.h"
 #include "testkit/Stopwatch.h"
 #include "testkit/ui/PaintCounter.h"
@@ -342,6 +343,59 @@ void BM_WindowLoadLargest(benchmark::State& state)
     Report(state, "tool", tool, window);
 }
 BENCHMARK(BM_WindowLoadLargest)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One worker thread against one per core, through the window: the largest
+// new game (Arg 0) and the load of the largest game (Arg 1), both counts in
+// every iteration so a busy machine weighs on both alike. The pieces are the
+// same bytes either way (the engine's tests prove it).
+void BM_WindowThreads(benchmark::State& state)
+{
+    const bool load = state.range(0) == 1;
+    const std::string path = ProgramFolder() + "bench-threads.ppl";
+    if (load) {
+        GameState game;
+        InstallBuiltInCurves(game.Curves);
+        EngineNewGame(game, LoadPicture(Folder().motifPath())->picture, 10);
+        SaveOptions options;
+        options.PreviewIncluded = options.MotifIncluded = true;
+        if (!SaveGameToFile(game, options, path)) {
+            state.SkipWithError("the game could not be saved");
+            return;
+        }
+    }
+    TformMain& main = Windows().main();
+    const auto once = [&]() -> std::optional<Spent> {
+        if (!load)
+            return WindowNewGame(10, [] {});
+        EndGame();
+        return TimeThroughWindow<TformSpielLaden>(
+            [&] { main.Spielstandladen1Click(); },
+            [](TformSpielLaden& dialog) { return dialog.selectFile(QStringLiteral("bench-threads.ppl")); }, [] {},
+            [](TformSpielLaden& dialog) { dialog.MVButton1Click(); });
+    };
+    SetWorkerThreadLimit(0);
+    const int cores = WorkerThreadCount();
+    std::vector<double> one, all, ratios;
+    for (auto _ : state) {
+        SetWorkerThreadLimit(1);
+        const std::optional<Spent> single = once();
+        SetWorkerThreadLimit(0);
+        const std::optional<Spent> every = once();
+        if (!single || !every) {
+            state.SkipWithError("the window made no game");
+            return;
+        }
+        one.push_back(single->Wall);
+        all.push_back(every->Wall);
+        ratios.push_back(every->Wall / std::max(single->Wall, 1e-9));
+        state.SetIterationTime(every->Wall / 1e3);
+    }
+    state.counters["threads"] = cores;
+    state.counters["one_thread_ms"] = Median(one);
+    state.counters["all_cores_ms"] = Median(all);
+    state.counters["ratio"] = Median(ratios);
+}
+BENCHMARK(BM_WindowThreads)->Arg(0)->Arg(1)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One report that repaints the progress window, as during a large game:
 // the bar and the text move at every paint.
