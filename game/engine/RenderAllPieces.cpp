@@ -1,10 +1,12 @@
 #include "game/engine/RenderAllPieces.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ namespace tesselino {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kOutOfMemory = "out of memory";
+
+std::atomic<int> failFromPiece{0};
 
 // Adds the time since the last call to one of the counters, when timing.
 // The steady clock is cheap to read; a processor-time clock would cost a
@@ -170,9 +176,9 @@ int ChunkSize(int count, int threads, int b)
     return std::clamp(count / (threads * 8), 1, std::min(64, byBytes));
 }
 
-}  // namespace
-
-Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const RenderOptions& options)
+// RenderAllPieces without the closing report; throws when the sheet or a
+// worker's tools do not fit in memory.
+Result<void> RenderSheet(GameState& game, UserDialogs& progress, const RenderOptions& options)
 {
     const int s = game.SegmentSize;
     const int m = game.PieceMargin();
@@ -209,6 +215,8 @@ Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const Rende
             w.shaded.resize(size);
             StageClock clock(options.Times ? &w.times : nullptr);
             for (int n = first + 1; n <= last; ++n) {
+                if (const int f = failFromPiece.load(std::memory_order_relaxed); f > 0 && n >= f)
+                    throw std::bad_alloc();
                 const std::size_t i = static_cast<std::size_t>(n - first - 1);
                 const PieceRecord& p = source.Pieces[n];
                 PieceRegion(source, n, 0, 0, w.regions[i]);
@@ -261,8 +269,26 @@ Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const Rende
             options.Times->Relief += w.times.Relief;
             options.Times->Copy += w.times.Copy;
         }
+    return made;
+}
+
+}  // namespace
+
+Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const RenderOptions& options)
+{
+    Result<void> made;
+    try {
+        made = RenderSheet(game, progress, options);
+    } catch (const std::bad_alloc&) {
+        made = Fail(kOutOfMemory);
+    }
     progress.showProgress("", 0);
     return made;
+}
+
+void FailPiecesForTests(int fromPiece)
+{
+    failFromPiece.store(fromPiece, std::memory_order_relaxed);
 }
 
 }  // namespace tesselino

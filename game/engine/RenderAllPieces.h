@@ -35,8 +35,13 @@ struct RenderOptions {
 // odd curves overlap. Progress "Erzeuge Teil n von N" at n / N, n a multiple
 // of ten: with one thread for every one, with more the first, then what the
 // workers have reached every 16 ms, and the last; an empty text at the end
-// closes the progress display. Running out of memory ends the work with a
-// failure (the sheet is then incomplete) after every worker has stopped.
+// closes the progress display. Running out of memory, for the sheet or in a
+// worker, ends the work with a failure (the sheet is then incomplete) after
+// every worker has stopped.
 Result<void> RenderAllPieces(GameState& game, UserDialogs& progress, const RenderOptions& options = {});
+
+// Every piece from this number on fails as if memory ran out, on whichever
+// thread makes it; 0 ends that. For tests of the failure's way out.
+void FailPiecesForTests(int fromPiece);
 
 }  // namespace tesselino

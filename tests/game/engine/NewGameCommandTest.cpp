@@ -9,6 +9,7 @@
 #include "game/engine/GameState.h"
 #include "game/engine/RandomGenerator.h"
 #include "support/ExpectMessage.h"
+#include "support/PiecesRunOutOfMemory.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace tesselino;
@@ -153,6 +154,36 @@ TEST_F(NewGame, StartingAGameSetsTheStateAndReportsProgress)
             EXPECT_DOUBLE_EQ(dialogs.progress[i].fraction, expected[i].fraction);
         }
     }
+}
+
+// Whether the first piece, one in the middle or the last fails, and on
+// however many threads: no game runs, the player reads why, the progress
+// window closes, and the next game is made as if nothing had happened.
+TEST_F(NewGame, RunningOutOfMemoryWhileMakingThePiecesGivesTheGameUpWithAMessage)
+{
+    for (int threads : {1, 2, 5})
+        for (int from : {1, 700, 1200}) {
+            ScriptedDialogs seen;
+            {
+                const PiecesRunOutOfMemory failing(from, threads);
+                EXPECT_FALSE(StartNewGame(game, Choice(400, 300, 10), random, seen));  // 1,200 pieces
+            }
+            ASSERT_EQ(seen.messages.size(), 1u);
+            ExpectMessage(seen.messages[0], {.caption = "Fehler",
+                                             .text = "Zu wenig Arbeitsspeicher, um die Puzzleteile zu erzeugen.",
+                                             .icon = MessageIcon::Error});
+            EXPECT_FALSE(game.Running) << threads << " " << from;
+            EXPECT_EQ(game.StoreCount, 0);
+            EXPECT_TRUE(game.PieceSheet.empty());
+            ASSERT_FALSE(seen.progress.empty());
+            EXPECT_EQ(seen.progress.back().text, "");
+
+            ScriptedDialogs quiet;
+            ASSERT_TRUE(StartNewGame(game, Choice(80, 60, 10), random, quiet));
+            EXPECT_TRUE(game.Running);
+            EXPECT_EQ(game.StoreCount, 48);
+            EXPECT_TRUE(quiet.messages.empty());
+        }
 }
 
 TEST_F(NewGame, TheSameSeedMakesTheSamePuzzle)

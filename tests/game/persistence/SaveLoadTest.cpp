@@ -12,6 +12,7 @@
 #include "game/persistence/SavedGameFile.h"
 #include "platform/FileBytes.h"
 #include "support/ExpectMessage.h"
+#include "support/PiecesRunOutOfMemory.h"
 #include "support/TempFolder.h"
 
 using namespace tesselino;
@@ -258,6 +259,36 @@ TEST_F(SaveLoad, ProgressIsShownWhileThePiecesAreMade)
     EXPECT_EQ(progress.front(), (ProgressReport{"Erzeuge Teil 10 von 48", 10.0 / 48}));
     EXPECT_EQ(progress[progress.size() - 2], (ProgressReport{"Erzeuge Teil 40 von 48", 40.0 / 48}));
     EXPECT_EQ(progress.back().text, "");
+}
+
+TEST_F(SaveLoad, RunningOutOfMemoryWhileMakingThePiecesEndsTheGameWithAMessage)
+{
+    StartSmallGame(game, motifPath);
+    const std::string path = dir / "g.ppl";
+    ASSERT_TRUE(SaveGameToFile(game, WithMotif(), path));
+    for (int threads : {1, 3}) {
+        GameState loaded;
+        loaded.Curves = game.Curves;
+        ScriptedDialogs seen;
+        LoadGameResult result;
+        {
+            const PiecesRunOutOfMemory failing(30, threads);
+            result = LoadGameFromFile(loaded, seen, path);
+        }
+        EXPECT_EQ(result.Outcome, LoadOutcome::GameEnded) << threads;
+        ASSERT_EQ(seen.messages.size(), 1u);
+        ExpectMessage(seen.messages[0], {.caption = "Fehler",
+                                         .text = "Zu wenig Arbeitsspeicher, um die Puzzleteile zu erzeugen.",
+                                         .icon = MessageIcon::Error});
+        EXPECT_FALSE(loaded.Running);
+        EXPECT_EQ(loaded.StoreCount, 0);
+        EXPECT_EQ(loaded.FieldCount, 0);
+        EXPECT_EQ(seen.progress.back().text, "");
+        // The file is untouched, and loads once memory is there again.
+        ScriptedDialogs quiet;
+        EXPECT_EQ(LoadGameFromFile(loaded, quiet, path).Outcome, LoadOutcome::Loaded);
+        EXPECT_EQ(loaded.PieceSheet, game.PieceSheet);
+    }
 }
 
 TEST_F(SaveLoad, ACommentToShowOnLoadIsHandedBack)
