@@ -38,7 +38,7 @@ bool Exists(const std::string& path)
 // not written by us, another product's, or without the registry entry that
 // names this folder's uninstaller (a file planted there has none).
 std::optional<UninstallData> OwnRecords(const std::string& dataPath, const std::string& installFolder,
-                                        const std::string& programName)
+                                        const std::string& programName, RegistryHive hive)
 {
     auto bytes = ReadFileBytes(dataPath, std::size_t{16} << 20);
     if (!bytes)
@@ -46,11 +46,11 @@ std::optional<UninstallData> OwnRecords(const std::string& dataPath, const std::
     UninstallData data = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
     if (data.lines().empty() || data.lines().front() != texts::kUninstallHeader1)
         return std::nullopt;
-    const std::string ownKey = std::string(texts::kUninstallKeyRecord) + "\\" + programName;
+    const std::string ownKey = UninstallKeyRecord(hive, programName);
     const auto keys = data.entries("registry");
     if (std::find(keys.begin(), keys.end(), ownKey) == keys.end())
         return std::nullopt;
-    auto key = RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath(programName));
+    auto key = RegistryKey::open(hive, UninstallKeyPath(programName));
     if (!key)
         return std::nullopt;
     auto named = key->readValue("UninstallString");
@@ -60,6 +60,11 @@ std::optional<UninstallData> OwnRecords(const std::string& dataPath, const std::
 }
 
 }  // namespace
+
+RegistryHive HiveOf(const SetupPlaces& places)
+{
+    return places.perUser ? RegistryHive::CurrentUser : RegistryHive::LocalMachine;
+}
 
 Installer::Installer(const Package& package, std::string packagePath, SetupDialogs& dialogs, InstallProgress& progress)
     : package_(package), packagePath_(std::move(packagePath)), dialogs_(dialogs), progress_(progress)
@@ -81,7 +86,7 @@ bool Installer::prepare(const std::string& installFolder, const std::string& pro
     const std::string dataPath = plan.installFolder + texts::kUninstallFileName;
     UninstallData previous;
     if (Exists(dataPath)) {
-        auto own = OwnRecords(dataPath, plan.installFolder, package_.programName);
+        auto own = OwnRecords(dataPath, plan.installFolder, package_.programName, HiveOf(places));
         if (!own)
             return refuse(texts::ForeignRecords(plan.installFolder, package_.programName));
         previous = std::move(*own);
@@ -101,6 +106,7 @@ bool Installer::prepare(const std::string& installFolder, const std::string& pro
     }
 
     installFolderText_ = installFolder;
+    hive_ = HiveOf(places);
     plan_ = std::move(plan);
     previousData_ = std::move(previous);
     return true;
@@ -232,7 +238,7 @@ void Installer::recordPackage()
     uninstallData_.record("programmordner", installFolderText_);
     if (!package_.registryText.empty())
         uninstallData_.record("registry", package_.registryText);
-    uninstallData_.record("registry", std::string(texts::kUninstallKeyRecord) + "\\" + package_.programName);
+    uninstallData_.record("registry", UninstallKeyRecord(hive_, package_.programName));
 }
 
 std::string Installer::uninstallString() const
@@ -264,7 +270,8 @@ bool Installer::saveUninstallData()
 
 bool Installer::writeUninstallEntry()
 {
-    if (auto written = WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString()); !written) {
+    if (auto written = WriteUninstallEntry(package_.programName, package_.displayName(), uninstallString(), hive_);
+        !written) {
         transaction_.rollback();
         dialogs_.message(texts::kErrorCaption, texts::RegistryFailed(texts::ReasonOf(written.error())),
                          SetupIcon::Error);

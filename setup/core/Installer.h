@@ -14,9 +14,14 @@
 #include "setup/core/SetupDialogs.h"
 #include "setup/core/UninstallData.h"
 
+#include "platform/Registry.h"
+
 #include <string>
 
 namespace tesselino::setup {
+
+// The hive of the uninstall entry for these places.
+RegistryHive HiveOf(const SetupPlaces& places);
 
 class Installer {
 public:
@@ -42,6 +47,8 @@ public:
     const InstallPlan& plan() const { return plan_; }
     const UninstallData& uninstallData() const { return uninstallData_; }
     std::string uninstallString() const;
+    // Where the uninstall entry goes.
+    RegistryHive uninstallHive() const { return hive_; }
 
 private:
     bool refuse(const std::string& text);
@@ -58,6 +65,7 @@ private:
     InstallProgress& progress_;
     std::string installFolderText_;
     InstallPlan plan_;
+    RegistryHive hive_ = RegistryHive::LocalMachine;
     UninstallData uninstallData_;
     UninstallData previousData_;
     FileTransaction transaction_;

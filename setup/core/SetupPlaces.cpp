@@ -120,6 +120,7 @@ SetupPlaces SetupPlaces::fromEnvironment()
     SetupPlaces places;
     // Root installs for everyone.
     const bool root = geteuid() == 0;
+    places.perUser = !root;
     places.programFilesFolder = root ? "/opt" : home + "/.local/opt";
     places.startMenuFolder = root ? SystemMenuFolder(Environment("XDG_DATA_DIRS"))
                                   : BaseFolder("XDG_DATA_HOME", home + "/.local/share") + "/applications";

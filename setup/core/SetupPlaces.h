@@ -13,8 +13,12 @@ struct SetupPlaces {
     // The XDG desktop folder of the user who runs the installer; there is no
     // desktop shared by all users.
     std::string desktopFolder;
+    // An installation for one user (not by root) records its uninstall entry
+    // in HKEY_CURRENT_USER, which that user may write; one for everyone in
+    // HKEY_LOCAL_MACHINE.
+    bool perUser = false;
 
-    // All three without a trailing '/'.
+    // The folders without a trailing '/'.
     static SetupPlaces fromEnvironment();
 };
 

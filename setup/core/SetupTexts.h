@@ -24,8 +24,6 @@ inline constexpr const char* kUninstallProgram = "mvuninstall.exe";
 // The uninstaller's name in newer packages; the old one is still recognised.
 inline constexpr const char* kUninstallProgramLinux = "mvuninstall";
 inline constexpr const char* kUninstallKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline constexpr const char* kUninstallKeyRecord =
-    "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 inline constexpr const char* kLinkDescription = "Link by Morvan";
 inline constexpr const char* kNothingInstalled = "Es wurde nichts installiert.";
 inline constexpr const char* kUninstallCaption = "Deinstallation";

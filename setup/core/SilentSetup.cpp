@@ -5,6 +5,7 @@
 #include "setup/core/PackageFinder.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/SetupTexts.h"
+#include "setup/core/UninstallEntry.h"
 
 #include <algorithm>
 #include <optional>
@@ -162,7 +163,7 @@ int RunSilentSetup(const std::vector<std::string>& args, const std::filesystem::
         !installer.writeRecords())
         return SilentFailed;
     out << "Deinstallationsdaten: " << installer.plan().installFolder << texts::kUninstallFileName << "\n";
-    out << "Registrierung: HKEY_LOCAL_MACHINE\\" << texts::kUninstallKeyPath << "\\" << package->programName << "\n";
+    out << "Registrierung: " << UninstallKeyRecord(installer.uninstallHive(), package->programName) << "\n";
     if (options->run) {
         if (package->runFlag) {
             out << "Starte: " << installer.plan().paths[package->runFileIndex - 1] << "\n";

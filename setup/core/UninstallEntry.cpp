@@ -14,17 +14,27 @@ std::string UninstallKeyPath(const std::string& programName)
     return std::string(texts::kUninstallKeyPath) + "\\" + programName;
 }
 
+const char* HiveRecordName(RegistryHive hive)
+{
+    return hive == RegistryHive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+std::string UninstallKeyRecord(RegistryHive hive, const std::string& programName)
+{
+    return std::string(HiveRecordName(hive)) + "\\" + UninstallKeyPath(programName);
+}
+
 Result<void> WriteUninstallEntry(const std::string& programName, const std::string& displayName,
-                                 const std::string& uninstallString)
+                                 const std::string& uninstallString, RegistryHive hive)
 {
     const std::string path = UninstallKeyPath(programName);
-    const bool existed = RegistryKey::open(RegistryHive::LocalMachine, path).has_value();
-    auto key = RegistryKey::create(RegistryHive::LocalMachine, path);
+    const bool existed = RegistryKey::open(hive, path).has_value();
+    auto key = RegistryKey::create(hive, path);
     if (!key)
         return Fail("cannot create the uninstall key: ", key.error());
     const std::vector<RegistryValue> values{{"DisplayName", displayName}, {"UninstallString", uninstallString}};
     if (auto written = key->writeValues(values); !written) {
-        if (!existed && !RemoveKeyAndEmptyParents(path)) {
+        if (!existed && !RemoveKeyAndEmptyParents(path, hive)) {
             // Nothing more can be undone; the write failure is what is reported.
         }
         return Fail("cannot write the uninstall key: ", written.error());
@@ -45,22 +55,22 @@ bool NamesUninstallerIn(const std::string& uninstallString, const std::string& f
     return false;
 }
 
-Result<void> RemoveKeyAndEmptyParents(const std::string& keyPath)
+Result<void> RemoveKeyAndEmptyParents(const std::string& keyPath, RegistryHive hive)
 {
-    auto removed = RegistryKey::remove(RegistryHive::LocalMachine, keyPath);
+    auto removed = RegistryKey::remove(hive, keyPath);
     if (!removed && removed.error().kind != Problem::Kind::NotFound)
         return Fail("cannot remove the uninstall key: ", removed.error());
     std::string parent = keyPath;
     for (std::size_t cut = parent.rfind('\\'); cut != std::string::npos && cut > 0; cut = parent.rfind('\\')) {
         parent.resize(cut);
-        auto key = RegistryKey::open(RegistryHive::LocalMachine, parent);
+        auto key = RegistryKey::open(hive, parent);
         if (!key)
             break;
         auto values = key->values();
         if (!values || !values->empty())
             break;
         // Refused while it still has subkeys: then it stays, and so do its parents.
-        if (!RegistryKey::remove(RegistryHive::LocalMachine, parent))
+        if (!RegistryKey::remove(hive, parent))
             break;
     }
     return {};

@@ -100,10 +100,12 @@ Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const
         const std::string normal = Judged(folderEntry);
         uninstaller.folders_.push_back({folderEntry, normal.empty() ? normal : WithTrailingSlash(normal)});
     }
-    const std::string machine = std::string(texts::kUninstallKeyRecord) + "\\";
     for (const std::string& key : data.entries("registry")) {
-        if (key.starts_with(machine))
-            uninstaller.registryKeys_.push_back(key.substr(key.find('\\') + 1));
+        for (const RegistryHive hive : {RegistryHive::LocalMachine, RegistryHive::CurrentUser}) {
+            const std::string prefix = std::string(HiveRecordName(hive)) + "\\";
+            if (key.starts_with(prefix))
+                uninstaller.registryKeys_.push_back({hive, key.substr(prefix.size())});
+        }
     }
     // Innermost first: deeper paths before their parents.
     std::stable_sort(uninstaller.folders_.begin(), uninstaller.folders_.end(),
@@ -198,21 +200,23 @@ UninstallResult Uninstaller::run(std::ostream& out) const
     }
 
     const std::string uninstallKey = std::string(texts::kUninstallKeyPath) + "\\";
-    for (const std::string& key : registryKeys_) {
+    for (const RecordedKey& recorded : registryKeys_) {
+        const std::string& key = recorded.path;
+        const std::string shown = std::string(HiveRecordName(recorded.hive)) + "\\" + key;
         // Only this installation's own entry: one below the uninstall key, naming this folder.
         const bool entryKey = key.starts_with(uninstallKey) && key.find('\\', uninstallKey.size()) == std::string::npos;
-        auto opened = RegistryKey::open(RegistryHive::LocalMachine, key);
+        auto opened = RegistryKey::open(recorded.hive, key);
         if (!opened)
             continue;  // gone already, or no name a key can have
         auto named = opened->readValue("UninstallString");
         if (!entryKey || !named || !named->has_value() || !NamesUninstallerIn(**named, installFolder_)) {
-            out << "Bleibt (gehört nicht zu dieser Installation): HKEY_LOCAL_MACHINE\\" << key << "\n";
+            out << "Bleibt (gehört nicht zu dieser Installation): " << shown << "\n";
             continue;
         }
-        if (auto removed = RemoveKeyAndEmptyParents(key); removed)
-            out << "Entfernt: HKEY_LOCAL_MACHINE\\" << key << "\n";
+        if (auto removed = RemoveKeyAndEmptyParents(key, recorded.hive); removed)
+            out << "Entfernt: " << shown << "\n";
         else
-            result.failures.push_back("HKEY_LOCAL_MACHINE\\" + key + ": " + texts::ReasonOf(removed.error()));
+            result.failures.push_back(shown + ": " + texts::ReasonOf(removed.error()));
     }
     if (!result.failures.empty()) {
         keepRecords(gone, result);

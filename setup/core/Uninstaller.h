@@ -18,6 +18,7 @@
 // one; and a registry key only when it is an uninstall entry whose
 // "UninstallString" names this folder's uninstaller.
 #include "platform/Problem.h"
+#include "platform/Registry.h"
 #include "setup/core/SetupPlaces.h"
 #include "setup/core/UninstallData.h"
 
@@ -67,7 +68,11 @@ private:
     UninstallData data_;
     std::vector<Recorded> files_;
     std::vector<Recorded> folders_;
-    std::vector<std::string> registryKeys_;
+    struct RecordedKey {
+        RegistryHive hive;
+        std::string path;  // below the hive
+    };
+    std::vector<RecordedKey> registryKeys_;
 };
 
 }  // namespace tesselino::setup

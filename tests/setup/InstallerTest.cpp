@@ -341,6 +341,33 @@ TEST_F(InstallerTest, UninstallCommandAsksFirstAndTellsTheOutcome)
     EXPECT_TRUE(nothing.shown[0].text.ends_with(".\nEs wurde nichts entfernt.")) << nothing.shown[0].text;
 }
 
+TEST_F(InstallerTest, AnInstallationForOneUserKeepsItsUninstallEntryInThatUsersHive)
+{
+    places.perUser = true;
+    const auto before = leftovers();
+    const Package package = load(workedExample());
+    const std::string keyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino";
+    // A second run into the same folder takes the first one's records as its own.
+    for (int run = 0; run < 2; ++run) {
+        Installer installer(package, packagePath(), dialogs, progress);
+        ASSERT_TRUE(installer.prepare(installFolder(), package.defaultProgramGroup(), places));
+        ASSERT_TRUE(installer.copyFiles() && installer.createShortcuts() && installer.writeRecords());
+        EXPECT_EQ(installer.uninstallData().entries("registry"),
+                  std::vector<std::string>{"HKEY_CURRENT_USER\\" + keyPath});
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    auto key = RegistryKey::open(RegistryHive::CurrentUser, keyPath);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readValue("UninstallString").value(), installFolder() + "mvuninstall.exe");
+    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, keyPath));
+
+    std::ostringstream out;
+    EXPECT_EQ(RunUninstallCommand(installFolder(), places, true, dialogs, out), UninstallRemoved) << out.str();
+    EXPECT_NE(out.str().find("Entfernt: HKEY_CURRENT_USER\\" + keyPath + "\n"), std::string::npos) << out.str();
+    EXPECT_FALSE(RegistryKey::open(RegistryHive::CurrentUser, keyPath));
+    EXPECT_EQ(leftovers(), before);
+}
+
 TEST(DesktopEntry, ExecArgumentsAreQuotedAndEscaped)
 {
     const struct {

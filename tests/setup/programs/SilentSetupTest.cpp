@@ -83,6 +83,9 @@ protected:
     {
         return forEveryone ? (systemData / "applications").string() : (home / ".local/share/applications").string();
     }
+    // Root records the uninstall entry for everyone, anyone else in their own hive.
+    RegistryHive hive() const { return forEveryone ? RegistryHive::LocalMachine : RegistryHive::CurrentUser; }
+    std::string hiveName() const { return forEveryone ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER"; }
     std::vector<std::string> foldersOnTheWayToApps() const
     {
         if (forEveryone)
@@ -118,37 +121,37 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
 
     const std::string apps = this->apps();
     const std::string desktop = (home / "Schreibtisch").string();
-    EXPECT_EQ(
-        installed.out,
-        "Paket: Tesselino 1.02 (" + (setupFolder / "Tesselino.mvs").string() +
-            ")\n"
-            "Installations-Ordner: " +
-            folder +
-            "\n"
-            "Programmgruppe: Morvan-Software\n"
-            "Kopiere Datei 1 von 3: " +
-            folder +
-            "/tesselino\n"
-            "Kopiere Datei 2 von 3: " +
-            folder +
-            "/Hilfe/hauptue.html\n"
-            "Kopiere Datei 3 von 3: " +
-            folder +
-            "/mvuninstall.exe\n"
-            "Verknüpfung: " +
-            apps +
-            "/Morvan-Software/Tesselino/Tesselino.desktop\n"
-            "Verknüpfung: " +
-            desktop +
-            "/Tesselino.desktop\n"
-            "Verknüpfung: " +
-            apps +
-            "/Morvan-Software/Tesselino/Tesselino entfernen.desktop\n"
-            "Deinstallationsdaten: " +
-            folder +
-            "/mvuninstall.dat\n"
-            "Registrierung: HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
-            "Fertig: Tesselino 1.02 ist installiert.\n");
+    EXPECT_EQ(installed.out, "Paket: Tesselino 1.02 (" + (setupFolder / "Tesselino.mvs").string() +
+                                 ")\n"
+                                 "Installations-Ordner: " +
+                                 folder +
+                                 "\n"
+                                 "Programmgruppe: Morvan-Software\n"
+                                 "Kopiere Datei 1 von 3: " +
+                                 folder +
+                                 "/tesselino\n"
+                                 "Kopiere Datei 2 von 3: " +
+                                 folder +
+                                 "/Hilfe/hauptue.html\n"
+                                 "Kopiere Datei 3 von 3: " +
+                                 folder +
+                                 "/mvuninstall.exe\n"
+                                 "Verknüpfung: " +
+                                 apps +
+                                 "/Morvan-Software/Tesselino/Tesselino.desktop\n"
+                                 "Verknüpfung: " +
+                                 desktop +
+                                 "/Tesselino.desktop\n"
+                                 "Verknüpfung: " +
+                                 apps +
+                                 "/Morvan-Software/Tesselino/Tesselino entfernen.desktop\n"
+                                 "Deinstallationsdaten: " +
+                                 folder +
+                                 "/mvuninstall.dat\n"
+                                 "Registrierung: " +
+                                 hiveName() +
+                                 "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino\n"
+                                 "Fertig: Tesselino 1.02 ist installiert.\n");
 
     // Files, with the executable bit where the content is a program.
     EXPECT_EQ(readText(folder + "/tesselino"), "#!/bin/sh\necho game\n");
@@ -185,7 +188,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
 
     // Registry.
     const std::string keyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tesselino";
-    auto key = RegistryKey::open(RegistryHive::LocalMachine, keyPath);
+    auto key = RegistryKey::open(hive(), keyPath);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->readValue("DisplayName").value(), "Tesselino 1.02");
     EXPECT_EQ(key->readValue("UninstallString").value(), folder + "/mvuninstall.exe");
@@ -217,7 +220,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
                                   "[programmordner]",
                                   folder,
                                   "[registry]",
-                                  "HKEY_LOCAL_MACHINE\\" + keyPath,
+                                  hiveName() + "\\" + keyPath,
                               });
     std::string data;
     for (const std::string& line : lines)
@@ -230,7 +233,7 @@ TEST_F(SilentSetupTest, InstallsEverythingAndTheUninstallerRemovesIt)
     EXPECT_NE(removed.out.find("Tesselino 1.02 wurde entfernt."), std::string::npos) << removed.out;
     EXPECT_EQ(homeContents(), before);
     EXPECT_FALSE(std::filesystem::exists(apps));
-    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, keyPath));
+    EXPECT_FALSE(RegistryKey::open(hive(), keyPath));
 }
 
 TEST_F(SilentSetupTest, UninstallerKeepsFoldersWithForeignFiles)
@@ -301,6 +304,7 @@ TEST_F(SilentSetupTest, RegistryFailureUndoesTheInstallation)
 {
     package().writeTo(setupFolder / "Tesselino.mvs");
     writeFile(root.path() / "registry/HKEY_LOCAL_MACHINE", bytesOf("kein Ordner"));
+    writeFile(root.path() / "registry/HKEY_CURRENT_USER", bytesOf("kein Ordner"));
     const std::string folder = (home / "P").string();
     const ProgramRun installed = setup("--silent --dir " + folder);
     EXPECT_EQ(installed.status, 1);
