@@ -26,7 +26,7 @@ private:
         int first = 0;
         int count = 0;
         int total = 0;
-        std::uint8_t weight[6] = {};
+        std::uint8_t weight[kMaxZoomOut + 1] = {};  // a view pixel covers at most that many
     };
     static Taps TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize);
 

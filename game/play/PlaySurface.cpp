@@ -46,16 +46,42 @@ Point PlaySurface::FieldViewSpan() const
     return {-zoom_.ToField(-fieldView_.x), -zoom_.ToField(-fieldView_.y)};
 }
 
+namespace {
+
+// The scroll range of one axis. A view wider than the field shows it in its
+// middle: the one position is below zero, a whole number of view pixels
+// (so the field's edge falls on a pixel's edge).
+std::pair<int, int> ScrollRange(Zoom zoom, int view, int span, int field)
+{
+    if (span <= field)
+        return {0, field - span};
+    int margin = (view - zoom.ToViewCeil(field)) / 2;
+    margin -= margin % zoom.Num;
+    const int centred = margin <= 0 ? 0 : -(margin / zoom.Num * zoom.Den);
+    return {centred, centred};
+}
+
+}  // namespace
+
+Point PlaySurface::FieldScrollMin() const
+{
+    const Point span = FieldViewSpan();
+    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::FieldWidth).first,
+            ScrollRange(zoom_, fieldView_.y, span.y, GameState::FieldHeight).first};
+}
+
 Point PlaySurface::FieldScrollMax() const
 {
     const Point span = FieldViewSpan();
-    return {std::max(0, GameState::FieldWidth - span.x), std::max(0, GameState::FieldHeight - span.y)};
+    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::FieldWidth).second,
+            ScrollRange(zoom_, fieldView_.y, span.y, GameState::FieldHeight).second};
 }
 
 Point PlaySurface::ClampScroll(long long x, long long y) const
 {
-    const Point max = FieldScrollMax();
-    return {static_cast<int>(std::clamp<long long>(x, 0, max.x)), static_cast<int>(std::clamp<long long>(y, 0, max.y))};
+    const Point min = FieldScrollMin(), max = FieldScrollMax();
+    return {static_cast<int>(std::clamp<long long>(x, min.x, max.x)),
+            static_cast<int>(std::clamp<long long>(y, min.y, max.y))};
 }
 
 SurfaceResponse PlaySurface::SetFieldViewSize(int width, int height)
@@ -77,8 +103,19 @@ SurfaceResponse PlaySurface::SetFieldScroll(int x, int y)
     fieldScroll_ = ClampScroll(x, y);
     if (fieldScroll_ != Point{x, y})
         response.fieldScroll = fieldScroll_;
+    FollowPointer();
     response.showField = true;
     return response;
+}
+
+void PlaySurface::FollowPointer()
+{
+    // The field moved under the still pointer; the piece in the hand stays with it.
+    if (carriedPiece_ == 0 || !sprite_.shown() || CarryIsStale())
+        return;
+    const Point f = ToField(pointer_.x, pointer_.y);
+    sprite_.Hide(game_);
+    sprite_.Show(game_, f.x, f.y, fieldScroll_.x, fieldScroll_.y);
 }
 
 Rect PlaySurface::FieldViewRect() const
@@ -97,6 +134,7 @@ SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
     zoom_ = zoom;
     fieldScroll_ = ClampScroll(fx - zoom_.ToField(at.x), fy - zoom_.ToField(at.y));
     viewStale_ = true;
+    FollowPointer();
     SurfaceResponse response;
     response.fieldScroll = fieldScroll_;
     response.showField = true;
@@ -190,6 +228,7 @@ SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, i
                 groups_.AddPiece(game_, shapes_, pieceNo);
                 response.pointer =
                     Point{zoom_.ToViewFloor(at.x - fieldScroll_.x), zoom_.ToViewFloor(at.y - fieldScroll_.y)};
+                pointer_ = *response.pointer;
                 game_.TakeFromStore(position);
                 RedrawStore();
                 response.showStore = true;
@@ -309,6 +348,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, in
         mouseMode_ = MouseMode::Scroll;
     movedSinceDown_ = false;
     scrollAnchor_ = {x, y};
+    pointer_ = {x, y};
     panRest_ = {};
     SurfaceResponse response;
     if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag || !game_.Running)
@@ -334,6 +374,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
         EndCarry();
     fieldScroll_ = {sx, sy};
     movedSinceDown_ = true;
+    pointer_ = {x, y};
     SurfaceResponse response;
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
         // The field slides under the still pointer at twice the hand's speed.
@@ -349,6 +390,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
         response.fieldScroll = scroll;
         response.showField = true;
         response.pointer = scrollAnchor_;
+        pointer_ = scrollAnchor_;
     }
     if (carriedPiece_ == 0)
         return response;

@@ -68,17 +68,22 @@ public:
     void CreatePictures();
 
     // The field view: size of feldPaintBox and the scroll positions, which
-    // are field coordinates of the view's top-left corner in 0 .. max.
+    // are field coordinates of the view's top-left corner in min .. max. On
+    // an axis where the view spans more than the field, min = max < 0: the
+    // field lies in the middle of the view.
     SurfaceResponse SetFieldViewSize(int width, int height);
     SurfaceResponse SetFieldScroll(int x, int y);
     Point FieldScroll() const { return fieldScroll_; }
+    Point FieldScrollMin() const;
     Point FieldScrollMax() const;
     // ShowField: the rectangle of FieldPicture the view shows (at 100 %:
     // to copy to the paint box at (0, 0)); never larger than the field.
     Rect FieldViewRect() const;
 
     // The zoom of the field view. keep is a paint box point whose field
-    // point stays under it (default: the view's centre). The scroll
+    // point stays under it (default: the view's centre); a carried group
+    // stays under the pointer, as with every change of the scroll
+    // positions. The scroll
     // positions in the response are the new ones; the ranges follow
     // FieldScrollMax().
     SurfaceResponse SetZoom(Zoom zoom, std::optional<Point> keep = std::nullopt);
@@ -165,6 +170,8 @@ private:
     // Moves every group that reaches beyond the field onto it; true if any moved.
     bool PullGroupsOntoField();
     void TakeIntoHand(int record, int grabX, int grabY);
+    // Shows the carried group under the pointer again after the view moved.
+    void FollowPointer();
     SurfaceResponse Drop(int x, int y, int sx, int sy);
     std::vector<char> CarriedRecords() const;
     void KeepOutOfRepair(const std::vector<char>& carried);
@@ -206,6 +213,7 @@ private:
     bool dropArmed_ = false;
     bool movedSinceDown_ = false;
     Point scrollAnchor_{};
+    Point pointer_{};  // paint box point of the last mouse event on the field
     struct {
         long long x = 0, y = 0;
     } panRest_;  // a right drag's pan not yet made, in 1/Num field pixels

@@ -4,41 +4,44 @@
 
 namespace tesselino {
 
-namespace {
-
-int IndexOf(Zoom zoom)
-{
-    const auto it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
-    return it == kZoomSteps.end() ? 5 : static_cast<int>(it - kZoomSteps.begin());
-}
-
-}  // namespace
-
 Zoom ZoomFromPercent(int percent)
 {
     for (const Zoom& z : kZoomSteps)
         if (z.Percent() == percent)
             return z;
+    if (percent >= 1 && percent < kZoomSteps.front().Percent())
+        return {1, std::clamp((100 + percent / 2) / percent, kZoomSteps.front().Den, kMaxZoomOut)};
     return {1, 1};
 }
 
 Zoom ZoomIn(Zoom zoom)
 {
-    return kZoomSteps[static_cast<std::size_t>(std::min(IndexOf(zoom) + 1, static_cast<int>(kZoomSteps.size()) - 1))];
+    for (const Zoom& z : kZoomSteps)
+        if (zoom.SmallerThan(z))
+            return z;
+    return zoom;
 }
 
 Zoom ZoomOut(Zoom zoom)
 {
-    return kZoomSteps[static_cast<std::size_t>(std::max(IndexOf(zoom) - 1, 0))];
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+        if (it->SmallerThan(zoom))
+            return *it;
+    return zoom;
 }
 
 Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight)
 {
-    Zoom best = kZoomSteps.front();
-    for (const Zoom& z : kZoomSteps)
-        if (z.ToViewCeil(fieldWidth) <= viewWidth && z.ToViewCeil(fieldHeight) <= viewHeight)
-            best = z;
-    return best;
+    const auto fits = [&](Zoom z) {
+        return z.ToViewCeil(fieldWidth) <= viewWidth && z.ToViewCeil(fieldHeight) <= viewHeight;
+    };
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+        if (fits(*it))
+            return *it;
+    Zoom z{1, kZoomSteps.front().Den + 1};
+    while (z.Den < kMaxZoomOut && !fits(z))
+        ++z.Den;
+    return z;
 }
 
 }  // namespace tesselino

@@ -22,6 +22,11 @@ struct Zoom {
     int ToViewFloor(int field) const { return FloorDiv(static_cast<long long>(field) * Num, Den); }
 
     friend bool operator==(const Zoom&, const Zoom&) = default;
+    // Compares the ratios, not the terms.
+    bool SmallerThan(Zoom other) const
+    {
+        return static_cast<long long>(Num) * other.Den < static_cast<long long>(other.Num) * Den;
+    }
 
     static int FloorDiv(long long a, long long b)
     {
@@ -30,14 +35,20 @@ struct Zoom {
     }
 };
 
-inline constexpr std::array<Zoom, 8> kZoomSteps{{{1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {3, 2}, {2, 1}}};
+// Below 25 % the steps shrink faster, so that the whole field fits a small window.
+inline constexpr std::array<Zoom, 11> kZoomSteps{
+    {{1, 8}, {1, 6}, {1, 5}, {1, 4}, {1, 3}, {1, 2}, {2, 3}, {3, 4}, {1, 1}, {3, 2}, {2, 1}}};
+// The farthest out the view goes (1 : kMaxZoomOut), when the field fits no step.
+inline constexpr int kMaxZoomOut = 32;
 
-// The step of a percentage (25, 33, 50, 67, 75, 100, 150, 200); 100 % for any other.
+// The step of a percentage (13, 17, 20, 25, 33, 50, 67, 75, 100, 150, 200);
+// below the smallest step the nearest 1 : n; 100 % for any other.
 Zoom ZoomFromPercent(int percent);
-// The next step in or out; the same at the end of the steps.
+// The next step in or out from any zoom; the same at the end of the steps.
 Zoom ZoomIn(Zoom zoom);
 Zoom ZoomOut(Zoom zoom);
-// The largest step that shows the whole field in a view of that size (25 % at least).
+// The largest step that shows the whole field in a view of that size, or
+// when none does the largest 1 : n that does (1 : kMaxZoomOut at most).
 Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight);
 
 }  // namespace tesselino

@@ -193,6 +193,8 @@ private:
     void showField();
     void showStore();
     void setFieldScrollRanges();
+    // The field's scroll ranges for the view's size and zoom, then the response.
+    void applyWithScrollRanges(const SurfaceResponse& response);
     void setStoreScrollSteps();
     void alignToolbarButtons();
     void writeStatusCounts();

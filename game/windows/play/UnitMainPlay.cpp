@@ -43,16 +43,16 @@ void TformMain::connectPlaySurface()
         }
         const Rect view = play_->FieldViewRect();
         const QRect source(view.left, view.top, view.right - view.left, view.bottom - view.top);
-        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.FieldPicture)), source);
-        // A view larger than the field shows no pixels from outside it.
-        const QRegion rest = QRegion(feldPaintBox_->rect()) - QRect(QPoint(0, 0), source.size());
+        // A view larger than the field shows it in the middle (scroll below 0).
+        const Point scroll = play_->FieldScroll();
+        const QPoint at(view.left - scroll.x, view.top - scroll.y);
+        painter.drawImage(at, pictureImage(std::as_const(state_.FieldPicture)), source);
+        // and no pixels from outside it.
+        const QRegion rest = QRegion(feldPaintBox_->rect()) - QRect(at, source.size());
         for (const QRect& r : rest)
             painter.fillRect(r, QColor(64, 64, 64));
     };
-    feldPaintBox_->onResize = [this](int w, int h) {
-        apply(play_->SetFieldViewSize(w, h));
-        setFieldScrollRanges();
-    };
+    feldPaintBox_->onResize = [this](int w, int h) { applyWithScrollRanges(play_->SetFieldViewSize(w, h)); };
     feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
         keepBeforePickUp();
         if (const auto button = PlayButton(b))
@@ -159,13 +159,13 @@ void TformMain::apply(const SurfaceResponse& response)
 void TformMain::setFieldScrollRanges()
 {
     // Positions are field pixels at every zoom. A view larger than the
-    // field has nothing more to show: range 0.
+    // field has nothing more to show: one position, which centres it.
     const Point span = play_->FieldViewSpan();
     xscrollTeileX_->setPageStep(std::max(1, span.x - 20));
     xscrollTeileY_->setPageStep(std::max(1, span.y - 20));
-    const Point max = play_->FieldScrollMax();
-    xscrollTeileX_->setMaximum(max.x);
-    xscrollTeileY_->setMaximum(max.y);
+    const Point min = play_->FieldScrollMin(), max = play_->FieldScrollMax();
+    xscrollTeileX_->setRange(min.x, max.x);
+    xscrollTeileY_->setRange(min.y, max.y);
 }
 
 void TformMain::setStoreScrollSteps()
@@ -175,10 +175,8 @@ void TformMain::setStoreScrollSteps()
     repositoryScrollbar_->setPageStep(std::max(1, teilePaintBox_->width() - b));
 }
 
-void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
+void TformMain::applyWithScrollRanges(const SurfaceResponse& response)
 {
-    const SurfaceResponse response =
-        play_->SetZoom(zoom, keep ? std::optional<Point>(Point{keep->x(), keep->y()}) : std::nullopt);
     {
         // Ranges and positions change together; the surface already has the positions.
         const QSignalBlocker blockX(xscrollTeileX_);
@@ -186,6 +184,12 @@ void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
         setFieldScrollRanges();
     }
     apply(response);
+}
+
+void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
+{
+    applyWithScrollRanges(
+        play_->SetZoom(zoom, keep ? std::optional<Point>(Point{keep->x(), keep->y()}) : std::nullopt));
     writeZoomStatus();
 }
 
@@ -213,12 +217,10 @@ void TformMain::Originalgroesse1Click()
 void TformMain::GanzesSpielfeld1Click()
 {
     setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth, GameState::FieldHeight));
-    // The whole field fits: it is shown from its corner.
-    apply(play_->SetFieldScroll(0, 0));
-    const QSignalBlocker blockX(xscrollTeileX_);
-    const QSignalBlocker blockY(xscrollTeileY_);
-    xscrollTeileX_->setValue(0);
-    xscrollTeileY_->setValue(0);
+    // The whole field fits: the scroll range has one position on each axis
+    // (below 0 where the view is larger, which centres the field).
+    xscrollTeileX_->setValue(xscrollTeileX_->minimum());
+    xscrollTeileY_->setValue(xscrollTeileY_->minimum());
 }
 
 void TformMain::NurRandteile1Click()

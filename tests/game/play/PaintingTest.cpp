@@ -155,9 +155,10 @@ TEST_F(PaintingTest, TheViewNeverReachesBeyondTheField)
     EXPECT_EQ(surface->FieldViewRect(), (Rect{1360, 1120, 2000, 1600}));
     // Shrinking the field view's range pulls the position back.
     EXPECT_EQ(surface->SetFieldViewSize(1000, 1000).fieldScroll, (Point{1000, 600}));
-    // A view larger than the field shows the field only.
+    // A view larger than the field shows the field only, in its middle.
     surface->SetFieldViewSize(2500, 1700);
-    EXPECT_EQ(surface->FieldScrollMax(), (Point{0, 0}));
+    EXPECT_EQ(surface->FieldScrollMin(), (Point{-250, -50}));
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{-250, -50}));
     EXPECT_EQ(surface->FieldViewRect(), (Rect{0, 0, 2000, 1600}));
 }
 

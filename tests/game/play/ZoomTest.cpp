@@ -56,7 +56,8 @@ protected:
         StartGame(4, 3, 20);  // b = 34, m = 7
         surface->SetFieldViewSize(kWidth, kHeight);
         surface->SetZoom(zoom, Point{0, 0});
-        EXPECT_EQ(surface->FieldScroll(), (Point{0, 0}));
+        // From the field's corner, or centred where the view spans more than the field.
+        EXPECT_EQ(surface->FieldScroll(), surface->FieldScrollMin());
         // Field points the pointer goes to. Drops that do not snap use
         // multiples of 12, which every zoom can point at exactly.
         const Move moves[] = {
@@ -101,8 +102,9 @@ protected:
                 surface->feldPaintBoxMouseDown(MouseButton::Right, from.x, from.y, sc.x, sc.y);
                 const SurfaceResponse r = surface->feldPaintBoxMouseMove(from.x + m.a, from.y + m.b, sc.x, sc.y);
                 // Twice the hand's way, in field pixels, within the range.
-                const Point max = surface->FieldScrollMax();
-                const Point expected{std::min(max.x, 2 * zoom.ToField(m.a)), std::min(max.y, 2 * zoom.ToField(m.b))};
+                const Point min = surface->FieldScrollMin(), max = surface->FieldScrollMax();
+                const Point expected{std::clamp(sc.x + 2 * zoom.ToField(m.a), min.x, max.x),
+                                     std::clamp(sc.y + 2 * zoom.ToField(m.b), min.y, max.y)};
                 EXPECT_EQ(r.fieldScroll, expected);
                 EXPECT_EQ(r.pointer, from);
                 surface->SetFieldScroll(expected.x, expected.y);
@@ -139,6 +141,10 @@ TEST_F(ZoomTest, EveryZoomPlaysTheSameGame)
     EXPECT_EQ(plain.popups, (std::vector<std::string>{"12 single", "1 joined"}));
     ASSERT_TRUE(surface->IsPuzzleComplete() == false);
     for (const Zoom& zoom : kZoomSteps) {
+        // The moves point at multiples of 12 (a centred field starts at a
+        // multiple of the step's denominator).
+        if (12 % zoom.Den != 0)
+            continue;
         SCOPED_TRACE(zoom.Percent());
         const Snapshot zoomed = Play(zoom);
         ASSERT_EQ(zoomed.records.size(), plain.records.size());
@@ -162,20 +168,58 @@ TEST_F(ZoomTest, ZoomKeepsThePointUnderThePointerAndTheRangesFollow)
     EXPECT_TRUE(in.showField);
     EXPECT_EQ(surface->FieldScrollMax(), (Point{2000 - 400, 1600 - 300}));
     EXPECT_EQ(surface->FieldViewRect(), (Rect{450, 330, 850, 630}));
-    // Out to 25 %: the view spans more than the field, so the range is 0.
-    EXPECT_EQ(surface->SetZoom({1, 4}).fieldScroll, (Point{0, 0}));
-    EXPECT_EQ(surface->FieldScrollMax(), (Point{0, 0}));
+    // Out to 25 %: the view (800 x 600 for 500 x 400 field pixels) spans
+    // more than the field, which lies in its middle: 150 and 100 view
+    // pixels from its edges, one scroll position on each axis.
+    EXPECT_EQ(surface->SetZoom({1, 4}).fieldScroll, (Point{-600, -400}));
+    EXPECT_EQ(surface->FieldScrollMin(), (Point{-600, -400}));
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{-600, -400}));
+    EXPECT_EQ(surface->SetFieldScroll(0, 0).fieldScroll, (Point{-600, -400}));
     EXPECT_EQ(surface->FieldViewRect(), (Rect{0, 0, 2000, 1600}));
-    // The steps and the fit.
-    EXPECT_EQ(ZoomIn({1, 1}), (Zoom{3, 2}));
-    EXPECT_EQ(ZoomIn({2, 1}), (Zoom{2, 1}));
-    EXPECT_EQ(ZoomOut({1, 4}), (Zoom{1, 4}));
-    EXPECT_EQ(ZoomOut({1, 1}), (Zoom{3, 4}));
+    // Where only the width is larger: centred across, scrolled down.
+    surface->SetFieldViewSize(1100, 500);
+    surface->SetZoom({1, 2});
+    EXPECT_EQ(surface->FieldScrollMin(), (Point{-100, 0}));
+    EXPECT_EQ(surface->FieldScrollMax(), (Point{-100, 600}));
+    // 1 : 3 in 901 view pixels: 667 for the field, 117 beside it, rounded
+    // down to whole steps of the zoom's numerator (1).
+    surface->SetFieldViewSize(901, 901);
+    surface->SetZoom({1, 3});
+    EXPECT_EQ(surface->FieldScrollMin(), (Point{-117 * 3, -(901 - 534) / 2 * 3}));
+}
+
+TEST(ZoomSteps, StepsFromAnyZoomAndAFitForEveryView)
+{
+    const struct {
+        Zoom from, in, out;
+    } steps[] = {
+        {{1, 1}, {3, 2}, {3, 4}}, {{2, 1}, {2, 1}, {3, 2}},   {{1, 8}, {1, 6}, {1, 8}},
+        {{1, 4}, {1, 3}, {1, 5}}, {{1, 11}, {1, 8}, {1, 11}},  // a fit between the steps
+        {{5, 7}, {3, 4}, {2, 3}},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(std::to_string(c.from.Num) + "/" + std::to_string(c.from.Den));
+        EXPECT_EQ(ZoomIn(c.from), c.in);
+        EXPECT_EQ(ZoomOut(c.from), c.out);
+    }
     EXPECT_EQ(ZoomFromPercent(67), (Zoom{2, 3}));
+    EXPECT_EQ(ZoomFromPercent(13), (Zoom{1, 8}));
+    EXPECT_EQ(ZoomFromPercent(9), (Zoom{1, 11}));
     EXPECT_EQ(ZoomFromPercent(42), (Zoom{1, 1}));
-    EXPECT_EQ(ZoomToFit(1000, 800, 2000, 1600), (Zoom{1, 2}));
-    EXPECT_EQ(ZoomToFit(999, 800, 2000, 1600), (Zoom{1, 3}));
-    EXPECT_EQ(ZoomToFit(100, 100, 2000, 1600), (Zoom{1, 4}));
+    EXPECT_EQ(ZoomFromPercent(0), (Zoom{1, 1}));
+    const struct {
+        Point view;
+        Zoom fit;
+    } fits[] = {
+        {{1000, 800}, {1, 2}},        {{999, 800}, {1, 3}}, {{500, 400}, {1, 4}},
+        {{499, 400}, {1, 5}},         {{604, 230}, {1, 8}},  // the start window with a game in its store
+        {{604, 190}, {1, 9}},                                // below the steps: the largest 1 : n that fits
+        {{30, 20}, {1, kMaxZoomOut}},
+    };
+    for (const auto& c : fits) {
+        SCOPED_TRACE(std::to_string(c.view.x) + " x " + std::to_string(c.view.y));
+        EXPECT_EQ(ZoomToFit(c.view.x, c.view.y, 2000, 1600), c.fit);
+    }
 }
 
 TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
@@ -190,7 +234,10 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
                  {{17, 5}, {3, 7, 101, 66}},
                  {{-9, -4}, {0, 0, 240, 180}},
                  {{290, 199}, {0, 0, 40, 30}}};
-    for (const Zoom& zoom : kZoomSteps) {
+    std::vector<Zoom> zooms(kZoomSteps.begin(), kZoomSteps.end());
+    zooms.push_back({1, 11});  // fits between the steps, down to the farthest
+    zooms.push_back({1, kMaxZoomOut});
+    for (const Zoom& zoom : zooms) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(zoom.Percent()) + "% at " + std::to_string(c.scroll.x));
             Picture fast(240, 180, 32), plain(240, 180, 32);

@@ -316,8 +316,10 @@ TEST_F(MainWindowTest, CtrlWheelAndTheViewCommandsZoomTheFieldAndTheZoomIsRememb
 
         main.action("GanzesSpielfeld1")->trigger();
         EXPECT_EQ(main.play().CurrentZoom(), ZoomToFit(w, h, 2000, 1600));
-        EXPECT_EQ(main.xscrollTeileX()->value(), 0);
-        EXPECT_EQ(main.xscrollTeileY()->value(), 0);
+        // One position on each axis, which centres the field.
+        EXPECT_EQ(main.xscrollTeileX()->value(), main.play().FieldScrollMin().x);
+        EXPECT_EQ(main.xscrollTeileX()->maximum(), main.xscrollTeileX()->minimum());
+        EXPECT_EQ(main.xscrollTeileY()->value(), main.play().FieldScrollMin().y);
         EXPECT_EQ(main.play().FieldViewRect(), (Rect{0, 0, 2000, 1600}));
         main.action("Originalgroesse1")->trigger();
         main.action("Verkleinern1")->trigger();
