@@ -96,20 +96,20 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
 {
     const std::size_t size = bytes.size();
     if (size < sizeof(BitmapFileHeader))
-        return Failure("file ends inside its file header");
+        return Failure("file ends inside its file header", Problem::Kind::Incomplete);
     const auto file = ReadStruct<BitmapFileHeader>(bytes, 0);
     if (file.type != kBitmapType)
         return Failure("not a bitmap file (no \"BM\" signature)");
     if (size < sizeof(BitmapFileHeader) + 4)
-        return Failure("file ends before its info header");
+        return Failure("file ends before its info header", Problem::Kind::Incomplete);
     const auto headerSize = ReadStruct<std::uint32_t>(bytes, sizeof(BitmapFileHeader));
     if (headerSize == 12)
-        return Failure("bitmaps with the old 12-byte header are not supported");
+        return Failure("bitmaps with the old 12-byte header are not supported", Problem::Kind::Unsupported);
     if (headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124)
         return Failure("unknown info header size " + std::to_string(headerSize));
     const std::size_t headerEnd = sizeof(BitmapFileHeader) + headerSize;
     if (size < headerEnd)
-        return Failure("file ends inside its info header");
+        return Failure("file ends inside its info header", Problem::Kind::Incomplete);
     const auto info = ReadStruct<BitmapInfoHeader>(bytes, sizeof(BitmapFileHeader));
 
     Layout l;
@@ -132,7 +132,8 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     case 16:
     case 24:
     case 32: break;
-    default: return Failure(std::to_string(l.bitCount) + " bits per pixel are not supported");
+    default:
+        return Failure(std::to_string(l.bitCount) + " bits per pixel are not supported", Problem::Kind::Unsupported);
     }
 
     std::size_t paletteStart = headerEnd;
@@ -150,7 +151,7 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
             // The masks follow the 40-byte header.
             paletteStart += sizeof(BitmapColourMasks);
             if (size < paletteStart)
-                return Failure("file ends inside its colour masks");
+                return Failure("file ends inside its colour masks", Problem::Kind::Incomplete);
         }
         {
             const auto m = ReadStruct<BitmapColourMasks>(bytes, sizeof(BitmapFileHeader) + 40);
@@ -166,7 +167,9 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
             return Failure("run-length compressed bitmaps cannot run top-down");
         l.runLength = true;
         break;
-    default: return Failure("compression " + std::to_string(info.compression) + " is not supported");
+    default:
+        return Failure("compression " + std::to_string(info.compression) + " is not supported",
+                       Problem::Kind::Unsupported);
     }
 
     l.pixelOffset = file.pixelOffset;
@@ -174,7 +177,8 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
         return Failure("pixel data offset " + std::to_string(l.pixelOffset) + " points into the headers");
     if (l.pixelOffset > size)
         return Failure("pixel data offset " + std::to_string(l.pixelOffset) + " lies beyond the end of the file (" +
-                       std::to_string(size) + " bytes)");
+                           std::to_string(size) + " bytes)",
+                       Problem::Kind::Incomplete);
 
     if (l.bitCount <= 8) {
         const std::uint32_t maxEntries = 1u << l.bitCount;
@@ -198,7 +202,8 @@ Result<Layout> ReadLayout(Bytes bytes, bool streamed)
     const std::size_t needed = l.stride * static_cast<std::size_t>(l.height);
     if (size - l.pixelOffset < needed)
         return Failure("file ends inside its pixel data (" + std::to_string(needed) + " bytes needed, " +
-                       std::to_string(size - l.pixelOffset) + " present)");
+                           std::to_string(size - l.pixelOffset) + " present)",
+                       Problem::Kind::Incomplete);
     l.channels = TRY(MakeChannels(l));
     return l;
 }
@@ -267,7 +272,8 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out, int o
 // only a corner of it, and that must cost no more than its data.
 class RunLengthRows {
 public:
-    RunLengthRows(const Layout& l, Bytes data) : l_(l), data_(data)
+    // data starts at byte `offset` of the file, which errors name.
+    RunLengthRows(const Layout& l, Bytes data, std::size_t offset) : l_(l), data_(data), offset_(offset)
     {
         const std::uint32_t rgb = colour(0);
         background_.resize(static_cast<std::size_t>(l.width) * 3);
@@ -306,13 +312,27 @@ private:
 
     std::string position() const { return " at pixel " + std::to_string(x_) + ", row " + std::to_string(y_); }
 
+    // Damage at the run that starts at data byte `at`.
+    std::unexpected<Problem> damaged(const std::string& what, std::size_t at) const
+    {
+        Problem problem{"bitmap: " + what, Problem::Kind::InvalidInput};
+        problem.offset = static_cast<std::int64_t>(offset_ + at);
+        return std::unexpected(std::move(problem));
+    }
+
     // One run, literal or escape; pixels go to out, the row y_ (none when null).
     Result<void> step(std::uint8_t* out)
     {
         if (at_ + 2 > data_.size()) {
-            done_ = true;  // no end mark: what came is kept
+            // No end mark: whole when the data reached past the last row,
+            // cut off when rows are still missing.
+            done_ = true;
+            if (y_ < l_.height - 1 || (y_ == l_.height - 1 && x_ < l_.width))
+                return Failure("run-length data ends in row " + std::to_string(y_) + " of " + std::to_string(l_.height),
+                               Problem::Kind::Incomplete);
             return {};
         }
+        const std::size_t run = at_;
         const bool four = l_.bitCount == 4;
         auto put = [&](unsigned index) {
             if (out)
@@ -323,8 +343,9 @@ private:
         at_ += 2;
         if (count > 0) {
             if (y_ >= l_.height || x_ + count > l_.width)
-                return Failure("run of " + std::to_string(count) + " pixels" + position() +
-                               " passes the edge of the picture");
+                return damaged("run of " + std::to_string(count) + " pixels" + position() +
+                                   " passes the edge of the picture",
+                               run);
             for (unsigned i = 0; i < count; ++i)
                 put(four ? (i % 2 ? value & 0x0F : value >> 4) : value);
             return {};
@@ -335,19 +356,20 @@ private:
             done_ = true;
         } else if (value == 2) {
             if (at_ + 2 > data_.size())
-                return Failure("run-length data ends inside a move");
+                return Failure("run-length data ends inside a move", Problem::Kind::Incomplete);
             x_ += data_[at_], y_ += data_[at_ + 1];
             at_ += 2;
             if (x_ > l_.width || y_ > l_.height || (y_ == l_.height && x_ > 0))
-                return Failure("move" + position() + " leaves the picture");
+                return damaged("move" + position() + " leaves the picture", run);
         } else {
             const std::size_t bytes = four ? (value + 1) / 2 : value;
             const std::size_t padded = (bytes + 1) / 2 * 2;
             if (at_ + bytes > data_.size())
-                return Failure("run-length data ends inside " + std::to_string(value) + " literal pixels");
+                return Failure("run-length data ends inside " + std::to_string(value) + " literal pixels",
+                               Problem::Kind::Incomplete);
             if (y_ >= l_.height || x_ + value > l_.width)
-                return Failure(std::to_string(value) + " literal pixels" + position() +
-                               " pass the edge of the picture");
+                return damaged(std::to_string(value) + " literal pixels" + position() + " pass the edge of the picture",
+                               run);
             const std::uint8_t* literal = data_.data() + at_;
             for (unsigned i = 0; i < value; ++i)
                 put(four ? (i % 2 ? literal[i / 2] & 0x0F : literal[i / 2] >> 4) : literal[i]);
@@ -358,6 +380,7 @@ private:
 
     const Layout& l_;
     Bytes data_;
+    std::size_t offset_;
     std::vector<std::uint8_t> background_;
     std::size_t at_ = 0;
     std::int64_t x_ = 0, y_ = 0;  // where the data stands; y counts from the bottom row
@@ -373,7 +396,7 @@ Result<Picture> ReadBitmap(Bytes bytes)
     Picture picture(l.width, l.height, l.bitCount == 32 && !l.runLength ? 32 : 24);
     if (l.runLength) {
         // Even an empty picture has its data checked.
-        RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
+        RunLengthRows rows(l, bytes.subspan(l.pixelOffset), l.pixelOffset);
         for (int r = 0; r < l.height;) {
             std::uint8_t* first = picture.row(l.height - 1 - r);
             const int same = TRY(rows.next(first));
@@ -401,7 +424,7 @@ Result<LoadedPicture> DecodeBitmap(Bytes bytes, PictureFit fit)
     TRY(out.begin(l.width, l.height, l.topDown ? 1 : 4, true));
     std::vector<std::uint8_t> row(static_cast<std::size_t>(l.width) * 3);
     if (l.runLength) {
-        RunLengthRows rows(l, bytes.subspan(l.pixelOffset));
+        RunLengthRows rows(l, bytes.subspan(l.pixelOffset), l.pixelOffset);
         for (int r = 0; r < l.height;) {
             const int same = TRY(rows.next(row.data()));
             out.addRows(row.data(), same);

@@ -25,12 +25,12 @@ using Owned = std::unique_ptr<T, Release>;
 
 Problem HeifProblem(const heif_error& error)
 {
-    const auto kind =
-        error.code == heif_error_Memory_allocation_error || error.subcode == heif_suberror_Security_limit_exceeded
-            ? Problem::Kind::TooLarge
-        : error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype
-            ? Problem::Kind::Unsupported
-            : Problem::Kind::InvalidInput;
+    const auto kind = error.subcode == heif_suberror_Security_limit_exceeded ? Problem::Kind::TooLarge
+                      : error.subcode == heif_suberror_End_of_data           ? Problem::Kind::Incomplete
+                      : error.code == heif_error_Memory_allocation_error     ? Problem::Kind::Failed
+                      : error.code == heif_error_Unsupported_feature || error.code == heif_error_Unsupported_filetype
+                          ? Problem::Kind::Unsupported
+                          : Problem::Kind::InvalidInput;
     return {std::string("HEIF: ") + (error.message ? error.message : "unknown error"), kind};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ExifOrientation.h"
 #include "platform/FileBytes.h"
+#include "platform/JpegCoefficientStore.h"
 #include "platform/PictureAssembler.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cstring>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace tesselino {
 
@@ -23,24 +26,42 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    std::size_t inputBytes = 0;  // of the file being decoded, to say where an error struck
+    std::int64_t offset = -1;    // where the reader stood at the fatal error
+    int code = 0;                // libjpeg's message code of the fatal error
+    bool endOfFile = false;      // the data ran out and libjpeg made up an end marker
+    bool dataMissing = false;    // ... and then needed bits that were not there
 };
 
 constexpr int kMaxScans = 500;
 constexpr long kMaxWorkingMemory = 512L << 20;
-// Beyond this a progressive file would push us past our memory budget.
-constexpr std::int64_t kMaxCoefficientBytes = std::int64_t{160} << 20;
 
 [[noreturn]] void ErrorExit(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
+    errors->code = info->err->msg_code;
+    if (info->is_decompressor) {
+        const auto* source = reinterpret_cast<j_decompress_ptr>(info)->src;
+        if (source && source->bytes_in_buffer <= errors->inputBytes)
+            errors->offset = static_cast<std::int64_t>(errors->inputBytes - source->bytes_in_buffer);
+    }
     std::longjmp(errors->jump, 1);
 }
 
-// Warnings (such as a file that ends early) are not worth a message: libjpeg
-// goes on and the picture is shown as far as it goes.
-void IgnoreMessage(j_common_ptr)
+// Warnings are not shown; libjpeg goes on. We only note a file that ends
+// early: the memory source then makes up an end marker, and a decoder that
+// still needs bits after it says so with "hit marker".
+void NoteWarning(j_common_ptr info, int level)
 {
+    if (level >= 0)
+        return;
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    if (info->err->msg_code == JWRN_JPEG_EOF)
+        errors->endOfFile = true;
+    else if (info->err->msg_code == JWRN_HIT_MARKER && errors->endOfFile)
+        errors->dataMissing = true;
+    ++info->err->num_warnings;
 }
 
 // A progressive file can hold thousands of tiny scans and keep us busy for
@@ -59,8 +80,41 @@ void InstallErrorManager(ErrorManager& errors)
 {
     jpeg_std_error(&errors.base);
     errors.base.error_exit = ErrorExit;
-    errors.base.output_message = IgnoreMessage;
+    errors.base.emit_message = NoteWarning;
     errors.message[0] = '\0';
+}
+
+// What kind of failure libjpeg's fatal error is.
+Problem::Kind KindOf(const ErrorManager& errors)
+{
+    switch (errors.code) {
+    case JERR_BAD_PRECISION:
+    case JERR_NOT_COMPILED:
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_CCIR601_NOTIMPL: return Problem::Kind::Unsupported;
+    case JERR_OUT_OF_MEMORY:
+    case JERR_NO_BACKING_STORE: return Problem::Kind::Failed;
+    default: return errors.endOfFile ? Problem::Kind::Incomplete : Problem::Kind::InvalidInput;
+    }
+}
+
+// Whether the file ended before its pixel data did. A file that lacks only
+// its end marker is whole; a progressive file cut between two scans leaves
+// coefficients without their last bits.
+bool EndedEarly(const jpeg_decompress_struct& info, const ErrorManager& errors)
+{
+    if (!errors.endOfFile)
+        return false;
+    if (errors.dataMissing)
+        return true;
+    if (info.progressive_mode && info.coef_bits)
+        for (int c = 0; c < info.num_components; ++c)
+            for (int k = 0; k < DCTSIZE2; ++k)
+                if (info.coef_bits[c][k] != 0)
+                    return true;
+    return false;
 }
 
 std::uint8_t Scale(unsigned a, unsigned b)
@@ -86,6 +140,7 @@ struct DecodeState {
     std::vector<std::uint8_t> row;
     std::vector<std::uint8_t> cmykRow;
     Problem problem;  // a refusal of ours, as opposed to libjpeg's message
+    JpegCoefficientStore coefficients;
 };
 
 // The orientation tag of the first Exif block, 1 without one.
@@ -110,21 +165,6 @@ int DctDenominator(const jpeg_decompress_struct& info, PictureSize target)
     return 1;
 }
 
-// A progressive file is held as coefficients (two bytes each) for the whole
-// picture before the first row comes out.
-std::int64_t CoefficientBytes(const jpeg_decompress_struct& info)
-{
-    int maxH = 1, maxV = 1;
-    for (int c = 0; c < info.num_components; ++c) {
-        maxH = std::max(maxH, info.comp_info[c].h_samp_factor);
-        maxV = std::max(maxV, info.comp_info[c].v_samp_factor);
-    }
-    std::int64_t units = 0;
-    for (int c = 0; c < info.num_components; ++c)
-        units += std::int64_t(info.comp_info[c].h_samp_factor) * info.comp_info[c].v_samp_factor;
-    return std::int64_t(info.image_width) * info.image_height * 2 * units / (maxH * maxV);
-}
-
 bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> bytes, DecodeState& state)
 {
     jpeg_progress_mgr progress{};
@@ -146,13 +186,6 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
                                OrientationOf(info), true);
         !begun) {
         state.problem = begun.error();
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    if (info.progressive_mode && CoefficientBytes(info) > kMaxCoefficientBytes) {
-        state.problem = {"progressive JPEG of " + std::to_string(info.image_width) + " x " +
-                             std::to_string(info.image_height) + " needs too much memory",
-                         Problem::Kind::TooLarge};
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -182,6 +215,12 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
     }
     info.scale_num = 1;
     info.scale_denom = static_cast<unsigned>(DctDenominator(info, out.storedTarget()));
+    if (info.progressive_mode && info.scale_denom > 1) {
+        // Smoothing would read coefficients the store does not keep; it only
+        // helps files whose last scans are missing, which we refuse anyway.
+        info.do_block_smoothing = FALSE;
+        state.coefficients.install(info);
+    }
     jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);
     out.decodeAt(width, static_cast<int>(info.output_height));
@@ -191,13 +230,19 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const 
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = cmyk ? state.cmykRow.data() : state.row.data();
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
-            break;  // no more data even after libjpeg's padding; keep what we have
+            break;
         if (cmyk)
             CmykToBgr(row, state.row.data(), width, info.saw_Adobe_marker);
         out.addRow(state.row.data());
     }
     jpeg_finish_decompress(&info);
+    // A cut-off file would show libjpeg's grey where its data is missing.
+    const bool incomplete = EndedEarly(info, errors) || info.output_scanline < info.output_height;
     jpeg_destroy_decompress(&info);
+    if (incomplete) {
+        state.problem = {"the file ends before its picture data does", Problem::Kind::Incomplete};
+        return false;
+    }
     return true;
 }
 
@@ -235,10 +280,11 @@ bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& pic
 Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit fit)
 {
     if (bytes.empty())
-        return Fail("JPEG: the file is empty", Problem::Kind::InvalidInput);
+        return Fail("JPEG: the file is empty", Problem::Kind::Incomplete);
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     InstallErrorManager(errors);
+    errors.inputBytes = bytes.size();
     info.err = &errors.base;
     PictureAssembler assembler(fit);
     DecodeState state;
@@ -246,8 +292,10 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     if (!Decode(info, errors, bytes, state)) {
         if (!state.problem.message.empty())
             return Fail(WithContext(state.problem, "JPEG"));
-
-        return Fail("JPEG: " + std::string(errors.message), Problem::Kind::InvalidInput);
+        Problem problem{"JPEG: " + std::string(errors.message), KindOf(errors)};
+        if (problem.kind == Problem::Kind::InvalidInput)
+            problem.offset = errors.offset;
+        return Fail(std::move(problem));
     }
     return assembler.finish();
 }

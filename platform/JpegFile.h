@@ -1,10 +1,14 @@
 #pragma once
 // JPEG pictures through libjpeg. Decoding takes greyscale, colour (YCbCr or
-// RGB) and CMYK/YCCK files, applies the Exif orientation and an embedded ICC
-// profile, and streams the rows into the scaler: a picture far larger than
-// the box is first shrunk by libjpeg's DCT scaling (1/2, 1/4, 1/8) and never
-// held whole. Errors come back as problems, never as an exit. Files with an
-// unreasonable number of progressive scans are refused.
+// RGB) and CMYK/YCCK files, baseline or progressive, applies the Exif
+// orientation and an embedded ICC profile, and streams the rows into the
+// scaler: a picture far larger than the box is first shrunk by libjpeg's DCT
+// scaling (1/2, 1/4, 1/8) and never held whole. A progressive file keeps its
+// coefficients in a JpegCoefficientStore, which holds only what the scaled
+// transform reads. Errors come back as problems, never as an exit: a file
+// that ends before its picture data does is Incomplete (one that lacks only
+// its end marker is whole), damage names the byte where libjpeg stood.
+// Files with an unreasonable number of progressive scans are refused.
 #include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
 #include "platform/Problem.h"

@@ -71,19 +71,26 @@ Result<LoadedPicture> LoadPicture(const std::string& path, PictureFit fit)
 {
     const MappedFile file = TRY(MappedFile::Open(path, kMaxFileBytes));
     const Bytes bytes = file.bytes();
-
+    if (bytes.empty())
+        return Fail("\"" + path + "\" is empty", Problem::Kind::Incomplete);
     Format format = FormatByContent(bytes);
-    if (format == Format::None)
+    const bool byName = format == Format::None;
+    if (byName)
         format = FormatByName(path);
+    Result<LoadedPicture> result = Fail("\"" + path + "\" is no picture of a known kind", Problem::Kind::Unsupported);
     switch (format) {
-    case Format::Jpeg: return DecodeJpeg(bytes, fit);
-    case Format::Png: return DecodePng(bytes, fit);
-    case Format::Webp: return DecodeWebp(bytes, fit);
-    case Format::Heif: return DecodeHeif(bytes, fit);
-    case Format::Bitmap: return DecodeBitmap(bytes, fit);
+    case Format::Jpeg: result = DecodeJpeg(bytes, fit); break;
+    case Format::Png: result = DecodePng(bytes, fit); break;
+    case Format::Webp: result = DecodeWebp(bytes, fit); break;
+    case Format::Heif: result = DecodeHeif(bytes, fit); break;
+    case Format::Bitmap: result = DecodeBitmap(bytes, fit); break;
     case Format::None: break;
     }
-    return Fail("\"" + path + "\" is no picture of a known kind", Problem::Kind::Unsupported);
+    // Bytes that do not even begin like their kind are no cut-off picture
+    // but something else under a picture's name.
+    if (!result && byName && result.error().kind == Problem::Kind::Incomplete)
+        result.error().kind = Problem::Kind::InvalidInput;
+    return result;
 }
 
 }  // namespace tesselino

@@ -29,7 +29,8 @@ Result<void> CheckPictureSize(std::int64_t width, std::int64_t height)
     TRY(CheckPictureSides(width, height));
 
     if (width * height > kMaxPicturePixels)
-        return Fail("picture of " + SizeText(width, height) + " pixels is too large", Problem::Kind::TooLarge);
+        return Fail("picture of " + SizeText(width, height) + " pixels is too large to hold whole",
+                    Problem::Kind::TooLargeToHold);
     return {};
 }
 

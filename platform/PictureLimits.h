@@ -4,8 +4,8 @@
 //
 // Readers that stream rows into the scaler only need the side limit; readers
 // that must hold the whole decoded picture at once also need the pixel limit.
-// Both refusals are Problem::Kind::TooLarge, which the windows turn into
-// "the chosen motif is too large".
+// A side beyond the limit is Problem::Kind::TooLarge, too many pixels to hold
+// TooLargeToHold; PictureProblemText says which to the player.
 #include "platform/Problem.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} * 1024 * 1024
 // Refuses a negative size (InvalidInput) and a side above kMaxPictureSide
 // (TooLarge).
 Result<void> CheckPictureSides(std::int64_t width, std::int64_t height);
-// CheckPictureSides, and also more than kMaxPicturePixels pixels (TooLarge).
+// CheckPictureSides, and also more than kMaxPicturePixels pixels (TooLargeToHold).
 Result<void> CheckPictureSize(std::int64_t width, std::int64_t height);
 
 }  // namespace tesselino

@@ -27,7 +27,8 @@ Problem SpngProblem(int error)
     const auto kind =
         error == SPNG_EWIDTH || error == SPNG_EHEIGHT || error == SPNG_EUSER_WIDTH || error == SPNG_EUSER_HEIGHT
             ? Problem::Kind::TooLarge
-            : Problem::Kind::InvalidInput;
+        : error == SPNG_IO_EOF || error == SPNG_EOF || error == SPNG_EIDAT_TOO_SHORT ? Problem::Kind::Incomplete
+                                                                                     : Problem::Kind::InvalidInput;
     return {std::string("PNG: ") + spng_strerror(error), kind};
 }
 

@@ -15,6 +15,7 @@
 //     const auto bytes = TRY(ReadFileBytes(path));
 //     TRY(WithContext(CheckSavedGame(game), path));
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <expected>
 #include <ostream>
@@ -26,11 +27,15 @@ namespace tesselino {
 
 struct Problem {
     // Only the kinds some caller tells apart; everything else is Failed.
-    enum class Kind { Failed, InvalidInput, NotFound, AccessDenied, TooLarge, Unsupported };
+    // Incomplete: the input ends before its data does (a cut-off file).
+    // TooLargeToHold: a reader that must hold the whole decoded input would
+    // need more memory than we allow it.
+    enum class Kind { Failed, InvalidInput, NotFound, AccessDenied, TooLarge, Unsupported, Incomplete, TooLargeToHold };
 
     std::string message;
     Kind kind = Kind::Failed;
-    int systemError = 0;  // errno when the system refused, else 0
+    int systemError = 0;       // errno when the system refused, else 0
+    std::int64_t offset = -1;  // the byte of the input where it went wrong, when known
 };
 
 // Prints the message, for the command-line tools and test failures.

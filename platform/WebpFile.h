@@ -1,8 +1,10 @@
 #pragma once
 // WebP pictures through libwebp, lossy and lossless; of an animation the
 // first frame. Alpha is blended over white; the EXIF orientation and an ICCP
-// profile are applied. The decoded picture is held whole, so the pixel limit
-// applies.
+// profile are applied. A picture larger than the box comes out of libwebp
+// already shrunk; a lossy one is decoded a few rows at a time, a lossless
+// one is held whole by libwebp and so keeps to the pixel limit
+// (TooLargeToHold).
 #include "platform/LoadedPicture.h"
 #include "platform/Problem.h"
 

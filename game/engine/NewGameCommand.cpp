@@ -17,8 +17,6 @@ namespace tesselino {
 
 Result<void> CheckNewGameChoice(const MotifChoice& choice, int segmentSize, bool shrinkLarge)
 {
-    if (choice.TooLarge)
-        return Fail("the picture is beyond what can be decoded", Problem::Kind::TooLarge);
     const Picture* motif = choice.Motif;
     if (!motif || motif->empty())
         return Fail("no motif chosen", Problem::Kind::NotFound);

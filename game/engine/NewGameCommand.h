@@ -37,12 +37,11 @@ inline constexpr int kMaxMotifHeight = 1200;
 struct MotifChoice {
     const Picture* Motif = nullptr;  // as read, shrunk to fit; none when nothing could be read
     PictureSize Original;            // the picture's own size; 0 x 0 counts as the motif's
-    bool TooLarge = false;           // the last file tried was beyond what can be decoded
 };
 
 // The dialog's check of its OK button. A refused choice is NotFound (no
-// motif), TooLarge (beyond kMaxMotifWidth x kMaxMotifHeight, or beyond what
-// can be decoded) or InvalidInput (a piece count outside kMinPieces..kMaxPieces).
+// motif), TooLarge (beyond kMaxMotifWidth x kMaxMotifHeight) or InvalidInput
+// (a piece count outside kMinPieces..kMaxPieces).
 // Without shrinkLarge a motif whose own size exceeds 1600 x 1200 is too large.
 Result<void> CheckNewGameChoice(const MotifChoice& motif, int segmentSize, bool shrinkLarge = true);
 // The German notice the dialog shows for a refused choice (caption "Hinweis",

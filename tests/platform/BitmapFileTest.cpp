@@ -256,6 +256,18 @@ TEST(BitmapFile, DamagedFilesGiveErrorsThatNameTheProblem)
         ASSERT_FALSE(result.has_value());
         EXPECT_NE(result.error().message.find(c.message), std::string::npos) << result.error().message;
     }
+    // The kind tells the player a cut-off file from an unsupported one.
+    const std::pair<Bytes, Problem::Kind> kinds[] = {
+        {cut(10), Problem::Kind::Incomplete},
+        {cut(60), Problem::Kind::Incomplete},
+        {patched(good, 10, 1000), Problem::Kind::Incomplete},
+        {patched(good, 14, 12), Problem::Kind::Unsupported},
+        {patched(good, 28, 7, 2), Problem::Kind::Unsupported},
+        {patched(good, 30, 4), Problem::Kind::Unsupported},
+        {patched(good, 0, 0x4D41, 2), Problem::Kind::InvalidInput},
+    };
+    for (const auto& [bytes, kind] : kinds)
+        EXPECT_EQ(ReadBitmap(bytes).error().kind, kind) << ReadBitmap(bytes).error().message;
 }
 
 TEST(BitmapFile, NoTruncationOrCorruptedHeaderCrashes)
@@ -358,11 +370,11 @@ TEST(BitmapFile, RunLengthPicturesDecodeRunsLiteralsMovesAndRowEnds)
           .rows = {{3, 0x12, 0, 0, 0, 3, 0x21, 0x30, 0, 1}}},
          24,
          {g, r, b, r, g, r}},
-        // No end mark: what came is kept, the rest is palette entry 0.
-        {"RLE8 cut short",
-         {.width = 2, .height = 2, .bitCount = 8, .compression = 1, .palette = palette, .rows = {{2, 3}}},
+        // No end mark after the last row: the picture is whole.
+        {"RLE8 without its end mark",
+         {.width = 2, .height = 2, .bitCount = 8, .compression = 1, .palette = palette, .rows = {{2, 3, 0, 0, 2, 1}}},
          24,
-         {k, k, b, b}},
+         {r, r, b, b}},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -375,31 +387,43 @@ TEST(BitmapFile, RunLengthPicturesDecodeRunsLiteralsMovesAndRowEnds)
     }
 }
 
-TEST(BitmapFile, RunLengthRunsThatLeaveThePictureAreRefused)
+TEST(BitmapFile, RunLengthDataThatLeavesThePictureOrEndsEarlyIsRefused)
 {
     const std::vector<std::uint32_t> palette = {0, 0xFFFFFF};
     auto rle8 = [&](Bytes data, std::int32_t height = 2) {
         return Build(
             {.width = 4, .height = height, .bitCount = 8, .compression = 1, .palette = palette, .rows = {data}});
     };
-    const std::pair<const char*, Bytes> cases[] = {
-        {"run past the row end", rle8({5, 1})},
-        {"second run past the row end", rle8({3, 1, 2, 1})},
-        {"literal past the row end", rle8({0, 5, 1, 1, 1, 1, 1, 0})},
-        {"run above the top row", rle8({0, 0, 0, 0, 1, 1})},
-        {"move past the right edge", rle8({0, 2, 5, 0})},
-        {"move above the picture", rle8({0, 2, 0, 3})},
-        {"ends inside a literal", rle8({0, 4, 1})},
-        {"top-down", rle8({1, 1}, -2)},
+    const std::int64_t data = static_cast<std::int64_t>(rle8({}).size());  // where the runs begin
+    constexpr auto kDamaged = Problem::Kind::InvalidInput, kCut = Problem::Kind::Incomplete;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        Problem::Kind kind;
+        std::int64_t offset;  // of the damaged run in the file, -1 when none is named
+    } cases[] = {
+        {"run past the row end", rle8({5, 1}), kDamaged, data},
+        {"second run past the row end", rle8({3, 1, 2, 1}), kDamaged, data + 2},
+        {"literal past the row end", rle8({0, 5, 1, 1, 1, 1, 1, 0}), kDamaged, data},
+        {"run above the top row", rle8({0, 0, 0, 0, 1, 1}), kDamaged, data + 4},
+        {"move past the right edge", rle8({0, 2, 5, 0}), kDamaged, data},
+        {"move above the picture", rle8({0, 2, 0, 3}), kDamaged, data},
+        {"top-down", rle8({1, 1}, -2), kDamaged, -1},
+        {"ends inside a literal", rle8({0, 4, 1}), kCut, -1},
+        {"ends inside a move", rle8({0, 2, 1}), kCut, -1},
+        {"ends in the first row", rle8({2, 1}), kCut, -1},
+        {"ends before the last row", rle8({4, 1, 0, 0}), kCut, -1},
     };
-    for (const auto& [name, bytes] : cases) {
-        SCOPED_TRACE(name);
-        const auto result = ReadBitmap(bytes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = ReadBitmap(c.bytes);
         ASSERT_FALSE(result.has_value());
-        EXPECT_EQ(result.error().kind, Problem::Kind::InvalidInput);
-        const auto streamed = DecodeBitmap(bytes, PictureFit{});
+        EXPECT_EQ(result.error().kind, c.kind) << result.error().message;
+        EXPECT_EQ(result.error().offset, c.offset) << result.error().message;
+        const auto streamed = DecodeBitmap(c.bytes, PictureFit{});
         ASSERT_FALSE(streamed.has_value());
         EXPECT_EQ(streamed.error().message, result.error().message);
+        EXPECT_EQ(streamed.error().kind, c.kind);
     }
 }
 
@@ -447,7 +471,7 @@ TEST(BitmapFile, AHugeRunLengthPictureWithLittleDataIsShrunkNotRefused)
                                .rows = {{255, 1, 0, 2, 0, 200, 100, 1, 0, 0, 0, 1}}});
     const auto whole = ReadBitmap(bytes);
     ASSERT_FALSE(whole.has_value());
-    EXPECT_EQ(whole.error().kind, Problem::Kind::TooLarge);
+    EXPECT_EQ(whole.error().kind, Problem::Kind::TooLargeToHold);
     const auto shrunk = DecodeBitmap(bytes, PictureFit{1600, 1200});
     ASSERT_TRUE(shrunk.has_value()) << shrunk.error().message;
     EXPECT_EQ(shrunk->original, (PictureSize{30000, 20000}));

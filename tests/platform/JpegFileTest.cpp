@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -64,6 +66,57 @@ Bytes EncodeRaw(int width, int height, J_COLOR_SPACE space, int components, Byte
     while (info.next_scanline < info.image_height) {
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+// A picture with fine detail everywhere, so every scan of a progressive
+// file carries coefficients and refinement bits.
+Picture Detailed(int width, int height, unsigned seed)
+{
+    Picture p(width, height, 24);
+    std::mt19937 random(seed);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = p.row(y);
+        for (int x = 0; x < width; ++x, row += 3) {
+            const unsigned grain = random() % 48;
+            row[0] = static_cast<std::uint8_t>(x * 200 / width + grain);
+            row[1] = static_cast<std::uint8_t>(y * 200 / height + grain / 2);
+            row[2] = static_cast<std::uint8_t>(((x / 13 + y / 7) % 3) * 100);
+        }
+    }
+    return p;
+}
+
+// The same picture as baseline or progressive JPEG, 4:4:4 or 4:2:0: the
+// coefficients are the same, only their order in the file differs.
+Bytes EncodeWith(const Picture& picture, bool progressive, bool subsampled, int quality = 92)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = picture.width();
+    info.image_height = picture.height();
+    info.input_components = 3;
+    info.in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    const int factor = subsampled ? 2 : 1;
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = factor;
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<std::uint8_t*>(picture.row(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
@@ -151,16 +204,40 @@ TEST(JpegFile, GarbageAndDamagedHeadersGiveErrors)
     ASSERT_FALSE(wide.has_value());
     EXPECT_EQ(wide.error().kind, Problem::Kind::TooLarge);
     EXPECT_NE(wide.error().message.find("30000"), std::string::npos);
-    EXPECT_EQ(DecodeJpeg(withSize(20000, 20000)).error().kind, Problem::Kind::TooLarge);
+    EXPECT_EQ(DecodeJpeg(withSize(20000, 20000)).error().kind, Problem::Kind::TooLargeToHold);
 }
 
-TEST(JpegFile, AFileCutInItsPixelDataStillGivesThePicture)
+TEST(JpegFile, AFileCutInItsDataIsIncompleteButOneWithoutItsEndMarkerIsWhole)
 {
     const Bytes good = EncodeJpeg(Smooth(64, 64, 24)).value();
-    auto cut = DecodeJpeg(std::span(good.data(), good.size() * 2 / 3));
-    ASSERT_TRUE(cut.has_value()) << cut.error().message;
-    EXPECT_EQ(cut->picture.width(), 64);
-    EXPECT_EQ(cut->picture.height(), 64);
+    const std::size_t frame = FindFrameHeader(good);
+    for (std::size_t size : {good.size() * 2 / 3, good.size() - 40, frame + 6, std::size_t{2}}) {
+        SCOPED_TRACE(size);
+        const auto cut = DecodeJpeg(std::span(good.data(), size));
+        ASSERT_FALSE(cut.has_value());
+        EXPECT_EQ(cut.error().kind, Problem::Kind::Incomplete) << cut.error().message;
+    }
+    const auto noEnd = DecodeJpeg(std::span(good.data(), good.size() - 2));
+    ASSERT_TRUE(noEnd.has_value()) << noEnd.error().message;
+    EXPECT_EQ(noEnd->picture, DecodeJpeg(good)->picture);
+}
+
+TEST(JpegFile, DamageNamesTheByteWhereItWasFound)
+{
+    Bytes bad = EncodeJpeg(Smooth(16, 16, 24)).value();
+    const std::size_t frame = FindFrameHeader(bad);
+    bad[frame + 4] = 12;  // a precision libjpeg cannot decode
+    const auto unsupported = DecodeJpeg(bad);
+    ASSERT_FALSE(unsupported.has_value());
+    EXPECT_EQ(unsupported.error().kind, Problem::Kind::Unsupported) << unsupported.error().message;
+
+    Bytes damaged = EncodeJpeg(Smooth(16, 16, 24)).value();
+    damaged[frame + 9] = 9;  // nine components in a frame made for three
+    const auto refused = DecodeJpeg(damaged);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_EQ(refused.error().kind, Problem::Kind::InvalidInput) << refused.error().message;
+    EXPECT_GT(refused.error().offset, std::int64_t(frame));
+    EXPECT_LE(refused.error().offset, std::int64_t(damaged.size()));
 }
 
 TEST(JpegFile, NoCorruptionCrashes)
@@ -199,4 +276,60 @@ TEST(JpegFile, ABigPictureIsDecodedSmallerAndShrunkToTheBox)
     EXPECT_EQ(fitted->original, (PictureSize{4000, 100}));
     EXPECT_TRUE(fitted->scaled());
     EXPECT_LE(MaxChannelDifference(BoxScaleReference(Smooth(4000, 100, 24), 1600, 40), fitted->picture), 8);
+}
+
+TEST(JpegFile, AProgressiveFileShrinksToTheSamePixelsAsABaselineOne)
+{
+    // Each size takes another DCT scale into the 400 x 300 box: 1/2, 1/4, 1/8.
+    for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{2000, 1300}, std::pair{3300, 2500}}) {
+        const Picture source = Detailed(width, height, 3);
+        for (bool subsampled : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (subsampled ? " 4:2:0" : " 4:4:4"));
+            const auto baseline = DecodeJpeg(EncodeWith(source, false, subsampled), {400, 300});
+            const auto progressive = DecodeJpeg(EncodeWith(source, true, subsampled), {400, 300});
+            ASSERT_TRUE(baseline.has_value()) << baseline.error().message;
+            ASSERT_TRUE(progressive.has_value()) << progressive.error().message;
+            EXPECT_EQ(progressive->original, (PictureSize{width, height}));
+            EXPECT_EQ(progressive->picture, baseline->picture);
+        }
+    }
+}
+
+TEST(JpegFile, AProgressivePhotoOf48MegapixelsIsShrunkAndOneCutShortIsIncomplete)
+{
+    // Smooth light with grain: the grain fills every scan, the light says
+    // where each part of the picture ended up.
+    Picture source(8000, 6000, 24);
+    std::uint32_t grain = 1;
+    auto expected = [](int x, int y) { return std::array<int, 3>{x / 40, y / 30, 60 + (x + y) / 100}; };
+    for (int y = 0; y < source.height(); ++y) {
+        std::uint8_t* row = source.row(y);
+        for (int x = 0; x < source.width(); ++x, row += 3) {
+            grain = grain * 1664525u + 1013904223u;
+            const int g = static_cast<int>(grain >> 28) - 8;
+            const auto want = expected(x, y);
+            for (int c = 0; c < 3; ++c)
+                row[c] = static_cast<std::uint8_t>(std::clamp(want[c] + g, 0, 255));
+        }
+    }
+    const Bytes file = EncodeWith(source, true, false, 90);
+    const auto shrunk = DecodeJpeg(file, {1600, 1200});
+    ASSERT_TRUE(shrunk.has_value()) << shrunk.error().message;
+    EXPECT_EQ(shrunk->original, (PictureSize{8000, 6000}));
+    ASSERT_EQ(shrunk->picture.width(), 1600);
+    ASSERT_EQ(shrunk->picture.height(), 1200);
+    int worst = 0;
+    for (int y = 10; y < 1200; y += 37)
+        for (int x = 10; x < 1600; x += 41) {
+            const std::uint8_t* p = shrunk->picture.row(y) + 3 * x;
+            const auto want = expected(5 * x + 2, 5 * y + 2);
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(p[c] - want[c]));
+        }
+    EXPECT_LE(worst, 6);
+
+    // Cut inside the last scans: every row could come out, but blurred.
+    const auto cut = DecodeJpeg(std::span(file.data(), file.size() * 9 / 10), {1600, 1200});
+    ASSERT_FALSE(cut.has_value());
+    EXPECT_EQ(cut.error().kind, Problem::Kind::Incomplete) << cut.error().message;
 }

@@ -230,7 +230,7 @@ TEST_F(LoadPictureFiles, FailuresSayWhy)
         {folder / "fehlt.jpg", Problem::Kind::NotFound},
         {text, Problem::Kind::Unsupported},
         {fakePng, Problem::Kind::InvalidInput},
-        {cut, Problem::Kind::InvalidInput},
+        {cut, Problem::Kind::Incomplete},
         {huge, Problem::Kind::TooLarge},
         {folder.path().string(), Problem::Kind::InvalidInput},
     };

@@ -81,8 +81,7 @@ int RunNew(const ToolArguments& args)
     auto motif = LoadPicture(settings.MotifPath);
     if (motif)
         choice.Motif = std::move(motif->picture);
-    const bool tooLarge = !motif && motif.error().kind == Problem::Kind::TooLarge;
-    if (auto checked = CheckNewGameChoice({&choice.Motif, {}, tooLarge}, settings.SegmentSize); !checked)
+    if (auto checked = CheckNewGameChoice({&choice.Motif, {}}, settings.SegmentSize); !checked)
         return Failed(args.Positional[0] + ": " + NewGameChoiceNotice(checked.error()) +
                       (motif ? "" : " (" + PictureProblemText(motif.error()) + ")"));
 

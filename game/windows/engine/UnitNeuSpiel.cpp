@@ -149,6 +149,11 @@ void TformNeuSpiel::buildControls()
     Label11_->setFixedWidth(290);
     Label20_ = AddLabel(panel, "Label20", QString(), 16, 330);
     Label20_->setFixedWidth(290);
+    Label21_ = AddLabel(panel, "Label21", QString(), 16, 350, true);
+    Label21_->setGeometry(16, 350, 290, 84);
+    Label21_->setWordWrap(true);
+    Label21_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label21_->setStyleSheet(QStringLiteral("color: #a00000"));
 
     Image1_ = AddImage(panel, "Image1", 400, 248, 201, 201, &samplePreview_);
     AddLabel(panel, "Label5", QStringLiteral("Puzzleteile-Vorschau"), 400, 452);
@@ -252,15 +257,16 @@ void TformNeuSpiel::loadMotifAndUpdate()
     if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
         motif_.reset();
         motifPath_.clear();
-        motifTooLarge_ = false;
+        triedPath_ = path;
+        loadProblem_.reset();
         if (auto loaded = LoadPicture(path)) {
             loaded->picture.convertTo(32);
             motif_ = std::move(*loaded);
             motifPath_ = path;
         } else {
-            motifTooLarge_ = loaded.error().kind == Problem::Kind::TooLarge;
+            loadProblem_ = loaded.error();
         }
-        Label20_->setText(motif_ ? QString::fromStdString(PictureSizeText(*motif_)) : QString());
+        Label20_->setText(motif_ ? QString::fromStdString(PictureSizeText(*motif_, ShrinkLargeMotifs())) : QString());
         Picture preview(273, 161, 32);
         preview.fill(0xFFFFFF);
         if (motif_) {
@@ -298,7 +304,12 @@ void TformNeuSpiel::updatePreview()
     sample.SegmentSize = s;
     const int n = motif_ ? (motif_->picture.width() / s) * (motif_->picture.height() / s) : 0;
     sample.PieceCount = n;
-    Label11_->setText(QStringLiteral("Das Puzzle wird aus %1 Teilen bestehen.").arg(n));
+    // A motif that cannot be taken gets its reason instead of a piece count.
+    const std::string refusal = motifRefusal();
+    Label21_->setText(QString::fromStdString(refusal));
+    // Right under the preview, or under the size line when there is one.
+    Label21_->move(16, Label20_->text().isEmpty() ? 312 : 350);
+    Label11_->setText(refusal.empty() ? QStringLiteral("Das Puzzle wird aus %1 Teilen bestehen.").arg(n) : QString());
     Label11_->repaint();
     sample.EffectDepth = effectDepth();
     sample.EffectIntensity = effectIntensity() / 100.0;
@@ -310,18 +321,33 @@ void TformNeuSpiel::updatePreview()
         for (int j = 0; j <= picture.width() / 3; ++j)
             if ((i + j) % 2 == 1)
                 fillRect(picture, Rect::fromSize(3 * j, 3 * i, 3, 3), 0xC0C0C0);
-    if (motif_)
+    if (motif_ && refusal.empty())
         DrawShadedPieceCentred(picture, sample, 1);
     samplePreview_ = pictureImage(std::as_const(picture)).copy();
     Image1_->repaint();
     sample.MotifPicture = Picture();
 }
 
+std::string TformNeuSpiel::motifRefusal() const
+{
+    if (loadProblem_)
+        return PictureProblemText(*loadProblem_);
+    if (motif_ && !ShrinkLargeMotifs() &&
+        (motif_->original.width > kMaxMotifWidth || motif_->original.height > kMaxMotifHeight))
+        return kMotifNotShrunkText;
+    return {};
+}
+
 void TformNeuSpiel::MVButton1Click()
 {
-    MotifChoice choice{motif(), motif_ ? motif_->original : PictureSize{}, motifTooLarge_};
+    MotifChoice choice{motif(), motif_ ? motif_->original : PictureSize{}};
     if (auto checked = CheckNewGameChoice(choice, pieceSize(), ShrinkLargeMotifs()); !checked) {
-        dialogs_.inform(kHintCaption, NewGameChoiceNotice(checked.error()));
+        // A file that gave no motif is named with its reason.
+        const bool unreadable = checked.error().kind == Problem::Kind::NotFound && loadProblem_;
+        dialogs_.inform(kHintCaption, unreadable
+                                          ? UnreadableMotifNotice(std::filesystem::path(triedPath_).filename().string(),
+                                                                  *loadProblem_)
+                                          : std::string(NewGameChoiceNotice(checked.error())));
         return;
     }
     confirmed_ = true;

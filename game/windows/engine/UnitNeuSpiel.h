@@ -3,6 +3,7 @@
 // of the relief, the resulting piece count and a sample piece cut and shaded
 // exactly as the game will. It refuses choices the game cannot make.
 #include "platform/LoadedPicture.h"
+#include "platform/Problem.h"
 
 #include <QDialog>
 
@@ -68,14 +69,18 @@ private:
     void scrollBarChanged();
     void loadMotifAndUpdate();
     void updatePreview();
+    // Why the motif cannot be taken as it is, for the line under the preview;
+    // empty when it can.
+    std::string motifRefusal() const;
 
     const GameState& game_;
     UserDialogs& dialogs_;
     RandomGenerator& random_;
     std::unique_ptr<GameState> sample_;  // scratch state for the sample piece
     std::optional<LoadedPicture> motif_;
-    std::string motifPath_;       // the file motif_ was loaded from
-    bool motifTooLarge_ = false;  // the last file tried could not be read for its size
+    std::string motifPath_;               // the file motif_ was loaded from
+    std::string triedPath_;               // the last file the dialog tried to load
+    std::optional<Problem> loadProblem_;  // why it gave no motif
     bool confirmed_ = false;
     bool armed_ = false;
     std::string pictureFolder_;
@@ -91,6 +96,7 @@ private:
     QLabel* Label1_ = nullptr;
     QLabel* Label11_ = nullptr;
     QLabel* Label20_ = nullptr;  // the motif's own size and the size it is cut at
+    QLabel* Label21_ = nullptr;  // why the motif cannot be taken
     QTimer* Timer1_ = nullptr;
     QImage motifPreview_;
     QImage samplePreview_;

@@ -66,23 +66,21 @@ TEST(CheckNewGameChoice, TheDialogsLimitsAndTheirNotices)
     };
     for (const Case& c : cases) {
         const Picture motif(c.width, c.height, 24);
-        EXPECT_EQ(Notice({&motif, {}, false}, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
+        EXPECT_EQ(Notice({&motif, {}}, c.s), c.message) << c.width << "x" << c.height << " s=" << c.s;
     }
-    const auto none = CheckNewGameChoice({nullptr, {}, false}, 50);
+    const auto none = CheckNewGameChoice({nullptr, {}}, 50);
     ASSERT_FALSE(none);
     EXPECT_EQ(std::string(NewGameChoiceNotice(none.error())), kNoMotif);
 }
 
-TEST(CheckNewGameChoice, ALargePhotoIsTooLargeOnlyWhenNotShrunkOrUnreadable)
+TEST(CheckNewGameChoice, ALargePhotoIsTooLargeOnlyWhenNotShrunk)
 {
     const Picture shrunk(1600, 1200, 24);
-    const MotifChoice photo{&shrunk, {4032, 3024}, false};
+    const MotifChoice photo{&shrunk, {4032, 3024}};
     EXPECT_EQ(Notice(photo, 50, true), "");
     EXPECT_EQ(Notice(photo, 50, false), kTooLarge);
     const Picture small(800, 600, 24);
-    EXPECT_EQ(Notice({&small, {800, 600}, false}, 50, false), "");
-    // Beyond what can be read at all: no picture, but not "choose a motif".
-    EXPECT_EQ(Notice({nullptr, {}, true}, 50, true), kTooLarge);
+    EXPECT_EQ(Notice({&small, {800, 600}}, 50, false), "");
 }
 
 TEST_F(NewGame, TheMotifIsCutToWholeCells)

@@ -8,6 +8,8 @@
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
+#include "platform/PictureTexts.h"
+#include "support/FileContents.h"
 #include "support/ImageMagick.h"
 #include "support/ScriptedDialogs.h"
 
@@ -119,11 +121,83 @@ TEST_F(OpenPictureTest, WithoutShrinkingALargePhotoIsRefusedAsTooLarge)
     SetShrinkLargeMotifs(false);
     windows.main().show();
     open(photo, [this](TformNeuSpiel& dialog) {
-        EXPECT_EQ(dialog.labelText("Label20"), "3024 x 4032, verkleinert auf 900 x 1200");
+        // Said before OK: the size as it is, no piece count, and why.
+        EXPECT_EQ(dialog.labelText("Label20"), "3024 x 4032");
+        EXPECT_EQ(dialog.labelText("Label11"), "");
+        EXPECT_EQ(dialog.labelText("Label21"), QString::fromUtf8(kMotifNotShrunkText));
         dialog.MVButton1Click();
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text.rfind("Das gewählte Motiv ist zu groß!", 0), 0u);
         EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(windows.main().state().Running);
+}
+
+TEST_F(OpenPictureTest, EveryKindOfDamagedFileShowsItsReasonAndOkNamesIt)
+{
+    const std::string good = programFolder() + "gut.jpg";
+    ASSERT_TRUE(testing::Convert({"-size", "320x240", "gradient:red-blue", "-quality", "90", good}));
+    const testing::Bytes jpeg = testing::ReadAll(good);
+    const std::string rle = programFolder() + "gut.bmp";
+    ASSERT_TRUE(testing::Convert(
+        {"-size", "320x240", "gradient:red-blue", "-colors", "16", "-compress", "RLE", "BMP3:" + rle}));
+    const testing::Bytes bitmap = testing::ReadAll(rle);
+    auto file = [this](const std::string& name, testing::Bytes bytes) {
+        testing::WriteAll(programFolder() + name, bytes);
+        return programFolder() + name;
+    };
+    auto cut = [](testing::Bytes b, std::size_t size) {
+        b.resize(size);
+        return b;
+    };
+    auto patched = [](testing::Bytes b, std::size_t at, std::initializer_list<std::uint8_t> values) {
+        std::copy(values.begin(), values.end(), b.begin() + at);
+        return b;
+    };
+    std::size_t frame = 0;  // the JPEG's frame header
+    while (frame + 1 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0))
+        ++frame;
+    const std::uint32_t runs = bitmap[10] | (bitmap[11] << 8);  // where the run-length data starts
+
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {file("halb.jpg", cut(jpeg, jpeg.size() / 2)), "Die Bilddatei ist unvollständig."},
+        {file("halb.bmp", cut(bitmap, runs + 200)), "Die Bilddatei ist unvollständig."},
+        {file("leer.png", {}), "Die Bilddatei ist unvollständig."},
+        {file("zwoelfbit.jpg", patched(jpeg, frame + 4, {12})), "Dieses Bildformat kann Tesselino nicht lesen."},
+        {file("notiz.txt", {'h', 'a', 'l', 'l', 'o'}), "Dieses Bildformat kann Tesselino nicht lesen."},
+        {file("lauf.bmp", patched(bitmap, runs, {0, 2, 0, 255})),
+         "Die Bilddatei ist bei Byte " + GroupedNumber(runs) + " beschädigt."},
+        {file("riesig.bmp", patched(bitmap, 18, {0x40, 0x9C})),
+         "Das Bild ist zu groß: Tesselino liest Bilder bis 30000 x 30000 Pixel."},
+    };
+    windows.main().show();
+    open(good, [&](TformNeuSpiel& dialog) {
+        EXPECT_EQ(dialog.labelText("Label21"), "");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.path);
+            dialogs.fileAnswers.push_back(c.path);
+            dialog.Button1Click();
+            EXPECT_EQ(dialog.labelText("Label21").toStdString(), c.reason);
+            EXPECT_EQ(dialog.labelText("Label11"), "");
+            EXPECT_EQ(dialog.labelText("Label20"), "");
+            dialogs.messages.clear();
+            dialog.MVButton1Click();
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            const std::string name = c.path.substr(c.path.rfind('/') + 1);
+            EXPECT_EQ(dialogs.messages[0].text,
+                      "Bitte wählen Sie ein Motiv aus!\n\n„" + name + "“ kann nicht geladen werden. " + c.reason);
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        testing::SaveScreenshot(dialog, "new_game_refused_picture");
+        // A good picture again: no reason, a piece count.
+        dialogs.fileAnswers.push_back(good);
+        dialog.Button1Click();
+        EXPECT_EQ(dialog.labelText("Label21"), "");
+        EXPECT_EQ(dialog.labelText("Label20"), "320 x 240");
+        EXPECT_FALSE(dialog.labelText("Label11").isEmpty());
     });
     EXPECT_FALSE(windows.main().state().Running);
 }

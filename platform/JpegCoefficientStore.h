@@ -1,0 +1,52 @@
+#pragma once
+// Holds the coefficients of a progressive JPEG for libjpeg while it is
+// decoded at a reduced DCT scale, in a fraction of the memory libjpeg's own
+// arrays take (two bytes for each of 64 coefficients of every block).
+//
+// A progressive file sends the coefficients of the whole picture in several
+// scans before the first row comes out, so they must all be kept. At 1/2,
+// 1/4 and 1/8 the scaled inverse DCT reads only 49, 25 or 1 of the 64; only
+// those are kept whole. Of the others only one bit is kept, whether the
+// coefficient is nonzero, which is all that later refinement scans need to
+// read their bits the way the encoder wrote them.
+//
+// The store lends libjpeg a window of whole blocks for the rows it asks for
+// and takes back what the scan changed when it asks for the next rows.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+
+namespace tesselino {
+
+class JpegCoefficientStore {
+public:
+    JpegCoefficientStore();
+    ~JpegCoefficientStore();
+    JpegCoefficientStore(const JpegCoefficientStore&) = delete;
+    JpegCoefficientStore& operator=(const JpegCoefficientStore&) = delete;
+
+    // Takes over the decompressor's block arrays. Call after setting the
+    // scale and block smoothing off, before jpeg_start_decompress; the store
+    // must outlive the decompression.
+    void install(jpeg_decompress_struct& info);
+
+    // What the arrays hold, in bytes.
+    std::size_t bytes() const;
+
+private:
+    struct Array;
+    static jvirt_barray_ptr Request(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
+                                    JDIMENSION rows, JDIMENSION maxAccess);
+    static void Realize(j_common_ptr info);
+    static JBLOCKARRAY Access(j_common_ptr info, jvirt_barray_ptr array, JDIMENSION startRow, JDIMENSION rowCount,
+                              boolean writable);
+
+    std::vector<std::unique_ptr<Array>> arrays_;
+    void (*libjpegRealize_)(j_common_ptr) = nullptr;
+};
+
+}  // namespace tesselino
