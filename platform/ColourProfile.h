@@ -13,6 +13,16 @@ public:
     // empty, unreadable or not an RGB profile.
     static ColourProfile FromIcc(std::span<const std::uint8_t> icc);
 
+    // White point and primaries as CIE xy.
+    struct Chromaticities {
+        double whiteX, whiteY, redX, redY, greenX, greenY, blueX, blueY;
+    };
+    // A converter for pictures that state their encoding gamma (the exponent
+    // they were encoded with, 1/2.2 for a usual screen picture) and maybe
+    // their chromaticities, as PNG's gAMA and cHRM do; without them the
+    // sRGB primaries and tone curve. Inactive when both say sRGB anyway.
+    static ColourProfile FromGamma(double fileGamma, const Chromaticities* chromaticities);
+
     bool active() const { return transform_ != nullptr; }
     // Converts one row of blue, green, red pixels in place.
     void convertRow(std::uint8_t* bgr, int width) const;

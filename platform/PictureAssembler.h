@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace tesselino {
 
@@ -30,6 +31,7 @@ public:
     void decodeAt(int width, int height);
 
     void setProfile(std::span<const std::uint8_t> icc) { profile_ = ColourProfile::FromIcc(icc); }
+    void setProfile(ColourProfile profile) { profile_ = std::move(profile); }
 
     // One decoded row, blue, green, red, of the width given to begin (or to
     // decodeAt).

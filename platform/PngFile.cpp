@@ -69,11 +69,25 @@ Result<LoadedPicture> DecodePng(std::span<const std::uint8_t> bytes, PictureFit 
     if (spng_get_exif(ctx.get(), &exif) == 0)
         orientation = ExifOrientation({reinterpret_cast<const std::uint8_t*>(exif.data), exif.length});
     TRY(WithContext(out.begin(width, height, orientation, !interlaced), "PNG"));
-
+    const bool grey =
+        ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE || ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA;
     spng_iccp iccp{};
-    if (ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE && ihdr.color_type != SPNG_COLOR_TYPE_GRAYSCALE_ALPHA &&
-        spng_get_iccp(ctx.get(), &iccp) == 0)
-        out.setProfile({reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
+    std::uint8_t intent = 0;
+    if (spng_get_iccp(ctx.get(), &iccp) == 0) {
+        if (!grey)
+            out.setProfile({reinterpret_cast<const std::uint8_t*>(iccp.profile), iccp.profile_len});
+    } else if (spng_get_srgb(ctx.get(), &intent) != 0) {
+        // A stated gamma and primaries without sRGB or a profile mean what a
+        // profile built from them means (PNG's rules for viewers).
+        double gamma = 0;
+        spng_chrm chrm{};
+        const bool hasGamma = spng_get_gama(ctx.get(), &gamma) == 0;
+        const bool hasChrm = !grey && spng_get_chrm(ctx.get(), &chrm) == 0;
+        const ColourProfile::Chromaticities c{chrm.white_point_x, chrm.white_point_y, chrm.red_x,  chrm.red_y,
+                                              chrm.green_x,       chrm.green_y,       chrm.blue_x, chrm.blue_y};
+        if (hasGamma || hasChrm)
+            out.setProfile(ColourProfile::FromGamma(hasGamma ? gamma : 0, hasChrm ? &c : nullptr));
+    }
 
     std::vector<std::uint8_t> bgr(std::size_t(width) * 3);
     if (interlaced) {

@@ -190,6 +190,74 @@ TEST_F(LoadPictureFiles, AnEmbeddedProfileIsConvertedToSrgb)
     }
 }
 
+// A PNG of one grey with only the chunks given here besides its pixels:
+// each a name and its data, put in after the header.
+std::string GreyPng(TempFolder& folder, const std::string& name, int grey,
+                    const std::vector<std::pair<std::string, tesselino::testing::Bytes>>& chunks)
+{
+    using namespace tesselino::testing::imagemagick_detail;
+    const std::string file = folder / name;
+    const std::string colour =
+        "rgb(" + std::to_string(grey) + "," + std::to_string(grey) + "," + std::to_string(grey) + ")";
+    EXPECT_TRUE(Convert({"-size", "8x8", "xc:" + colour, "-define",
+                         "png:exclude-chunk=bKGD,cHRM,EXIF,gAMA,iCCP,iTXt,sRGB,tEXt,zCCP,zTXt,date", "PNG24:" + file}));
+    auto bytes = tesselino::testing::ReadAll(file);
+    std::size_t at = 8 + 25;  // signature, IHDR
+    for (const auto& [type, data] : chunks) {
+        tesselino::testing::Bytes chunk;
+        Append32Be(chunk, static_cast<std::uint32_t>(data.size()));
+        chunk.insert(chunk.end(), type.begin(), type.end());
+        chunk.insert(chunk.end(), data.begin(), data.end());
+        Append32Be(chunk, Crc32(chunk.data() + 4, chunk.size() - 4));
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+        at += chunk.size();
+    }
+    tesselino::testing::WriteAll(file, bytes);
+    return file;
+}
+
+tesselino::testing::Bytes BigEndian(std::initializer_list<std::uint32_t> values)
+{
+    tesselino::testing::Bytes out;
+    for (std::uint32_t v : values)
+        tesselino::testing::imagemagick_detail::Append32Be(out, v);
+    return out;
+}
+
+TEST_F(LoadPictureFiles, AStatedGammaWithoutSrgbOrProfileIsConvertedToSrgb)
+{
+    // 64 of 255 stored linearly is 25 % of the light, which sRGB writes as 137;
+    // stored with gamma 1.8 it is 8.3 %, sRGB 80. 1/2.2 is taken as sRGB.
+    const auto gama = [](double encoding) {
+        return std::pair<std::string, tesselino::testing::Bytes>{
+            "gAMA", BigEndian({static_cast<std::uint32_t>(encoding * 100000 + 0.5)})};
+    };
+    const std::pair<std::string, tesselino::testing::Bytes> srgb{"sRGB", {0}};
+    // Wide primaries (Adobe RGB's): a saturated red is redder than sRGB can show.
+    const std::pair<std::string, tesselino::testing::Bytes> wide{
+        "cHRM", BigEndian({31270, 32900, 64000, 33000, 21000, 71000, 15000, 6000})};
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, tesselino::testing::Bytes>> chunks;
+        int expected;
+    } cases[] = {
+        {"linear.png", {gama(1.0)}, 137},
+        {"gamma18.png", {gama(1 / 1.8)}, 80},
+        {"gamma22.png", {gama(1 / 2.2)}, 64},
+        {"srgb-gewinnt.png", {srgb, gama(1.0)}, 64},
+        {"ohne.png", {}, 64},
+        {"grau-primaer.png", {gama(1 / 2.2), wide}, 64},  // grey stays grey
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto loaded = LoadPicture(GreyPng(folder, c.name, 64, c.chunks));
+        ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
+        const std::uint32_t p = loaded->picture.pixel(4, 4);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((p >> shift) & 0xFF), c.expected, 2);
+    }
+}
+
 TEST_F(LoadPictureFiles, TransparencyIsBlendedOverWhite)
 {
     for (const char* name : {"PNG32:halb.png", "halb.webp"}) {
