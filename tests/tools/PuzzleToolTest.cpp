@@ -150,13 +150,16 @@ TEST_F(PuzzleTool, NewWithASeedIsReproducibleAndInfoDescribesIt)
 
 TEST_F(PuzzleTool, NewRefusesWhatTheDialogRefuses)
 {
-    // A bitmap that says it is 40000 pixels wide: beyond what can be read.
+    // A bitmap that says it is 40000 pixels wide: beyond what can be read,
+    // and the tool says so rather than naming the motif limit.
     std::vector<std::uint8_t> huge = WriteBitmap(Picture(4, 4, 24), 24);
     huge[18] = 0x40, huge[19] = 0x9C;
     ASSERT_TRUE(WriteFileAtomically(dir / "gross.bmp", huge));
     ToolRun tooLarge = run({"new", dir / "gross.bmp", "-o", dir / "x.ppl", "--shapes", shapes});
     EXPECT_EQ(tooLarge.status, 1);
-    EXPECT_NE(tooLarge.err.find("Das gewählte Motiv ist zu groß!"), std::string::npos) << tooLarge.err;
+    EXPECT_NE(tooLarge.err.find("Das Bild ist zu groß: Tesselino liest Bilder bis 30000 x 30000 Pixel."),
+              std::string::npos)
+        << tooLarge.err;
 
     ToolRun fewPieces = run({"new", motifPath, "-o", dir / "x.ppl", "--size", "60", "--shapes", shapes});
     EXPECT_EQ(fewPieces.status, 1);

@@ -119,10 +119,11 @@ TEST_F(MVOpenPicDialogTest, ChoosingAPictureReturnsItsPath)
         EXPECT_EQ(rgbAt(shown, 100, 28), 0xFFFFFFu);
         EXPECT_EQ(rgbAt(shown, 100, 29), 0x3060C0u);
 
-        // A damaged file disables OK, keeps the old preview and says why.
+        // A damaged file disables OK, keeps the old preview and says why (its
+        // first block claims more bytes than the file has).
         ASSERT_TRUE(form.selectFile(QStringLiteral("broken.jpg")));
         EXPECT_FALSE(form.MVButton1->isEnabled());
-        EXPECT_EQ(form.Label2->text(), QStringLiteral("broken.jpg\nDie Datei ist beschädigt oder unvollständig."));
+        EXPECT_EQ(form.Label2->text(), QStringLiteral("broken.jpg\nDie Bilddatei ist unvollständig."));
         EXPECT_EQ(rgbAt(form.Image1->pixmap().toImage(), 100, 29), 0x3060C0u);
 
         // A picture larger than a motif may be shows its own size.
