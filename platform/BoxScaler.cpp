@@ -32,8 +32,9 @@ BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int tar
       area_(std::uint64_t(sourceWidth_) * std::uint64_t(sourceHeight_)), inverseArea_(1.0 / static_cast<double>(area_)),
       column_(sourceWidth_), columnWeight_(sourceWidth_), rowSums_(std::size_t(targetWidth_ + 1) * 3),
       current_(std::size_t(targetWidth_) * 3), next_(std::size_t(targetWidth_) * 3),
-      target_(targetWidth_, targetHeight_, 24)
+      target_(targetWidth_, targetHeight_, 24), out_(&target_)
 {
+    endRow_ = targetHeight_;
     const std::int64_t tw = targetWidth_, sw = sourceWidth_;
     for (std::int64_t i = 0; i < sw; ++i) {
         const std::int64_t start = i * tw;
@@ -44,6 +45,32 @@ BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int tar
     }
 }
 
+BoxScaler::BoxScaler(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight, Picture& target,
+                     int firstRow, int endRow)
+    : BoxScaler(sourceWidth, sourceHeight, targetWidth, 0)
+{
+    // Built as one row high for its column tables only; now the real height.
+    targetHeight_ = std::clamp(targetHeight, 1, sourceHeight_);
+    target_ = Picture();
+    out_ = &target;
+    firstRow_ = std::clamp(firstRow, 0, targetHeight_);
+    endRow_ = std::clamp(endRow, firstRow_, targetHeight_);
+    rowsAdded_ = BandSourceRows(sourceHeight_, targetHeight_, firstRow_, endRow_).first;
+    // The target row the first source row starts in; a part of it before
+    // the band is summed and dropped.
+    nextTargetRow_ = static_cast<int>(std::int64_t(rowsAdded_) * targetHeight_ / sourceHeight_);
+}
+
+std::pair<int, int> BoxScaler::BandSourceRows(int sourceHeight, int targetHeight, int firstRow, int endRow)
+{
+    const std::int64_t sh = std::max(sourceHeight, 1);
+    const std::int64_t th = std::clamp<std::int64_t>(targetHeight, 1, sh);
+    const std::int64_t first = std::clamp<std::int64_t>(firstRow, 0, th);
+    const std::int64_t end = std::clamp<std::int64_t>(endRow, first, th);
+    // Source row j covers units j*th..(j+1)*th, target row y units y*sh..(y+1)*sh.
+    return {static_cast<int>(first * sh / th), static_cast<int>((end * sh + th - 1) / th)};
+}
+
 void BoxScaler::addRow(const std::uint8_t* bgr)
 {
     addRows(bgr, 1);
@@ -52,7 +79,7 @@ void BoxScaler::addRow(const std::uint8_t* bgr)
 void BoxScaler::addRows(const std::uint8_t* bgr, int count)
 {
     count = std::min(count, sourceHeight_ - rowsAdded_);
-    if (count <= 0)
+    if (count <= 0 || nextTargetRow_ >= endRow_)
         return;
     // Horizontal: spread every source pixel over the one or two target
     // columns it covers. The extra column at the end takes the zero weights
@@ -94,13 +121,15 @@ void BoxScaler::addRows(const std::uint8_t* bgr, int count)
         ++rowsAdded_;
         --count;
         emitRow();
+        if (nextTargetRow_ >= endRow_)
+            return;  // a band's last row is out; the rest belongs to the next band
     }
 }
 
 void BoxScaler::emitRow()
 {
-    if (nextTargetRow_ < targetHeight_) {
-        std::uint8_t* out = target_.row(nextTargetRow_);
+    if (nextTargetRow_ >= firstRow_ && nextTargetRow_ < endRow_) {
+        std::uint8_t* out = out_->row(nextTargetRow_);
         for (std::size_t k = 0; k < current_.size(); ++k)
             out[k] = RoundedAverage(current_[k], area_, inverseArea_);
     }

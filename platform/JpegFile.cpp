@@ -287,6 +287,7 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     errors.inputBytes = bytes.size();
     info.err = &errors.base;
     PictureAssembler assembler(fit);
+    assembler.shrinkOnWorkers();
     DecodeState state;
     state.assembler = &assembler;
     if (!Decode(info, errors, bytes, state)) {

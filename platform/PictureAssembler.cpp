@@ -3,6 +3,7 @@
 #include "platform/ExifOrientation.h"
 #include "platform/OrientPicture.h"
 #include "platform/PictureLimits.h"
+#include "platform/WorkerThreads.h"
 
 #include <cstring>
 #include <utility>
@@ -35,11 +36,15 @@ Result<void> PictureAssembler::begin(int storedWidth, int storedHeight, int orie
 void PictureAssembler::decodeAt(int width, int height)
 {
     scaler_.reset();
+    banded_.reset();
     direct_ = Picture();
     directSize_ = {};
     directRows_ = 0;
+    const int threads = onWorkers_ ? WorkerThreadCount() : 1;
     if (PictureSize{width, height} == storedTarget_)
         directSize_ = {width, height};
+    else if (threads > 1 && storedTarget_.height > BandedBoxScaler::kBandRows)
+        banded_.emplace(width, height, storedTarget_.width, storedTarget_.height, threads);
     else
         scaler_.emplace(width, height, storedTarget_.width, storedTarget_.height);
 }
@@ -64,6 +69,11 @@ void PictureAssembler::addRows(const std::uint8_t* bgr, int count)
         scaler_->addRows(bgr, count);
         return;
     }
+    if (banded_) {
+        for (; count > 0; --count)
+            banded_->addRow(bgr);
+        return;
+    }
     Picture& out = direct();
     for (; count > 0 && directRows_ < out.height(); --count)
         std::memcpy(out.row(directRows_++), bgr, std::size_t(out.width()) * 3);
@@ -74,6 +84,8 @@ LoadedPicture PictureAssembler::finish()
     Picture picture;
     if (scaler_) {
         picture = scaler_->finish();
+    } else if (banded_) {
+        picture = banded_->finish();
     } else {
         direct();
         // A reader that stopped early leaves white rows, as the scaler does.

@@ -3,6 +3,7 @@
 // and orientation, hands over decoded rows top to bottom (shrunk on the fly to
 // fit the box), and gets back the finished picture: colour-converted from
 // its ICC profile and turned upright.
+#include "platform/BandedBoxScaler.h"
 #include "platform/BoxScaler.h"
 #include "platform/ColourProfile.h"
 #include "platform/LoadedPicture.h"
@@ -33,6 +34,11 @@ public:
     void setProfile(std::span<const std::uint8_t> icc) { profile_ = ColourProfile::FromIcc(icc); }
     void setProfile(ColourProfile profile) { profile_ = std::move(profile); }
 
+    // The reader hands over rows one at a time (addRow, never addRows with
+    // a count): shrinking then runs in bands on the worker threads while the
+    // reader decodes. Call before begin.
+    void shrinkOnWorkers() { onWorkers_ = true; }
+
     // One decoded row, blue, green, red, of the width given to begin (or to
     // decodeAt).
     void addRow(const std::uint8_t* bgr);
@@ -48,6 +54,8 @@ private:
     int orientation_ = 1;
     ColourProfile profile_;
     std::optional<BoxScaler> scaler_;
+    bool onWorkers_ = false;
+    std::optional<BandedBoxScaler> banded_;
     Picture& direct();
 
     Picture direct_;  // when nothing is shrunk, rows are copied straight here

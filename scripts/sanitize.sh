@@ -17,7 +17,7 @@ if [ "${1:-}" = "--thread" ]; then
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
   # More threads than cores, so the workers really interleave.
   export TESSELINO_THREADS=4
-  build-tsan/bin/tests_platform --gtest_filter='RunInChunks*:WorkerThreads*:LoadPicture*:JpegFile*:BoxScaler*'
+  build-tsan/bin/tests_platform --gtest_filter='RunInChunks*:WorkerThreads*:LoadPicture*:JpegFile*:BoxScaler*:BandedBoxScaler*'
   build-tsan/bin/tests_game_engine
   build-tsan/bin/tests_game_persistence
   exit 0

@@ -1,9 +1,12 @@
 #include "platform/BoxScaler.h"
+#include "platform/BandedBoxScaler.h"
 #include "platform/PictureSize.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 using namespace tesselino;
 
@@ -65,6 +68,62 @@ TEST(BoxScaler, RunsOfEqualRowsGiveTheSameAsEveryRowAlone)
             y += run;
         }
         EXPECT_EQ(scaler.finish(), BoxScaleReference(source, tw, th));
+    }
+}
+
+// Bands that split the target rows at random, made last band first, give
+// the whole scaler's pixels, each band fed only the source rows it names.
+TEST(BoxScaler, BandsInAnyOrderGiveTheWholeScalersPixels)
+{
+    std::mt19937 random(4321);
+    for (int i = 0; i < 80; ++i) {
+        const int w = 1 + random() % 50, h = 1 + random() % 200;
+        const int tw = 1 + random() % w, th = 1 + random() % h;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " -> " + std::to_string(tw) + "x" +
+                     std::to_string(th));
+        const Picture source = Noise(w, h, random);
+        std::vector<int> cuts = {0, th};
+        for (int k = random() % 5; k > 0; --k)
+            cuts.push_back(static_cast<int>(random() % (th + 1)));
+        std::sort(cuts.begin(), cuts.end());
+        Picture banded(tw, th, 24);
+        for (std::size_t k = cuts.size() - 1; k > 0; --k) {
+            BoxScaler band(w, h, tw, th, banded, cuts[k - 1], cuts[k]);
+            const auto [first, end] = BoxScaler::BandSourceRows(h, th, cuts[k - 1], cuts[k]);
+            ASSERT_LE(0, first);
+            ASSERT_LE(end, h);
+            for (int y = first; y < end; ++y)
+                band.addRow(source.row(y));
+        }
+        EXPECT_EQ(banded, Streamed(source, tw, th));
+    }
+}
+
+// Spread over worker threads, with rows missing at the end or not, the
+// pixels are those of one scaler on one thread.
+TEST(BandedBoxScaler, AnyThreadCountGivesTheBytesOfOneScaler)
+{
+    struct Case {
+        int w, h, tw, th, rowsGiven;
+    };
+    const Case cases[] = {
+        {300, 700, 200, 500, 700}, {97, 1000, 40, 33, 1000}, {50, 400, 50, 399, 400},
+        {64, 300, 17, 250, 120},   {33, 129, 20, 65, 129},   {10, 90, 3, 33, 0},
+    };
+    std::mt19937 random(99);
+    for (const Case& c : cases) {
+        const Picture source = Noise(c.w, c.h, random);
+        BoxScaler one(c.w, c.h, c.tw, c.th);
+        for (int y = 0; y < c.rowsGiven; ++y)
+            one.addRow(source.row(y));
+        const Picture expected = one.finish();
+        for (int threads : {1, 2, 3, 8}) {
+            BandedBoxScaler banded(c.w, c.h, c.tw, c.th, threads);
+            for (int y = 0; y < c.rowsGiven; ++y)
+                banded.addRow(source.row(y));
+            EXPECT_TRUE(banded.finish() == expected)
+                << c.w << "x" << c.h << " -> " << c.tw << "x" << c.th << ", threads " << threads;
+        }
     }
 }
 

@@ -264,6 +264,30 @@ TEST(JpegFile, FilesRoundTripAndEmptyPicturesAreRefused)
     EXPECT_FALSE(EncodeJpeg(Picture()).has_value());
 }
 
+// The shrinking runs in bands on the worker threads while libjpeg decodes:
+// any thread count gives the bytes of one.
+TEST(JpegFile, AnyThreadCountShrinksToTheSameBytes)
+{
+    const auto jpeg = EncodeJpeg(Smooth(2500, 1900, 24), 90).value();
+    const char* before = std::getenv("TESSELINO_THREADS");
+    const std::string kept = before ? before : "";
+    const auto decode = [&](const char* threads) {
+        ::setenv("TESSELINO_THREADS", threads, 1);
+        auto fitted = DecodeJpeg(jpeg, {1600, 1200});
+        EXPECT_TRUE(fitted.has_value());
+        return fitted ? std::move(fitted->picture) : Picture();
+    };
+    const Picture one = decode("1");
+    EXPECT_EQ(one.width(), 1579);
+    EXPECT_EQ(one.height(), 1200);
+    for (const char* threads : {"2", "3", "8"})
+        EXPECT_TRUE(decode(threads) == one) << threads;
+    if (before)
+        ::setenv("TESSELINO_THREADS", kept.c_str(), 1);
+    else
+        ::unsetenv("TESSELINO_THREADS");
+}
+
 TEST(JpegFile, ABigPictureIsDecodedSmallerAndShrunkToTheBox)
 {
     // 4000 x 100 takes libjpeg's halving twice (1000 x 25 would be too small

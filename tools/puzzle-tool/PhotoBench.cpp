@@ -1,9 +1,12 @@
 // puzzle-tool bench, photo part: from a 12-megapixel JPEG photo to a running
 // game, against ImageMagick shrinking the same file to 1600 x 1200.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include "platform/FileBytes.h"
 #include "platform/JpegFile.h"
 #include "platform/LoadPicture.h"
+#include "platform/WorkerThreads.h"
 
 namespace tesselino::tool {
 
@@ -67,12 +71,20 @@ std::pair<double, double> RunConvert(const std::string& in, const std::string& o
     return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), wall};
 }
 
-double ThreadCpuSeconds()
+// With the worker threads: what the whole process spent, as convert's
+// figure counts its threads too.
+double ProcessCpuSeconds()
 {
     timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
 }
+
+// Best processor and wall seconds of the photo to a running game.
+struct PhotoRun {
+    double cpu = 1e9, wall = 1e9;
+    int pieces = 0;
+};
 
 }  // namespace
 
@@ -84,15 +96,24 @@ int RunPhotoBench(int runs, const std::string& folder)
         if (!jpeg || !WriteFileAtomically(photo, *jpeg))
             return Failed("the bench photo could not be written in " + folder);
     }
-    double ourCpu = 1e9, ourWall = 1e9;
-    int pieces = 0;
-    for (int i = 0; i < runs; ++i) {
-        const double cpu = ThreadCpuSeconds();
+    const auto photoToGame = [&](int threads, PhotoRun& best) -> bool {
+        const char* before = std::getenv("TESSELINO_THREADS");
+        const std::string kept = before ? before : "";
+        ::setenv("TESSELINO_THREADS", std::to_string(threads).c_str(), 1);
+        const double cpu = ProcessCpuSeconds();
         const auto wall = Clock::now();
         // The new game command at the dialog's defaults: s = 80, depth 2, intensity 2.
+        const auto restore = [&] {
+            if (before)
+                ::setenv("TESSELINO_THREADS", kept.c_str(), 1);
+            else
+                ::unsetenv("TESSELINO_THREADS");
+        };
         auto motif = LoadPicture(photo);
-        if (!motif)
-            return Failed("the bench photo could not be read: " + motif.error().message);
+        if (!motif) {
+            restore();
+            return false;
+        }
         GameState game([] { return std::uint32_t{0}; });
         InstallBuiltInCurves(game.Curves);
         NewGameChoice choice;
@@ -100,14 +121,29 @@ int RunPhotoBench(int runs, const std::string& folder)
         choice.Motif = std::move(motif->picture);
         RandomGenerator random(5);
         SilentDialogs dialogs;
-        StartNewGame(game, choice, random, dialogs);
-        ourCpu = std::min(ourCpu, ThreadCpuSeconds() - cpu);
-        ourWall = std::min(ourWall, std::chrono::duration<double>(Clock::now() - wall).count());
-        pieces = game.PieceCount;
-    }
-    char line[160];
-    std::snprintf(line, sizeof line, "12 MP JPEG photo to running game (%d pieces): %.2f ms (wall %.2f ms)", pieces,
-                  ourCpu * 1e3, ourWall * 1e3);
+        const bool made = StartNewGame(game, choice, random, dialogs);
+        restore();
+        if (!made)
+            return false;
+        best.cpu = std::min(best.cpu, ProcessCpuSeconds() - cpu);
+        best.wall = std::min(best.wall, std::chrono::duration<double>(Clock::now() - wall).count());
+        best.pieces = game.PieceCount;
+        return true;
+    };
+    // Both counts alternate, so a busy machine weighs on both alike.
+    const int threads = WorkerThreadCount();
+    PhotoRun one, all;
+    for (int i = 0; i < runs; ++i)
+        if (!photoToGame(1, one) || !photoToGame(threads, all))
+            return Failed("the bench photo could not be made into a game");
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "12 MP JPEG photo to running game (%d pieces, wall): 1 thread %.2f ms, %d threads %.2f ms, ratio "
+                  "%.2f",
+                  all.pieces, one.wall * 1e3, threads, all.wall * 1e3, all.wall / std::max(one.wall, 1e-9));
+    std::cout << line << std::endl;
+    const double ourCpu = all.cpu, ourWall = all.wall;
+    std::snprintf(line, sizeof line, "  with %d threads: %.2f ms (wall %.2f ms)", threads, ourCpu * 1e3, ourWall * 1e3);
     std::cout << line << std::endl;
 
     double theirCpu = 1e9, theirWall = 1e9;
@@ -135,12 +171,12 @@ int RunPictureBench(const std::string& path, int runs)
     PictureSize original;
     PictureSize loaded;
     for (int i = 0; i < runs; ++i) {
-        const double cpuStart = ThreadCpuSeconds();
+        const double cpuStart = ProcessCpuSeconds();
         const auto wallStart = Clock::now();
         auto motif = LoadPicture(path);
         if (!motif)
             return Failed(path + " could not be read: " + motif.error().message);
-        cpu = std::min(cpu, ThreadCpuSeconds() - cpuStart);
+        cpu = std::min(cpu, ProcessCpuSeconds() - cpuStart);
         wall = std::min(wall, std::chrono::duration<double>(Clock::now() - wallStart).count());
         original = motif->original;
         loaded = {motif->picture.width(), motif->picture.height()};
