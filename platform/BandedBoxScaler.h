@@ -30,9 +30,9 @@ public:
 
 private:
     struct Group {
-        int first = 0, end = 0;   // target rows
-        int sourceFirst = 0;      // the source row rows[0] holds
-        int sourceEnd = 0;        // the source rows the group needs
+        int first = 0, end = 0;  // target rows
+        int sourceFirst = 0;     // the source row rows[0] holds
+        int sourceEnd = 0;       // the source rows the group needs
         std::vector<std::uint8_t> rows;
     };
 
