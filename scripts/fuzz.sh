@@ -4,7 +4,8 @@
 #
 #     sh scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 60); no TARGET means all. FUZZ_JOBS targets run
+# SECONDS per target (default 60); no TARGET means all. A target is named
+# fuzz_NAME or just NAME ("package"); only the named ones are built. FUZZ_JOBS targets run
 # at once (default 2). First every target replays its regression files
 # (tests/inputs/NAME-*, for target fuzz_NAME). The corpus of each target grows
 # in build-fuzz/corpus/TARGET (seeded from files our writers make), a crash
@@ -28,10 +29,20 @@ if ! command -v clang++-16 >/dev/null 2>&1 || [ ! -d /usr/lib/llvm-16/lib/clang/
 fi
 [ -f "$OUT/build.ninja" ] || CC=clang-16 CXX=clang++-16 cmake -S . -B "$OUT" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSELINO_FUZZ=ON -DTESSELINO_WITH_UI=OFF -DTESSELINO_WITH_BENCH=OFF
-cmake --build "$OUT" -j "$(nproc)" --target fuzz
-
-TARGETS="$*"
-[ -n "$TARGETS" ] || TARGETS=$(cd "$OUT/bin" && ls fuzz_* | sort)
+TARGETS=""
+for t in "$@"; do
+  case "$t" in
+  fuzz_*) TARGETS="$TARGETS $t" ;;
+  *) TARGETS="$TARGETS fuzz_$t" ;;
+  esac
+done
+if [ -n "$TARGETS" ]; then
+  # shellcheck disable=SC2086
+  cmake --build "$OUT" -j "$(nproc)" --target fuzz-seeds $TARGETS
+else
+  cmake --build "$OUT" -j "$(nproc)" --target fuzz
+  TARGETS=$(cd "$OUT/bin" && ls fuzz_* | sort)
+fi
 rm -rf "$OUT/seeds"
 "$OUT/bin/fuzz-seeds" "$OUT/seeds"
 # Picture seeds of every kind a camera or a paint program writes, made by

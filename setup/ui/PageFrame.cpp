@@ -3,6 +3,7 @@
 #include "setup/core/WizardTexts.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,37 @@ constexpr int kStripHeight = 40;
 constexpr int kPictureWidth = 120;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+
+// A label wraps only between words, so a word wider than the label (a long
+// product name without blanks) would be cut off: such words get a zero-width
+// space after each character, where the line may then break.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString out;
+    QString word;
+    auto flush = [&] {
+        if (metrics.horizontalAdvance(word) <= width) {
+            out += word;
+        } else {
+            for (const QChar c : word) {
+                out += c;
+                if (!c.isHighSurrogate())
+                    out += QChar(0x200B);
+            }
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            out += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return out;
+}
 
 }  // namespace
 
@@ -113,8 +145,8 @@ PageFrame::PageFrame(const QString& caption, bool backEnabled, bool nextEnabled,
 
 void PageFrame::setText(const QString& text)
 {
-    label_->setText(text);
     const int width = content_->width() - 10;
+    label_->setText(BreakableText(text, label_->fontMetrics(), width));
     label_->resize(width, label_->heightForWidth(width));
 }
 

@@ -308,6 +308,37 @@ TEST_F(WizardWindowTest, TwoPackagesAskForAChoiceAndCancelEnds)
     EXPECT_TRUE(white);
 }
 
+TEST_F(WizardWindowTest, ALongNameWithoutBlanksIsWrappedNotCutOff)
+{
+    SamplePackage sample;
+    const std::string name(50, 'W');
+    sample.description.programName = name;
+    sample.description.programVersion = "1234567890";
+    sample.writeTo(root / "setup/p.mvs");
+    dialogs.answers = {true};
+    ModalDriver driver({
+        {"welcomePage",
+         [&name](QWidget* w) {
+             QLabel* label = nullptr;
+             for (QLabel* candidate : w->findChildren<QLabel*>()) {
+                 if (candidate->wordWrap())
+                     label = candidate;
+             }
+             ASSERT_NE(label, nullptr);
+             // Only invisible break chances were added.
+             const QString shown = label->text().remove(QChar(0x200B));
+             EXPECT_TRUE(shown.contains(QString::fromStdString("installiert " + name + " 1234567890 auf")));
+             const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                                    Qt::TextWordWrap, label->text());
+             EXPECT_LE(needed.width(), label->width());
+             EXPECT_LE(needed.height(), label->height());
+             saveScreenshot(*w, QStringLiteral("setup_welcome_long_name"));
+             frame(w)->cancelButton()->click();
+         }},
+    });
+    EXPECT_FALSE(runInstaller(driver));
+}
+
 TEST_F(WizardWindowTest, BackEscapeAndCancelQuestion)
 {
     SamplePackage().writeTo(root / "setup/p.mvs");
