@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -16,11 +15,6 @@ namespace tesselino::setup {
 
 namespace {
 
-Problem SystemProblem(const std::string& what, const std::string& path, int error)
-{
-    return Problem{what + " \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error};
-}
-
 // A new, unused name in path's folder; the file is created empty and closed.
 Result<std::string> ReserveName(const std::string& path)
 {
@@ -28,7 +22,7 @@ Result<std::string> ReserveName(const std::string& path)
     std::string name = path.substr(0, slash + 1) + ".mvsetup-XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return Fail(SystemProblem("cannot create a file beside", path, errno));
+        return SystemFail("cannot create a file beside \"" + path + "\"", errno);
     ::close(fd);
     return name;
 }
@@ -49,8 +43,7 @@ Result<void> WriteLimited(int fd, std::span<const std::uint8_t> bytes)
 {
     if (gSpaceLeft) {
         if (bytes.size() > *gSpaceLeft) {
-            errno = ENOSPC;
-            return Fail("no space left", Problem::Kind::Failed, ENOSPC);
+            return SystemFail("cannot write", ENOSPC);
         }
         *gSpaceLeft -= bytes.size();
     }
@@ -79,10 +72,8 @@ Result<std::vector<std::string>> FileTransaction::createFolders(const std::strin
         struct stat info {};
         if (::stat(prefix.c_str(), &info) == 0)
             continue;
-        if (errno != ENOENT)
-            return Fail(SystemProblem("cannot make the folder", prefix, errno));
-        if (::mkdir(prefix.c_str(), 0777) != 0)
-            return Fail(SystemProblem("cannot make the folder", prefix, errno));
+        if (errno != ENOENT || ::mkdir(prefix.c_str(), 0777) != 0)
+            return SystemFail("cannot make the folder \"" + prefix + "\"", errno);
         createdFolders_.push_back(prefix);
         made.push_back(prefix);
     }
@@ -92,29 +83,24 @@ Result<std::vector<std::string>> FileTransaction::createFolders(const std::strin
 Result<void> FileTransaction::writeStaged(const std::string& path, mode_t mode,
                                           const std::function<Result<void>(int fd)>& writeContent)
 {
-    auto temporary = ReserveName(path);
-    if (!temporary)
-        return Fail(temporary.error());
-    staged_.push_back({*temporary, path});
-    const int fd = ::open(temporary->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const std::string temporary = TRY(ReserveName(path));
+    staged_.push_back({temporary, path});
+    const std::string what = "\"" + path + "\"";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
-        return Fail(SystemProblem("cannot write", path, errno));
-    Result<void> written = writeContent(fd);
+        return SystemFail("cannot write " + what, errno);
+    Result<void> written = WithContext(writeContent(fd), what);
     if (written && ::fchmod(fd, mode) != 0)
-        written = Fail(SystemProblem("cannot set the rights of", path, errno));
+        written = SystemFail("cannot set the rights of " + what, errno);
     // A full disk may show only when the file is closed.
     if (::close(fd) != 0 && written)
-        written = Fail(SystemProblem("cannot write", path, errno));
+        written = SystemFail("cannot write " + what, errno);
     return written;
 }
 
 Result<void> FileTransaction::stage(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode)
 {
-    return writeStaged(path, mode, [&](int fd) -> Result<void> {
-        if (!WriteLimited(fd, bytes))
-            return Fail(SystemProblem("cannot write", path, errno));
-        return {};
-    });
+    return writeStaged(path, mode, [&](int fd) { return WriteLimited(fd, bytes); });
 }
 
 Result<void> FileTransaction::stageFrom(const std::string& path, std::istream& in, std::uint64_t offset,
@@ -127,9 +113,8 @@ Result<void> FileTransaction::stageFrom(const std::string& path, std::istream& i
         for (std::uint64_t left = size; left > 0;) {
             const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
             if (!in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(count)))
-                return Fail("the source of \"" + path + "\" ends early", Problem::Kind::InvalidInput);
-            if (!WriteLimited(fd, std::span<const std::uint8_t>(piece.data(), count)))
-                return Fail(SystemProblem("cannot write", path, errno));
+                return Fail("the source ends early", Problem::Kind::InvalidInput);
+            TRY(WriteLimited(fd, std::span<const std::uint8_t>(piece.data(), count)));
             left -= count;
         }
         return {};
@@ -143,24 +128,23 @@ Result<void> FileTransaction::commit()
         Committed done{next.target, ""};
         failedTarget_ = next.target;
         const mode_t existing = TypeAt(next.target);
+        const std::string what = "\"" + next.target + "\"";
         if (existing == S_IFDIR)
-            return Fail(SystemProblem("cannot replace", next.target, EISDIR));
+            return SystemFail("cannot replace " + what, EISDIR);
         if (existing != 0) {
-            auto backup = ReserveName(next.target);
-            if (!backup)
-                return Fail(backup.error());
-            if (::rename(next.target.c_str(), backup->c_str()) != 0) {
+            const std::string backup = TRY(ReserveName(next.target));
+            if (::rename(next.target.c_str(), backup.c_str()) != 0) {
                 const int error = errno;
-                ::unlink(backup->c_str());
-                return Fail(SystemProblem("cannot move aside", next.target, error));
+                ::unlink(backup.c_str());
+                return SystemFail("cannot move aside " + what, error);
             }
-            done.backup = *backup;
+            done.backup = backup;
         }
         if (::rename(next.temporary.c_str(), next.target.c_str()) != 0) {
             const int error = errno;
             if (!done.backup.empty())
                 ::rename(done.backup.c_str(), next.target.c_str());
-            return Fail(SystemProblem("cannot put in place", next.target, error));
+            return SystemFail("cannot put in place " + what, error);
         }
         staged_.erase(staged_.begin());
         committed_.push_back(done);

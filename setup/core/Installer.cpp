@@ -252,19 +252,21 @@ std::string Installer::uninstallString() const
 bool Installer::saveUninstallData()
 {
     const std::string path = plan_.installFolder + texts::kUninstallFileName;
+    auto failed = [&](const std::string& reason) {
+        transaction_.rollback();
+        dialogs_.message(texts::kErrorCaption, texts::UninstallDataFailed(path, reason), SetupIcon::Error);
+        return false;
+    };
     const auto bytes = uninstallData_.fileBytes();
     if (!bytes)
-        return fail(path, std::string(texts::kNotStorable));
+        return failed(bytes.error().kind == Problem::Kind::InvalidInput ? texts::kLineBreakInEntry
+                                                                        : texts::kNotStorable);
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
     Result<void> saved = transaction_.stage(path, data, FileTransaction::modeFor({}));
     if (saved)
         saved = transaction_.commit();
-    if (!saved) {
-        transaction_.rollback();
-        dialogs_.message(texts::kErrorCaption, texts::UninstallDataFailed(path, texts::ReasonOf(saved.error())),
-                         SetupIcon::Error);
-        return false;
-    }
+    if (!saved)
+        return failed(texts::ReasonOf(saved.error()));
     return true;
 }
 

@@ -79,11 +79,6 @@ std::string Refusal(const RefusedText& refused)
     return sentence + kNothingInstalled;
 }
 
-std::string SystemErrorPhrase(int error)
-{
-    return tesselino::SystemErrorPhrase(error);
-}
-
 std::string InstallFailed(const std::string& path, const std::string& reason)
 {
     return "Die Datei\n" + path + "\nkonnte nicht installiert werden:\n" + reason + "." + kRolledBack;

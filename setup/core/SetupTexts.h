@@ -30,12 +30,11 @@ inline constexpr const char* kUninstallCaption = "Deinstallation";
 inline constexpr const char* kNothingRemoved = "Nichts entfernt.";
 inline constexpr const char* kPackageTooShort = "Die Installationsdatei endet vor dem Inhalt dieser Datei";
 inline constexpr const char* kNotStorable = "Ein Eintrag hat Zeichen, die sich nicht in Windows-1252 speichern lassen";
+inline constexpr const char* kLineBreakInEntry = "Ein Eintrag enthält einen Zeilenumbruch";
 
 // A refused name or folder, naming it; the package's own texts are blamed on
 // the package.
 std::string Refusal(const RefusedText& refused);
-// What a system error number means, as a German phrase without a full stop.
-std::string SystemErrorPhrase(int error);
 // A problem's reason as a German phrase without a full stop: the system's
 // reason when it has one, else what its kind says.
 std::string ReasonOf(const Problem& problem);

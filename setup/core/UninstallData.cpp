@@ -109,15 +109,9 @@ std::string UninstallData::filePath(const std::string& installFolder)
 
 Result<void> UninstallData::save(const std::string& installFolder) const
 {
-    const auto bytes = fileBytes();
-    if (!bytes)
-        return Fail(bytes.error());
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    auto written =
-        tesselino::WriteFileAtomically(filePath(installFolder), std::span<const std::uint8_t>(data, bytes->size()));
-    if (!written)
-        return Fail(written.error());
-    return {};
+    const std::string bytes = TRY(fileBytes());
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return tesselino::WriteFileAtomically(filePath(installFolder), std::span<const std::uint8_t>(data, bytes.size()));
 }
 
 UninstallData UninstallData::fromFileBytes(const std::string& bytes)

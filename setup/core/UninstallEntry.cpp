@@ -29,15 +29,13 @@ Result<void> WriteUninstallEntry(const std::string& programName, const std::stri
 {
     const std::string path = UninstallKeyPath(programName);
     const bool existed = RegistryKey::open(hive, path).has_value();
-    auto key = RegistryKey::create(hive, path);
-    if (!key)
-        return Fail("cannot create the uninstall key: ", key.error());
+    auto key = TRY(WithContext(RegistryKey::create(hive, path), "cannot create the uninstall key"));
     const std::vector<RegistryValue> values{{"DisplayName", displayName}, {"UninstallString", uninstallString}};
-    if (auto written = key->writeValues(values); !written) {
+    if (auto written = key.writeValues(values); !written) {
         if (!existed && !RemoveKeyAndEmptyParents(path, hive)) {
             // Nothing more can be undone; the write failure is what is reported.
         }
-        return Fail("cannot write the uninstall key: ", written.error());
+        return Fail(WithContext(written.error(), "cannot write the uninstall key"));
     }
     return {};
 }
@@ -59,7 +57,7 @@ Result<void> RemoveKeyAndEmptyParents(const std::string& keyPath, RegistryHive h
 {
     auto removed = RegistryKey::remove(hive, keyPath);
     if (!removed && removed.error().kind != Problem::Kind::NotFound)
-        return Fail("cannot remove the uninstall key: ", removed.error());
+        return Fail(WithContext(removed.error(), "cannot remove the uninstall key"));
     std::string parent = keyPath;
     for (std::size_t cut = parent.rfind('\\'); cut != std::string::npos && cut > 0; cut = parent.rfind('\\')) {
         parent.resize(cut);

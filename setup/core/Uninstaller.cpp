@@ -2,6 +2,7 @@
 
 #include "platform/FileBytes.h"
 #include "platform/Registry.h"
+#include "platform/SystemErrorPhrase.h"
 #include "setup/core/PathText.h"
 #include "setup/core/SetupTexts.h"
 #include "setup/core/UninstallEntry.h"
@@ -55,7 +56,7 @@ bool SameFile(const std::string& a, const std::string& b)
 
 std::string Because(const std::string& path, int error)
 {
-    return path + ": " + texts::SystemErrorPhrase(error);
+    return path + ": " + SystemErrorPhrase(error);
 }
 
 }  // namespace
@@ -71,10 +72,8 @@ Result<Uninstaller> Uninstaller::load(const std::filesystem::path& folder, const
     Uninstaller uninstaller;
     uninstaller.dataFile_ = dataFilePath(folder);
     uninstaller.installFolder_ = uninstaller.dataFile_.substr(0, uninstaller.dataFile_.rfind('/') + 1);
-    auto bytes = ReadFileBytes(uninstaller.dataFile_, std::size_t{16} << 20);
-    if (!bytes)
-        return Fail(bytes.error());
-    uninstaller.data_ = UninstallData::fromFileBytes(std::string(bytes->begin(), bytes->end()));
+    const auto bytes = TRY(ReadFileBytes(uninstaller.dataFile_, std::size_t{16} << 20));
+    uninstaller.data_ = UninstallData::fromFileBytes(std::string(bytes.begin(), bytes.end()));
     const UninstallData& data = uninstaller.data_;
     if (data.lines().size() < 2 || data.lines()[0] != texts::kUninstallHeader1)
         return Fail("\"" + uninstaller.dataFile_ + "\" holds no uninstall data", Problem::Kind::InvalidInput);
@@ -135,7 +134,7 @@ void Uninstaller::keepRecords(const std::vector<std::string>& gone, UninstallRes
 {
     result.complete = false;
     if (auto saved = data_.withoutEntries(gone).save(installFolder_); !saved)
-        result.failures.push_back(Because(dataFile_, saved.error().systemError));
+        result.failures.push_back(dataFile_ + ": " + texts::ReasonOf(saved.error()));
 }
 
 UninstallResult Uninstaller::run(std::ostream& out) const

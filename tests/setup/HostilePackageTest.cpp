@@ -2,18 +2,8 @@
 // is refused before anything is written, or installs and uninstalls without
 // touching anything outside the folders the installation made.
 #include "platform/Registry.h"
-#include "setup/core/Installer.h"
-#include "setup/core/PackageReader.h"
 #include "setup/core/UninstallEntry.h"
-#include "setup/core/Uninstaller.h"
-#include "tests/setup/ScriptedSetupDialogs.h"
-#include "tests/setup/TestPackages.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <sstream>
+#include "tests/setup/DecoyHomeTest.h"
 
 using namespace tesselino;
 using namespace tesselino::setup;
@@ -23,77 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Path -> content ("/" for a folder, "-> target" for a link), below a root.
-using Tree = std::map<std::string, std::string>;
-
-class HostilePackageTest : public ::testing::Test {
+class HostilePackageTest : public DecoyHomeTest {
 public:
     void SetUp() override
     {
-        fs::create_directories(root / "registry/HKEY_LOCAL_MACHINE");
-        setenv("MORVAN_REGISTRY_ROOT", (root / "registry").c_str(), 1);
-        places.programFilesFolder = (root / "Programme").string();
-        places.startMenuFolder = (root / "home/.local/share/applications").string();
-        places.desktopFolder = (root / "home/Desktop").string();
-        fs::create_directories(places.programFilesFolder);
-        fs::create_directories(places.startMenuFolder);
-        fs::create_directories(places.desktopFolder);
+        DecoyHomeTest::SetUp();
         fs::create_directories(root / "outside");
         writeFile(outside(), bytesOf("the user's own file"));
     }
-    void TearDown() override { unsetenv("MORVAN_REGISTRY_ROOT"); }
 
     std::string outside() const { return (root / "outside/victim.txt").string(); }
-    std::string installFolder() const { return places.programFilesFolder + "/Morvan-Software/Tesselino/"; }
-    std::string packagePath() const { return (root / "p.mvs").string(); }
-
-    Tree tree() const
-    {
-        Tree found;
-        for (const auto& item : fs::recursive_directory_iterator(root.path())) {
-            const std::string path = item.path().string();
-            if (path == packagePath())
-                continue;
-            if (item.is_symlink())
-                found[path] = "-> " + fs::read_symlink(item.path()).string();
-            else if (item.is_directory())
-                found[path] = "/";
-            else
-                found[path] = readText(path);
-        }
-        return found;
-    }
-
-    // The wizard's actions after the group page, as far as they get.
-    bool install(const SamplePackage& sample, const std::string& folder, const std::string& group,
-                 ScriptedSetupDialogs& dialogs)
-    {
-        sample.writeTo(packagePath());
-        auto package = ReadPackage(packagePath());
-        if (!package) {
-            ADD_FAILURE() << package.error().message;
-            return false;
-        }
-        InstallProgress progress;
-        Installer installer(*package, packagePath(), dialogs, progress);
-        if (!installer.prepare(folder, group, places) || !installer.copyFiles() || !installer.createShortcuts())
-            return false;
-        return installer.writeRecords();
-    }
-
-    UninstallResult uninstall(const std::string& folder)
-    {
-        auto uninstaller = Uninstaller::load(folder, places);
-        if (!uninstaller) {
-            ADD_FAILURE() << uninstaller.error().message;
-            return {};
-        }
-        std::ostringstream out;
-        return uninstaller->run(out);
-    }
-
-    TempFolder root;
-    SetupPlaces places;
+    std::string installFolder() const { return defaultFolder(); }
 };
 
 struct Row {
@@ -160,7 +90,7 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
         row.change(sample);
         if (row.before)
             row.before(*this);
-        const Tree before = tree();
+        const Snapshot before = snapshot();
         const std::string typed = row.folder.empty() ? folder : row.folder;
 
         ScriptedSetupDialogs dialogs;
@@ -170,12 +100,12 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
             EXPECT_TRUE(dialogs.shown[0].text.ends_with("\nEs wurde nichts installiert.")) << dialogs.shown[0].text;
-            EXPECT_EQ(tree(), before);
+            EXPECT_EQ(snapshot(), before);
         } else {
             EXPECT_TRUE(dialogs.shown.empty());
             // Whatever was there stays as it was; new things appear only
             // where the installation puts them.
-            const Tree after = tree();
+            const Snapshot after = snapshot();
             for (const auto& [path, content] : before)
                 EXPECT_EQ(after.count(path) ? after.at(path) : "(gone)", content) << path;
             for (const auto& [path, content] : after) {
@@ -197,7 +127,7 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
             const UninstallResult result = uninstall(folder);
             EXPECT_TRUE(result.failures.empty());
             EXPECT_TRUE(result.skipped.empty());
-            EXPECT_EQ(tree(), before);
+            EXPECT_EQ(snapshot(), before);
         }
         // The next row starts from a clean install folder.
         fs::remove_all(places.programFilesFolder + "/Morvan-Software");
@@ -207,7 +137,7 @@ TEST_F(HostilePackageTest, EachIsRefusedBeforeWritingOrLeavesNothingBehind)
 
 TEST_F(HostilePackageTest, ReinstallThenUninstallLeavesNothing)
 {
-    const Tree before = tree();
+    const Snapshot before = snapshot();
     SamplePackage first;
     PackageEntry old = entry("alt.txt");
     old.useSubfolder = true;
@@ -223,7 +153,7 @@ TEST_F(HostilePackageTest, ReinstallThenUninstallLeavesNothing)
     const UninstallResult result = uninstall(installFolder());
     EXPECT_TRUE(result.failures.empty());
     EXPECT_TRUE(result.keptFolders.empty());
-    EXPECT_EQ(tree(), before);
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(HostilePackageTest, UninstallerRemovesNothingOutsideWhatTheInstallationMade)

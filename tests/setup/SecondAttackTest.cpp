@@ -3,21 +3,17 @@
 // (a snapshot of the decoy home and registry), and an installation's records
 // match what is on disk until the uninstaller has removed all of it.
 #include "platform/Registry.h"
-#include "setup/core/FileTransaction.h"
 #include "setup/core/InstallPlan.h"
-#include "setup/core/Installer.h"
-#include "setup/core/PackageReader.h"
 #include "setup/core/UninstallEntry.h"
-#include "setup/core/Uninstaller.h"
-#include "tests/setup/ScriptedSetupDialogs.h"
-#include "tests/setup/TestPackages.h"
+#include "tests/setup/DecoyHomeTest.h"
 
-#include <gtest/gtest.h>
+#include "platform/SystemErrorPhrase.h"
 
-#include <functional>
-#include <map>
+#include <cerrno>
+#include <cstring>
 #include <set>
-#include <sstream>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace tesselino;
 using namespace tesselino::setup;
@@ -27,79 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Path -> checksum of the content ("/" for a folder, "-> target" for a link).
-using Snapshot = std::map<std::string, std::string>;
-
-class SecondAttackTest : public ::testing::Test {
+class SecondAttackTest : public DecoyHomeTest {
 public:
     void SetUp() override
     {
-        fs::create_directories(root / "registry/HKEY_LOCAL_MACHINE");
-        setenv("MORVAN_REGISTRY_ROOT", (root / "registry").c_str(), 1);
-        places.programFilesFolder = (root / "home/.local/opt").string();
-        places.startMenuFolder = (root / "home/.local/share/applications").string();
-        places.desktopFolder = (root / "home/Desktop").string();
-        fs::create_directories(places.programFilesFolder);
-        fs::create_directories(places.startMenuFolder);
-        fs::create_directories(places.desktopFolder);
+        DecoyHomeTest::SetUp();
         writeFile(root / "home/Desktop/notiz.txt", bytesOf("the user's note"));
         writeFile(root / "home/.local/share/applications/firefox.desktop", bytesOf("[Desktop Entry]\nName=Firefox\n"));
-    }
-    void TearDown() override
-    {
-        FileTransaction::limitSpaceForTests(std::nullopt);
-        unsetenv("MORVAN_REGISTRY_ROOT");
-    }
-
-    std::string defaultFolder() const { return places.programFilesFolder + "/Morvan-Software/Tesselino/"; }
-    std::string packagePath() const { return (root / "p.mvs").string(); }
-
-    Snapshot snapshot() const
-    {
-        Snapshot found;
-        for (const auto& item : fs::recursive_directory_iterator(root.path())) {
-            const std::string path = item.path().string();
-            if (path == packagePath())
-                continue;
-            if (item.is_symlink())
-                found[path] = "-> " + fs::read_symlink(item.path()).string();
-            else if (item.is_directory())
-                found[path] = "/";
-            else
-                found[path] = std::to_string(std::hash<std::string>{}(readText(path)));
-        }
-        return found;
-    }
-
-    // The wizard's actions after the group page, as far as they get.
-    bool install(const SamplePackage& sample, const std::string& folder, const std::string& group,
-                 ScriptedSetupDialogs& dialogs)
-    {
-        sample.writeTo(packagePath());
-        auto package = ReadPackage(packagePath());
-        if (!package) {
-            dialogs.message("Fehler", kPackageReadError, SetupIcon::Error);
-            return false;
-        }
-        if (const auto refused = RefusedTexts(*package); !refused.empty()) {
-            dialogs.message("Fehler", DescribeRefusal(refused.front()), SetupIcon::Error);
-            return false;
-        }
-        InstallProgress progress;
-        Installer installer(*package, packagePath(), dialogs, progress);
-        return installer.prepare(folder, group, places) && installer.copyFiles() && installer.createShortcuts() &&
-               installer.writeRecords();
-    }
-
-    UninstallResult uninstall(const std::string& folder)
-    {
-        auto uninstaller = Uninstaller::load(folder, places);
-        if (!uninstaller) {
-            ADD_FAILURE() << uninstaller.error().message;
-            return {};
-        }
-        std::ostringstream out;
-        return uninstaller->run(out);
     }
 
     // Everything new on disk is recorded, and everything recorded is there.
@@ -127,8 +57,6 @@ public:
         EXPECT_TRUE(NamesUninstallerIn(**named, folder)) << **named;
     }
 
-    TempFolder root;
-    SetupPlaces places;
     // Set by a row that wants the disk to fill just before the uninstall data.
     std::uint64_t spaceForAllButTheRecords = 0;
 };
@@ -198,37 +126,38 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
          },
          "Die Deinstallationsdaten\n"},
         {"product name A\\B", [](SamplePackage& s) { s.description.programName = "A\\B"; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "program name \"A\\B\" cannot name a registry key or a folder"},
+         "Morvan-Software", nullptr,
+         "Der Programmname \"A\\B\" kann kein Name eines Ordners oder Registrierungs-Schlüssels sein"},
         {"product name A/B", [](SamplePackage& s) { s.description.programName = "A/B"; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "program name \"A/B\" cannot name"},
+         "Morvan-Software", nullptr, "Der Programmname \"A/B\" kann kein Name"},
         {"product name ..", [](SamplePackage& s) { s.description.programName = ".."; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "program name \"..\" cannot name"},
+         "Morvan-Software", nullptr, "Der Programmname \"..\" kann kein Name"},
         {"C1 in the product name", [](SamplePackage& s) { s.description.programName = "T" + kC1; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "program name \"T\\x81\" holds a control character"},
+         "", "Morvan-Software", nullptr, "Der Programmname \"T\\x81\" enthält ein Steuerzeichen"},
         {"C1 in the version", [](SamplePackage& s) { s.description.programVersion = "1" + kC1; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "program version"},
+         "Morvan-Software", nullptr, "Die Versionsangabe"},
         {"C1 in the subtitle", [](SamplePackage& s) { s.description.subtitle = "Das" + kC1; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "subtitle"},
+         "Morvan-Software", nullptr, "Der Untertitel"},
         {"ESC in the subtitle", [](SamplePackage& s) { s.description.subtitle = "\x1b[2J"; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "subtitle"},
+         "Morvan-Software", nullptr, "Der Untertitel"},
         {"line break in the home page", [](SamplePackage& s) { s.description.homepage = "www\nx"; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "homepage"},
+         "", "Morvan-Software", nullptr, "Die Homepage-Adresse"},
         {"C1 in the home page", [](SamplePackage& s) { s.description.homepage = "www" + kC1; }, Outcome::Refused, "",
-         "Morvan-Software", nullptr, "homepage"},
+         "Morvan-Software", nullptr, "Die Homepage-Adresse"},
         {"C1 in the package folder", [](SamplePackage& s) { s.description.installFolder = "M" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "install folder"},
+         Outcome::Refused, "", "Morvan-Software", nullptr, "Der Installations-Ordner des Pakets"},
         {"C1 in the program group", [](SamplePackage& s) { s.description.programGroup = "M" + kC1; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "program group"},
+         "", "Morvan-Software", nullptr, "Die Programmgruppe des Pakets"},
         {"C1 in the registry text", [](SamplePackage& s) { s.description.registryText = "R" + kC1; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "registry text"},
+         "", "Morvan-Software", nullptr, "Der Registrierungs-Text des Pakets"},
         {"C1 in a file name", [](SamplePackage& s) { s.description.entries[0].fileName = "t" + kC1; }, Outcome::Refused,
-         "", "Morvan-Software", nullptr, "file 1: file name"},
+         "", "Morvan-Software", nullptr, "Datei 1: Der Dateiname"},
         {"C1 in a subfolder", [](SamplePackage& s) { s.description.entries[1].subfolder = "H" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "file 2: subfolder"},
+         Outcome::Refused, "", "Morvan-Software", nullptr, "Datei 2: Der Unterordner"},
         {"C1 in a start-menu name", [](SamplePackage& s) { s.description.entries[0].startMenuLinkName = "T" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "file 1: start-menu name"},
+         Outcome::Refused, "", "Morvan-Software", nullptr, "Datei 1: Der Startmenü-Name"},
         {"C1 in a desktop name", [](SamplePackage& s) { s.description.entries[0].desktopLinkName = "T" + kC1; },
-         Outcome::Refused, "", "Morvan-Software", nullptr, "file 1: desktop name"},
+         Outcome::Refused, "", "Morvan-Software", nullptr, "Datei 1: Der Desktop-Name"},
         {"C1 in the typed folder", [](SamplePackage&) {}, Outcome::Refused, "~/T" + kC1},
         {"a file of several pieces", [](SamplePackage& s) { s.contents[1].assign((3 << 20) + 5, 'x'); },
          Outcome::Installs},
@@ -287,6 +216,59 @@ TEST_F(SecondAttackTest, EachRowIsRefusedUntouchedOrInstallsAndUninstallsClean)
         fs::remove(root / "home/Desktop/Tesselino.desktop");
         fs::remove_all(root / "registry/HKEY_LOCAL_MACHINE/Software");
     }
+}
+
+namespace {
+
+// A small tmpfs over a folder for as long as it lives, when this process may
+// mount one (root with the right to mount; many containers lack it).
+class SmallDisk {
+public:
+    SmallDisk(const std::string& folder, std::size_t bytes) : folder_(folder)
+    {
+        const std::string options = "size=" + std::to_string(bytes);
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+        error_ = mounted_ ? 0 : errno;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_ && ::umount(folder_.c_str()) != 0)
+            ADD_FAILURE() << "cannot unmount " << folder_;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    int error() const { return error_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+}  // namespace
+
+TEST_F(SecondAttackTest, ARealFullDiskWhileSavingTheRecordsUndoesEverything)
+{
+    // Each of the sample's three files takes one page of the tmpfs; the
+    // uninstall data finds no room.
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    SmallDisk disk(places.programFilesFolder, 3 * page);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(disk.error())
+                     << "); the row with the simulated full disk stands in";
+    const Snapshot before = snapshot();
+    ScriptedSetupDialogs dialogs;
+    EXPECT_FALSE(install(SamplePackage(), defaultFolder(), "Morvan-Software", dialogs));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Die Deinstallationsdaten\n" + defaultFolder() +
+                                         "mvuninstall.dat\nkonnten nicht gespeichert werden:\n" +
+                                         SystemErrorPhrase(ENOSPC) +
+                                         ".\n\nDie Installation wurde abgebrochen; alles bisher Installierte wurde "
+                                         "wieder entfernt.");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(RegistryKey::open(RegistryHive::LocalMachine, UninstallKeyPath("Tesselino")));
 }
 
 TEST_F(SecondAttackTest, APartialUninstallKeepsItsRecordsAndASecondRunFinishes)

@@ -328,8 +328,8 @@ TEST_F(WizardWindowTest, ALongNameWithoutBlanksIsWrappedNotCutOff)
              // Only invisible break chances were added.
              const QString shown = label->text().remove(QChar(0x200B));
              EXPECT_TRUE(shown.contains(QString::fromStdString("installiert " + name + " 1234567890 auf")));
-             const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
-                                                                    Qt::TextWordWrap, label->text());
+             const QRect needed =
+                 label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
              EXPECT_LE(needed.width(), label->width());
              EXPECT_LE(needed.height(), label->height());
              saveScreenshot(*w, QStringLiteral("setup_welcome_long_name"));
