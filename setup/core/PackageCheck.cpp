@@ -147,12 +147,4 @@ std::string DescribeRefusal(const RefusedText& refused)
     return text + " " + EnglishFault(refused.fault);
 }
 
-Result<void> CheckPackageTexts(const Package& package)
-{
-    const std::vector<RefusedText> refused = RefusedTexts(package);
-    if (!refused.empty())
-        return Fail(DescribeRefusal(refused.front()), Problem::Kind::InvalidInput);
-    return {};
-}
-
 }  // namespace tesselino::setup

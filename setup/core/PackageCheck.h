@@ -59,7 +59,4 @@ std::vector<RefusedText> RefusedProgramGroup(const std::string& group);
 // English, for tools and logs: "file 3: start-menu name "a\x0Ab" holds a control character".
 std::string DescribeRefusal(const RefusedText& refused);
 
-// The package's texts as one result, for the package builder and the fuzzer.
-Result<void> CheckPackageTexts(const Package& package);
-
 }  // namespace tesselino::setup

@@ -2,6 +2,7 @@
 
 #include "setup/core/PackageCheck.h"
 #include "setup/core/PathText.h"
+#include "setup/core/SetupTexts.h"
 
 #include <optional>
 
@@ -42,7 +43,7 @@ public:
             text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
             ++number;
             if (auto result = parseLine(line); !result)
-                return Fail("line " + std::to_string(number) + ": " + result.error().message, Kind::InvalidInput);
+                return Fail("Zeile " + std::to_string(number) + ": " + result.error().message, Kind::InvalidInput);
         }
         if (auto result = finishEntry(); !result)
             return Fail(result.error());
@@ -50,8 +51,8 @@ public:
         if (!manifest)
             return manifest;
         // What the installer would refuse is refused here already.
-        if (auto checked = CheckPackageTexts(manifest->description); !checked)
-            return Fail(checked.error());
+        if (const auto refused = RefusedTexts(manifest->description); !refused.empty())
+            return Fail(texts::RefusalSentence(refused.front()), Kind::InvalidInput);
         return manifest;
     }
 
@@ -70,7 +71,7 @@ private:
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            return Fail("expected \"key = value\"", Kind::InvalidInput);
+            return Fail("erwartet wird \"Schlüssel = Wert\"", Kind::InvalidInput);
         const std::string key(Trimmed(line.substr(0, equals)));
         const std::string value(Trimmed(line.substr(equals + 1)));
         return inEntry_ ? entryValue(key, value) : headerValue(key, value);
@@ -99,10 +100,10 @@ private:
         else if (key == "help") {
             const auto on = Flag(value);
             if (!on)
-                return Fail("\"help\" expects yes or no", Kind::InvalidInput);
+                return Fail("\"help\" erwartet yes oder no", Kind::InvalidInput);
             p.helpFlag = *on;
         } else
-            return Fail("unknown key \"" + key + "\"", Kind::InvalidInput);
+            return Fail("unbekannter Schlüssel \"" + key + "\"", Kind::InvalidInput);
         return {};
     }
 
@@ -113,30 +114,30 @@ private:
             manifest_.sources.back() = sourceFolder_ / value;
         else if (key == "name") {
             if (!IsPlainFileName(value))
-                return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
+                return Fail("\"" + value + "\" ist kein einfacher Dateiname", Kind::InvalidInput);
             e.fileName = value;
         } else if (key == "subfolder") {
             if (!StaysInside(value))
-                return Fail("subfolder \"" + value + "\" leaves the install folder", Kind::InvalidInput);
+                return Fail("der Unterordner \"" + value + "\" verlässt den Installations-Ordner", Kind::InvalidInput);
             e.subfolder = value;
             e.useSubfolder = true;
         } else if (key == "startmenu") {
             if (!StaysInside(value))
-                return Fail("link \"" + value + "\" leaves the program group", Kind::InvalidInput);
+                return Fail("die Verknüpfung \"" + value + "\" verlässt die Programmgruppe", Kind::InvalidInput);
             e.startMenuLinkName = value;
             e.startMenuLink = true;
         } else if (key == "desktop") {
             if (!IsPlainFileName(value))
-                return Fail("\"" + value + "\" is no plain file name", Kind::InvalidInput);
+                return Fail("\"" + value + "\" ist kein einfacher Dateiname", Kind::InvalidInput);
             e.desktopLinkName = value;
             e.desktopLink = true;
         } else if (key == "ignore-subfolder") {
             const auto on = Flag(value);
             if (!on)
-                return Fail("\"ignore-subfolder\" expects yes or no", Kind::InvalidInput);
+                return Fail("\"ignore-subfolder\" erwartet yes oder no", Kind::InvalidInput);
             e.ignoreSubfolder = *on;
         } else
-            return Fail("unknown key \"" + key + "\"", Kind::InvalidInput);
+            return Fail("unbekannter Schlüssel \"" + key + "\"", Kind::InvalidInput);
         return {};
     }
 
@@ -147,11 +148,12 @@ private:
         const std::size_t n = manifest_.sources.size();
         PackageEntry& e = manifest_.description.entries.back();
         if (manifest_.sources.back().empty())
-            return Fail("file " + std::to_string(n) + ": \"source\" is missing", Kind::InvalidInput);
+            return Fail("Datei " + std::to_string(n) + ": \"source\" fehlt", Kind::InvalidInput);
         if (e.fileName.empty())
             e.fileName = manifest_.sources.back().filename().string();
         if (!IsPlainFileName(e.fileName))
-            return Fail("file " + std::to_string(n) + ": no plain file name", Kind::InvalidInput);
+            return Fail("Datei " + std::to_string(n) + ": \"" + e.fileName + "\" ist kein einfacher Dateiname",
+                        Kind::InvalidInput);
         return {};
     }
 
@@ -167,7 +169,7 @@ private:
                 return std::move(manifest_);
             }
         }
-        return Fail("\"run\" names no file of the package: \"" + runName_ + "\"", Kind::InvalidInput);
+        return Fail("\"run\" nennt keine Datei des Pakets: \"" + runName_ + "\"", Kind::InvalidInput);
     }
 
     std::filesystem::path sourceFolder_;

@@ -18,7 +18,8 @@ struct PackageManifest {
 };
 
 // Errors name the line. File names and folders that the installer would
-// refuse are refused here already.
+// refuse are refused here already. The manifest is the package maker's text,
+// and mvpack shows its problems as they are: their messages are German.
 Result<PackageManifest> ParsePackageManifest(std::string_view text, const std::filesystem::path& sourceFolder);
 
 }  // namespace tesselino::setup

@@ -16,7 +16,7 @@ Result<std::string> ToPackage(const std::string& utf8)
 {
     if (auto text = ToPackageText(utf8))
         return *text;
-    return Fail("\"" + utf8 + "\" has characters without a Windows-1252 form", Problem::Kind::Unsupported);
+    return Fail("\"" + utf8 + "\" enthält Zeichen ohne Windows-1252-Form", Problem::Kind::Unsupported);
 }
 
 template <std::size_t N>
@@ -27,8 +27,7 @@ Result<void> SetShortText(ShortText<N>& field, const std::string& text, const ch
         return Fail(converted.error());
     const std::string& bytes = *converted;
     if (bytes.size() > N)
-        return Fail(std::string(what) + " is longer than " + std::to_string(N) + " characters",
-                    Problem::Kind::TooLarge);
+        return Fail(std::string(what) + " ist länger als " + std::to_string(N) + " Zeichen", Problem::Kind::TooLarge);
     field.length = static_cast<std::uint8_t>(bytes.size());
     std::memcpy(field.chars, bytes.data(), bytes.size());
     return {};
@@ -52,19 +51,19 @@ Result<std::vector<std::uint8_t>> BuildPackage(const Package& description,
 {
     const std::size_t count = description.entries.size();
     if (count > kMaxPackageEntries)
-        return Fail("more than 100 files", Problem::Kind::TooLarge);
+        return Fail("mehr als 100 Dateien", Problem::Kind::TooLarge);
     if (contents.size() != count)
-        return Fail("the number of contents does not match the number of files");
+        return Fail("die Zahl der Inhalte passt nicht zur Zahl der Dateien");
     if (description.runFlag && (description.runFileIndex < 1 || description.runFileIndex > count))
-        return Fail("run file " + std::to_string(description.runFileIndex) + " does not exist",
+        return Fail("die zu startende Datei " + std::to_string(description.runFileIndex) + " gibt es nicht",
                     Problem::Kind::InvalidInput);
 
     PackageHeader header{};
     header.formatTag = kPackageFormatTag;
-    for (auto result : {SetShortText(header.programName, description.programName, "program name"),
-                        SetShortText(header.programVersion, description.programVersion, "version"),
-                        SetShortText(header.subtitle, description.subtitle, "subtitle"),
-                        SetShortText(header.homepage, description.homepage, "homepage")}) {
+    for (auto result : {SetShortText(header.programName, description.programName, "Der Programmname"),
+                        SetShortText(header.programVersion, description.programVersion, "Die Versionsangabe"),
+                        SetShortText(header.subtitle, description.subtitle, "Der Untertitel"),
+                        SetShortText(header.homepage, description.homepage, "Die Homepage-Adresse")}) {
         if (!result)
             return Fail(result.error());
     }
@@ -105,7 +104,7 @@ Result<std::vector<std::uint8_t>> BuildPackage(const Package& description,
     for (const auto& content : contents)
         total += content.size();
     if (total > std::numeric_limits<std::uint32_t>::max())
-        return Fail("the package would be larger than 4 GiB", Problem::Kind::TooLarge);
+        return Fail("das Paket würde größer als 4 GiB", Problem::Kind::TooLarge);
 
     std::vector<std::uint8_t> out;
     out.reserve(static_cast<std::size_t>(total));

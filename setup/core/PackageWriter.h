@@ -13,7 +13,8 @@ namespace tesselino::setup {
 // The package bytes for a description and one content per entry (the entries'
 // offsets and sizes are computed here). Refuses texts longer than their field,
 // more than 100 entries and a run file out of range. Names are written as
-// given, so tests can build packages the installer must refuse.
+// given, so tests can build packages the installer must refuse. Its problems
+// are German sentences for the package's maker, as mvpack shows them.
 Result<std::vector<std::uint8_t>> BuildPackage(const Package& description,
                                                const std::vector<std::vector<std::uint8_t>>& contents);
 

@@ -63,7 +63,7 @@ bool FromPackage(TextField field)
 
 }  // namespace
 
-std::string Refusal(const RefusedText& refused)
+std::string RefusalSentence(const RefusedText& refused)
 {
     std::string sentence;
     if (refused.entry > 0)
@@ -71,9 +71,12 @@ std::string Refusal(const RefusedText& refused)
     sentence += FieldName(refused.field);
     if (refused.fault != TextFault::Empty)
         sentence += " \"" + VisibleText(refused.text) + "\"";
-    sentence += " ";
-    sentence += FaultPhrase(refused.fault);
-    sentence += ".\n";
+    return sentence + " " + FaultPhrase(refused.fault);
+}
+
+std::string Refusal(const RefusedText& refused)
+{
+    std::string sentence = RefusalSentence(refused) + ".\n";
     if (FromPackage(refused.field))
         sentence = "Die Installationsdatei ist fehlerhaft.\n" + sentence;
     return sentence + kNothingInstalled;
@@ -86,11 +89,13 @@ std::string InstallFailed(const std::string& path, const std::string& reason)
 
 std::string ReasonOf(const Problem& problem)
 {
+    // The system's phrase for a missing name speaks of a folder only.
+    if (problem.systemError == ENOENT || (problem.systemError == 0 && problem.kind == Problem::Kind::NotFound))
+        return "Die Datei oder der Ordner existiert nicht";
     if (problem.systemError != 0)
         return SystemErrorPhrase(problem.systemError);
     switch (problem.kind) {
     case Problem::Kind::AccessDenied: return SystemErrorPhrase(EACCES);
-    case Problem::Kind::NotFound: return "Die Datei oder der Ordner existiert nicht";
     case Problem::Kind::TooLarge: return SystemErrorPhrase(EFBIG);
     case Problem::Kind::InvalidInput: return "Der Inhalt ist beschädigt oder unvollständig";
     default: return SystemErrorPhrase(0);

@@ -35,6 +35,8 @@ inline constexpr const char* kLineBreakInEntry = "Ein Eintrag enthält einen Zei
 // A refused name or folder, naming it; the package's own texts are blamed on
 // the package.
 std::string Refusal(const RefusedText& refused);
+// The sentence that names it, without a full stop and without the framing.
+std::string RefusalSentence(const RefusedText& refused);
 // A problem's reason as a German phrase without a full stop: the system's
 // reason when it has one, else what its kind says.
 std::string ReasonOf(const Problem& problem);

@@ -60,15 +60,15 @@ TEST(PackageManifest, ErrorsNameTheLine)
         const char* text;
         const char* message;
     } cases[] = {
-        {"name = x\nfoo = 1\n", "line 2: unknown key \"foo\""},
-        {"just words\n", "line 1:"},
-        {"[file]\nname = a\n", "\"source\" is missing"},
-        {"[file]\nsource = a\nname = ../a\n", "no plain file name"},
-        {"[file]\nsource = a\nsubfolder = x/../../etc\n", "leaves the install folder"},
-        {"[file]\nsource = a\nstartmenu = ..\\x\n", "leaves the program group"},
-        {"[file]\nsource = a\ndesktop = sub/x.lnk\n", "no plain file name"},
-        {"run = b\n[file]\nsource = a\n", "\"run\" names no file"},
-        {"help = vielleicht\n", "yes or no"},
+        {"name = x\nfoo = 1\n", "Zeile 2: unbekannter Schlüssel \"foo\""},
+        {"just words\n", "Zeile 1: erwartet wird"},
+        {"[file]\nname = a\n", "Datei 1: \"source\" fehlt"},
+        {"[file]\nsource = a\nname = ../a\n", "\"../a\" ist kein einfacher Dateiname"},
+        {"[file]\nsource = a\nsubfolder = x/../../etc\n", "verlässt den Installations-Ordner"},
+        {"[file]\nsource = a\nstartmenu = ..\\x\n", "verlässt die Programmgruppe"},
+        {"[file]\nsource = a\ndesktop = sub/x.lnk\n", "ist kein einfacher Dateiname"},
+        {"run = b\n[file]\nsource = a\n", "\"run\" nennt keine Datei"},
+        {"help = vielleicht\n", "erwartet yes oder no"},
     };
     for (const auto& c : cases) {
         auto manifest = ParsePackageManifest(c.text, "/src");
@@ -86,7 +86,7 @@ TEST(PackageManifest, BuilderRefusesTextsTooLongForTheirField)
     description.programVersion += 'v';
     auto built = BuildPackage(description, {});
     ASSERT_FALSE(built);
-    EXPECT_NE(built.error().message.find("version"), std::string::npos);
+    EXPECT_EQ(built.error().message, "Die Versionsangabe ist länger als 10 Zeichen");
 
     description.programVersion = "1";
     description.programName = "\xE2\x82\xAC";  // the euro sign is one byte in Windows-1252

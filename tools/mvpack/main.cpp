@@ -4,6 +4,7 @@
 #include "setup/core/PackageManifest.h"
 #include "setup/core/PackageReader.h"
 #include "setup/core/PackageWriter.h"
+#include "setup/core/SetupTexts.h"
 
 #include <cstring>
 #include <iostream>
@@ -39,29 +40,36 @@ int ReportFailure(const std::string& message)
     return 1;
 }
 
+// "Das Manifest "x" lässt sich nicht lesen: <the system's reason>."
+int CannotUse(const std::string& what, const std::string& path, const std::string& verb,
+              const tesselino::Problem& problem)
+{
+    return ReportFailure(what + " \"" + path + "\" lässt sich nicht " + verb + ": " + texts::ReasonOf(problem) + ".");
+}
+
 int Build(const std::string& manifestPath, const std::string& output, const std::string& from)
 {
     auto text = tesselino::ReadFileBytes(manifestPath, 1 << 20);
     if (!text)
-        return ReportFailure(text.error().message);
+        return CannotUse("Das Manifest", manifestPath, "lesen", text.error());
     const std::filesystem::path folder =
         from.empty() ? std::filesystem::path(manifestPath).parent_path() : std::filesystem::path(from);
     auto manifest = ParsePackageManifest(std::string(text->begin(), text->end()), folder);
     if (!manifest)
-        return ReportFailure(manifestPath + ": " + manifest.error().message);
+        return ReportFailure(manifestPath + ": " + manifest.error().message + ".");
 
     std::vector<std::vector<std::uint8_t>> contents;
     for (const auto& source : manifest->sources) {
         auto bytes = tesselino::ReadFileBytes(source.string());
         if (!bytes)
-            return ReportFailure(bytes.error().message);
+            return CannotUse("Die Quelldatei", source.string(), "lesen", bytes.error());
         contents.push_back(std::move(*bytes));
     }
     auto package = BuildPackage(manifest->description, contents);
     if (!package)
-        return ReportFailure(manifestPath + ": " + package.error().message);
+        return ReportFailure(manifestPath + ": " + package.error().message + ".");
     if (auto written = tesselino::WriteFileAtomically(output, *package); !written)
-        return ReportFailure(written.error().message);
+        return CannotUse("Das Paket", output, "schreiben", written.error());
     return 0;
 }
 
@@ -74,7 +82,8 @@ int List(const std::string& path)
 {
     auto package = ReadPackage(path);
     if (!package)
-        return ReportFailure(path + ": " + std::string(kPackageReadError) + ": " + package.error().message);
+        return ReportFailure(std::string(kPackageReadError) + " \"" + path + "\": " + texts::ReasonOf(package.error()) +
+                             ".");
     const Package& p = *package;
     std::cout << p.displayName() << "\n"
               << "Untertitel:  " << p.subtitle << "\n"
@@ -101,7 +110,7 @@ int List(const std::string& path)
     }
     // A package can be read and still be refused by setup.
     for (const RefusedText& refused : RefusedTexts(p))
-        std::cout << "Abgelehnt: " << DescribeRefusal(refused) << "\n";
+        std::cout << "Abgelehnt: " << texts::RefusalSentence(refused) << ".\n";
     return 0;
 }
 
