@@ -108,6 +108,66 @@ SurfaceResponse PlaySurface::SetFieldScroll(int x, int y)
     return response;
 }
 
+Point PlaySurface::PannedBy(long long viewDx, long long viewDy)
+{
+    panRest_.x += viewDx * zoom_.Den;
+    panRest_.y += viewDy * zoom_.Den;
+    const long long stepX = panRest_.x / zoom_.Num, stepY = panRest_.y / zoom_.Num;
+    panRest_.x -= stepX * zoom_.Num;
+    panRest_.y -= stepY * zoom_.Num;
+    return ClampScroll(fieldScroll_.x + stepX, fieldScroll_.y + stepY);
+}
+
+SurfaceResponse PlaySurface::ScrollFieldBy(int viewDx, int viewDy)
+{
+    fieldScroll_ = PannedBy(viewDx, viewDy);
+    FollowPointer();
+    SurfaceResponse response;
+    response.fieldScroll = fieldScroll_;
+    response.showField = true;
+    return response;
+}
+
+SurfaceResponse PlaySurface::ScrollFieldByKey(FieldKey key)
+{
+    const Point span = FieldViewSpan();
+    const Point page{std::max(1, span.x - 20), std::max(1, span.y - 20)};
+    const int arrow = zoom_.ToField(kArrowStep);
+    Point to = fieldScroll_;
+    switch (key) {
+    case FieldKey::Left: to.x -= arrow; break;
+    case FieldKey::Right: to.x += arrow; break;
+    case FieldKey::Up: to.y -= arrow; break;
+    case FieldKey::Down: to.y += arrow; break;
+    case FieldKey::PageUp: to.y -= page.y; break;
+    case FieldKey::PageDown: to.y += page.y; break;
+    case FieldKey::Home: to = FieldScrollMin(); break;
+    case FieldKey::End: to = FieldScrollMax(); break;
+    }
+    fieldScroll_ = ClampScroll(to.x, to.y);
+    FollowPointer();
+    SurfaceResponse response;
+    response.fieldScroll = fieldScroll_;
+    response.showField = true;
+    return response;
+}
+
+Point PlaySurface::EdgeScrollStep() const
+{
+    if (carriedPiece_ == 0 || CarryIsStale())
+        return {};
+    // Deeper into the zone is faster, up to a zone's width per tick beyond the edge.
+    const auto step = [](int at, int size) {
+        const int fromStart = at, fromEnd = size - 1 - at;
+        if (fromStart < kEdgeZone && fromStart <= fromEnd)
+            return -std::min(kEdgeZone, (kEdgeZone - fromStart + 1) / 2);
+        if (fromEnd < kEdgeZone)
+            return std::min(kEdgeZone, (kEdgeZone - fromEnd + 1) / 2);
+        return 0;
+    };
+    return {step(pointer_.x, fieldView_.x), step(pointer_.y, fieldView_.y)};
+}
+
 void PlaySurface::FollowPointer()
 {
     // The field moved under the still pointer; the piece in the hand stays with it.
@@ -350,15 +410,20 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, in
     scrollAnchor_ = {x, y};
     pointer_ = {x, y};
     panRest_ = {};
+    panning_ = false;
     SurfaceResponse response;
-    if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag || !game_.Running)
+    if (carriedPiece_ != 0 || mouseMode_ != MouseMode::Drag)
         return response;
     const Point f = ToField(x, y);
+    const int k = game_.Running ? HitTestField(f.x + sx, f.y + sy) : 0;
+    if (k == 0) {
+        // The empty field: a drag moves the view.
+        panning_ = true;
+        panFrom_ = {x, y};
+        return response;
+    }
     x = f.x;
     y = f.y;
-    const int k = HitTestField(x + sx, y + sy);
-    if (k == 0)
-        return response;
     TakeIntoHand(k, x + sx - game_.Field[k].X, y + sy - game_.Field[k].Y);
     LiftGroup(game_, k);
     RedrawField();
@@ -377,20 +442,21 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseMove(int x, int y, int sx, int sy)
     pointer_ = {x, y};
     SurfaceResponse response;
     if (mouseMode_ == MouseMode::Scroll && Point{x, y} != scrollAnchor_) {
-        // The field slides under the still pointer at twice the hand's speed.
-        // In 1/Num field pixels the steps add up exactly: what one move
-        // leaves over goes into the next, so both directions pan alike.
-        panRest_.x += 2LL * (x - scrollAnchor_.x) * zoom_.Den;
-        panRest_.y += 2LL * (y - scrollAnchor_.y) * zoom_.Den;
-        const long long stepX = panRest_.x / zoom_.Num, stepY = panRest_.y / zoom_.Num;
-        panRest_.x -= stepX * zoom_.Num;
-        panRest_.y -= stepY * zoom_.Num;
-        const Point scroll = ClampScroll(sx + stepX, sy + stepY);
+        // The field slides under the still pointer at twice the hand's speed;
+        // both directions pan alike (PannedBy keeps the remainders).
+        const Point scroll = PannedBy(2LL * (x - scrollAnchor_.x), 2LL * (y - scrollAnchor_.y));
         fieldScroll_ = scroll;
         response.fieldScroll = scroll;
         response.showField = true;
         response.pointer = scrollAnchor_;
         pointer_ = scrollAnchor_;
+    }
+    if (panning_ && Point{x, y} != panFrom_) {
+        // The field follows the hand.
+        fieldScroll_ = PannedBy(static_cast<long long>(panFrom_.x) - x, static_cast<long long>(panFrom_.y) - y);
+        panFrom_ = {x, y};
+        response.fieldScroll = fieldScroll_;
+        response.showField = true;
     }
     if (carriedPiece_ == 0)
         return response;
@@ -410,6 +476,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseUp(MouseButton button, int x, int 
     if (carriedPiece_ != 0 && movedSinceDown_)
         dropArmed_ = true;
     mouseMode_ = MouseMode::None;
+    panning_ = false;
     const Point f = ToField(x, y);
     if (button == MouseButton::Right && !movedSinceDown_) {
         if (const int k = HitTestField(f.x + sx, f.y + sy)) {

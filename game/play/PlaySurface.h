@@ -47,6 +47,8 @@ namespace tesselino {
 
 enum class MouseButton { Left, Right, Middle };
 enum class MouseMode { None, Drag, Scroll };
+// Keys that scroll the field view.
+enum class FieldKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 class PlaySurface {
 public:
@@ -93,6 +95,20 @@ public:
     const Picture& ViewPicture();
     // Field pixels the view spans at the current zoom.
     Point FieldViewSpan() const;
+
+    // Scrolling other than by the scroll bars: by view pixels (the wheel,
+    // the edge of the view while carrying), and by keys (arrows by
+    // kArrowStep view pixels, pages as the scroll bars' large step, Home
+    // and End to the top left and the bottom right). Carried groups stay
+    // under the pointer.
+    static constexpr int kArrowStep = 40;
+    SurfaceResponse ScrollFieldBy(int viewDx, int viewDy);
+    SurfaceResponse ScrollFieldByKey(FieldKey key);
+    // While a group is carried with the pointer within kEdgeZone view
+    // pixels of the view's edge (or beyond it): view pixels to scroll by on
+    // each tick of the window's timer, faster nearer the edge; (0, 0) else.
+    static constexpr int kEdgeZone = 32;
+    Point EdgeScrollStep() const;
 
     // The store strip: size of teilePaintBox and the strip scroll position.
     SurfaceResponse SetStoreViewSize(int width, int height);
@@ -163,6 +179,9 @@ public:
 
 private:
     Point ClampScroll(long long x, long long y) const;
+    // The scroll position moved by view pixels; what falls short of a whole
+    // field pixel is kept for the next move, so steps add up exactly.
+    Point PannedBy(long long viewDx, long long viewDy);
     // Paint box point to its offset in field pixels from the view's corner.
     Point ToField(int x, int y) const { return {zoom_.ToField(x), zoom_.ToField(y)}; }
     // Field point for the centre of a piece taken from the store.
@@ -213,10 +232,12 @@ private:
     bool dropArmed_ = false;
     bool movedSinceDown_ = false;
     Point scrollAnchor_{};
-    Point pointer_{};  // paint box point of the last mouse event on the field
+    Point pointer_{};       // paint box point of the last mouse event on the field
+    bool panning_ = false;  // a left drag that began on the empty field moves the view
+    Point panFrom_{};
     struct {
         long long x = 0, y = 0;
-    } panRest_;  // a right drag's pan not yet made, in 1/Num field pixels
+    } panRest_;  // a pan not yet made, in 1/Num field pixels
     int popupPiece_ = 0;
 };
 

@@ -57,11 +57,17 @@ void PaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PaintBox::wheelEvent(QWheelEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    if (onWheel && onWheel(event->angleDelta().y(), event->modifiers(), at.x(), at.y()))
+    if (onWheel && onWheel(*event))
         event->accept();
     else
         event->ignore();
+}
+
+void PaintBox::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (onLeave)
+        onLeave();
 }
 
 }  // namespace tesselino

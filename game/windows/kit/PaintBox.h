@@ -18,8 +18,10 @@ public:
     std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> onMouseUp;
-    // A turn of the wheel (in eighths of a degree) at (x, y); true when used.
-    std::function<bool(int delta, Qt::KeyboardModifiers, int x, int y)> onWheel;
+    // A turn of the wheel or a touchpad; true when used.
+    std::function<bool(const QWheelEvent&)> onWheel;
+    // The pointer left the box.
+    std::function<void()> onLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 
 }  // namespace tesselino

@@ -19,6 +19,7 @@
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/ViewState.h"
+#include "game/play/WheelTurn.h"
 #include "game/play/Zoom.h"
 #include "platform/FolderLock.h"
 #include "platform/Problem.h"
@@ -27,6 +28,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -174,6 +176,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Arrows, Page Up/Down, Home and End scroll the field.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void newGame(const std::string& motifPath);
@@ -248,6 +252,10 @@ private:
     std::array<QLabel*, 4> StatusPanels_{};
     QLabel* zoomPanel_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
+    // View pixels the field scrolls by for a notch of the wheel.
+    static constexpr int kWheelNotchPixels = 60;
+    WheelTurn fieldWheelX_, fieldWheelY_, zoomWheel_, storeWheel_;
+    QTimer* edgeScrollTimer_ = nullptr;  // scrolls while a carried group rests near the edge
     QTimer* Timer1_ = nullptr;
 
     QString pendingKeepNote_;  // a note given before the window showed

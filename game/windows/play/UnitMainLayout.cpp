@@ -202,13 +202,17 @@ void TformMain::buildMenus()
     ansicht->addSeparator();
     QAction* zoomIn = add(ansicht, "Vergroessern1", QString::fromUtf8(kMenuZoomIn), &TformMain::Vergroessern1Click,
                           QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    // Ctrl and the "=" key too, where "+" needs Shift.
-    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    // Ctrl and the "=" key too, where "+" needs Shift; the plain keys as well.
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::Key_Plus)});
     add(ansicht, "Verkleinern1", QString::fromUtf8(kMenuZoomOut), &TformMain::Verkleinern1Click,
-        QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QKeySequence(Qt::CTRL | Qt::Key_Minus))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_Minus)});
     add(ansicht, "Originalgroesse1", QString::fromUtf8(kMenuZoomActual), &TformMain::Originalgroesse1Click,
-        QKeySequence(Qt::CTRL | Qt::Key_0));
-    add(ansicht, "GanzesSpielfeld1", QString::fromUtf8(kMenuZoomFit), &TformMain::GanzesSpielfeld1Click);
+        QKeySequence(Qt::CTRL | Qt::Key_0))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_0)});
+    add(ansicht, "GanzesSpielfeld1", QString::fromUtf8(kMenuZoomFit), &TformMain::GanzesSpielfeld1Click,
+        QKeySequence(Qt::Key_F));
     ansicht->addSeparator();
     add(ansicht, "NurRandteile1", QString::fromUtf8(kMenuEdgePiecesOnly), &TformMain::NurRandteile1Click)
         ->setCheckable(true);

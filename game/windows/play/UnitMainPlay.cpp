@@ -11,11 +11,17 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace tesselino {
 
@@ -60,16 +66,51 @@ void TformMain::connectPlaySurface()
     };
     feldPaintBox_->onMouseMove = [this](int x, int y) {
         apply(play_->feldPaintBoxMouseMove(x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
+        // Carried near the view's edge: the view scrolls on, while the hand rests.
+        if (play_->EdgeScrollStep() != Point{} && !edgeScrollTimer_->isActive())
+            edgeScrollTimer_->start();
     };
+    feldPaintBox_->onLeave = [this] {
+        // Outside the box only a held button still reports the pointer.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            edgeScrollTimer_->stop();
+    };
+    edgeScrollTimer_ = new QTimer(this);
+    edgeScrollTimer_->setInterval(20);
+    connect(edgeScrollTimer_, &QTimer::timeout, this, [this] {
+        const Point step = play_->EdgeScrollStep();
+        const Point before = play_->FieldScroll();
+        if (step != Point{})
+            apply(play_->ScrollFieldBy(step.x, step.y));
+        if (play_->FieldScroll() == before)
+            edgeScrollTimer_->stop();
+    });
     feldPaintBox_->onMouseUp = [this](Qt::MouseButton b, int x, int y) {
         if (const auto button = PlayButton(b))
             apply(play_->feldPaintBoxMouseUp(*button, x, y, xscrollTeileX_->value(), xscrollTeileY_->value()));
         tellKeepProblemOnceDropped();
     };
-    feldPaintBox_->onWheel = [this](int delta, Qt::KeyboardModifiers modifiers, int x, int y) {
-        if (!(modifiers & Qt::ControlModifier) || delta == 0)
-            return false;
-        setZoom(delta > 0 ? ZoomIn(play_->CurrentZoom()) : ZoomOut(play_->CurrentZoom()), QPoint(x, y));
+    feldPaintBox_->onWheel = [this](const QWheelEvent& event) {
+        const QPoint at = event.position().toPoint();
+        if (event.modifiers() & Qt::ControlModifier) {
+            // A step per notch, so a fine wheel or a touchpad does not race through them.
+            const int steps = zoomWheel_.Take(event.angleDelta().y(), 1);
+            Zoom zoom = play_->CurrentZoom();
+            for (int i = 0; i < std::abs(steps); ++i)
+                zoom = steps > 0 ? ZoomIn(zoom) : ZoomOut(zoom);
+            if (zoom != play_->CurrentZoom())
+                setZoom(zoom, at);
+            return true;
+        }
+        // View pixels; the wheel turned forward scrolls up (or left with Shift).
+        QPoint move = -event.pixelDelta();
+        if (move.isNull())
+            move = {-fieldWheelX_.Take(event.angleDelta().x(), kWheelNotchPixels),
+                    -fieldWheelY_.Take(event.angleDelta().y(), kWheelNotchPixels)};
+        if (event.modifiers() & Qt::ShiftModifier)
+            move = {move.x() + move.y(), 0};
+        if (!move.isNull())
+            apply(play_->ScrollFieldBy(move.x(), move.y()));
         return true;
     };
 
@@ -80,6 +121,16 @@ void TformMain::connectPlaySurface()
                              QRect(0, 0, state_.StoreStripPicture.width(), state_.StoreStripPicture.height());
         for (const QRect& r : rest)
             painter.fillRect(r, QColor(128, 128, 128));
+    };
+    teilePaintBox_->onWheel = [this](const QWheelEvent& event) {
+        // The store scrolls sideways whichever way the wheel turns, three
+        // small steps to a notch as a scroll bar would.
+        const QPoint pixels = event.pixelDelta();
+        const int move = !pixels.isNull() ? -(pixels.x() + pixels.y())
+                                          : -storeWheel_.Take(event.angleDelta().x() + event.angleDelta().y(),
+                                                              3 * repositoryScrollbar_->singleStep());
+        repositoryScrollbar_->setValue(repositoryScrollbar_->value() + move);
+        return true;
     };
     teilePaintBox_->onResize = [this](int w, int h) {
         apply(play_->SetStoreViewSize(w, h));
@@ -221,6 +272,29 @@ void TformMain::GanzesSpielfeld1Click()
     // (below 0 where the view is larger, which centres the field).
     xscrollTeileX_->setValue(xscrollTeileX_->minimum());
     xscrollTeileY_->setValue(xscrollTeileY_->minimum());
+}
+
+void TformMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    std::optional<FieldKey> key;
+    switch (event->key()) {
+    case Qt::Key_Left: key = FieldKey::Left; break;
+    case Qt::Key_Right: key = FieldKey::Right; break;
+    case Qt::Key_Up: key = FieldKey::Up; break;
+    case Qt::Key_Down: key = FieldKey::Down; break;
+    case Qt::Key_PageUp: key = FieldKey::PageUp; break;
+    case Qt::Key_PageDown: key = FieldKey::PageDown; break;
+    case Qt::Key_Home: key = FieldKey::Home; break;
+    case Qt::Key_End: key = FieldKey::End; break;
+    default: break;
+    }
+    if (!key || !plain) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    apply(play_->ScrollFieldByKey(*key));
+    event->accept();
 }
 
 void TformMain::NurRandteile1Click()

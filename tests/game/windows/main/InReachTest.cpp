@@ -53,6 +53,7 @@ protected:
         const int b = state().PieceBoxSize();
         Send(main().teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
         Send(main().teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
+        QApplication::processEvents();  // the pointer's move to the field comes before the test's own
         return main().feldPaintBox()->mapFromGlobal(QCursor::pos());
     }
 

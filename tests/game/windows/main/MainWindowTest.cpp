@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
         {"Vergroessern1", "Ver&größern", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {"Verkleinern1", "Ver&kleinern", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {"Originalgroesse1", "&Originalgröße", QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {"GanzesSpielfeld1", "&Ganzes Spielfeld zeigen", {}},
+        {"GanzesSpielfeld1", "&Ganzes Spielfeld zeigen", QKeySequence(Qt::Key_F)},
         {"NurRandteile1", "Nur &Randteile im Lager", {}},
         {"AlleEinzelteilezurckinsLAger1", "Alle Einzelteile zurück ins Lager", {}},
         {"PuzzleteilDesigner1", "&Kanten-Designer", {}},
