@@ -292,21 +292,25 @@ BENCHMARK(BM_WindowNewGame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The largest game (19,200 pieces) saved with motif and preview.
+bool SaveLargestGame(const std::string& path)
+{
+    GameState game;
+    InstallBuiltInCurves(game.Curves);
+    EngineNewGame(game, LoadPicture(Folder().motifPath())->picture, 10);
+    SaveOptions options;
+    options.PreviewIncluded = options.MotifIncluded = true;
+    return SaveGameToFile(game, options, path).has_value();
+}
+
 // The largest game (19,200 pieces, motif and preview in the file) loaded
 // through the load dialog, against the load without windows.
 void BM_WindowLoadLargest(benchmark::State& state)
 {
     const std::string path = ProgramFolder() + "bench-gross.ppl";
-    {
-        GameState game;
-        InstallBuiltInCurves(game.Curves);
-        EngineNewGame(game, LoadPicture(Folder().motifPath())->picture, 10);
-        SaveOptions options;
-        options.PreviewIncluded = options.MotifIncluded = true;
-        if (!SaveGameToFile(game, options, path)) {
-            state.SkipWithError("the game could not be saved");
-            return;
-        }
+    if (!SaveLargestGame(path)) {
+        state.SkipWithError("the game could not be saved");
+        return;
     }
     TformMain& main = Windows().main();
     GameState toolGame;
@@ -352,16 +356,9 @@ void BM_WindowThreads(benchmark::State& state)
 {
     const bool load = state.range(0) == 1;
     const std::string path = ProgramFolder() + "bench-threads.ppl";
-    if (load) {
-        GameState game;
-        InstallBuiltInCurves(game.Curves);
-        EngineNewGame(game, LoadPicture(Folder().motifPath())->picture, 10);
-        SaveOptions options;
-        options.PreviewIncluded = options.MotifIncluded = true;
-        if (!SaveGameToFile(game, options, path)) {
-            state.SkipWithError("the game could not be saved");
-            return;
-        }
+    if (load && !SaveLargestGame(path)) {
+        state.SkipWithError("the game could not be saved");
+        return;
     }
     TformMain& main = Windows().main();
     const auto once = [&]() -> std::optional<Spent> {
