@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <tuple>
 #include <unistd.h>
 
 #include "game/engine/BuildPieceRecords.h"
@@ -37,7 +38,7 @@ void PrepareGame(GameState& game, int s, int depth)
     game.EffectIntensity = 0.1;
     CutMotifToWholeCells(Motif(1600, 1200), s, game.MotifPicture);
     RandomGenerator random(1);
-    BuildPieceRecords(game, random);
+    std::ignore = BuildPieceRecords(game, random);  // a fixed grid of the built-in curves always fits
     ShuffleIntoStore(game, random);
 }
 
@@ -59,7 +60,7 @@ void BM_BuildPieceRecords(benchmark::State& state)
     game.MotifPicture = Picture(1600, 1200, 24);
     RandomGenerator random(3);
     for (auto _ : state)
-        BuildPieceRecords(game, random);
+        std::ignore = BuildPieceRecords(game, random);  // a fixed grid of the built-in curves always fits
 }
 BENCHMARK(BM_BuildPieceRecords);
 

@@ -1,7 +1,6 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

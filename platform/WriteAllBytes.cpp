@@ -1,7 +1,6 @@
 #include "platform/WriteAllBytes.h"
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace tesselino {

@@ -4,6 +4,7 @@
 // keeping benchmarks copy, write and start with.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
@@ -30,7 +31,7 @@ inline void StartHalfLaidGame(GameState& game, const std::string& motifPath)
     game.EffectDepth = 10;
     CutMotifToWholeCells(motif, 10, game.MotifPicture);
     RandomGenerator random(1);
-    BuildPieceRecords(game, random);
+    std::ignore = BuildPieceRecords(game, random);  // a fixed grid of the built-in curves always fits
     ShuffleIntoStore(game, random);
     while (game.FieldCount < game.PieceCount / 2) {
         const int piece = game.TakeFromStore(1);

@@ -3,6 +3,7 @@
 // engine shapes with a piece sheet.
 #include <memory>
 #include <random>
+#include <tuple>
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/EdgeCurves.h"
@@ -95,7 +96,7 @@ inline std::unique_ptr<GameState> MakeRealPuzzle(int columns, int rows, int segm
     game->SegmentSize = segmentSize;
     game->MotifPicture = Picture(columns * segmentSize, rows * segmentSize, 24);
     RandomGenerator random(seed);
-    BuildPieceRecords(*game, random);
+    std::ignore = BuildPieceRecords(*game, random);  // a fixed grid of the built-in curves always fits
     const int m = game->PieceMargin();
     game->PieceSheet = Picture(columns * segmentSize + 2 * m, rows * segmentSize + 2 * m, 24);
     FillNoise(game->PieceSheet, seed);

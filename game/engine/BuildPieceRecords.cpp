@@ -11,14 +11,19 @@ constexpr int kMirrored = 64;
 
 }  // namespace
 
-bool BuildPieceRecords(GameState& game, RandomGenerator& random)
+Result<void> BuildPieceRecords(GameState& game, RandomGenerator& random)
 {
     const int curveCount = game.Curves.NameableCount();
     const int columns = game.Columns();
     const int rows = game.Rows();
     game.PieceCount = 0;
-    if (columns < 1 || rows < 1 || curveCount < 1 || static_cast<long long>(columns) * rows > game.Pieces.capacity())
-        return false;
+    if (columns < 1 || rows < 1)
+        return Fail("the motif holds no whole cell", Problem::Kind::InvalidInput);
+    if (static_cast<long long>(columns) * rows > game.Pieces.capacity())
+        return Fail(std::to_string(columns) + " x " + std::to_string(rows) + " pieces do not fit the piece table",
+                    Problem::Kind::TooLarge);
+    if (curveCount < 1)
+        return Fail("the curve table holds no curve an edge can name", Problem::Kind::InvalidInput);
     const int n = columns * rows;
     game.PieceCount = n;
 
@@ -57,7 +62,7 @@ bool BuildPieceRecords(GameState& game, RandomGenerator& random)
                 p.EdgeRight = 0;
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace tesselino

@@ -1,5 +1,7 @@
 #pragma once
 // Fills the piece records of a new game with fresh random edges.
+#include "platform/Problem.h"
+
 namespace tesselino {
 
 class GameState;
@@ -10,8 +12,8 @@ class RandomGenerator;
 // table and a random orientation, the neighbour getting the other one.
 // Draws, piece by piece in number order: curve and orientation of the right
 // side, then of the bottom side. Only the curves an edge reference can name
-// (1..63) are drawn. Returns false, leaving PieceCount 0, when the grid is
-// empty or exceeds the tables, or the table holds no curve.
-bool BuildPieceRecords(GameState& game, RandomGenerator& random);
+// (1..63) are drawn. Fails, leaving PieceCount 0, when the grid is empty or
+// exceeds the tables, or the table holds no curve.
+Result<void> BuildPieceRecords(GameState& game, RandomGenerator& random);
 
 }  // namespace tesselino

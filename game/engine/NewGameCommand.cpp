@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "game/engine/BuildPieceRecords.h"
 #include "game/engine/CurveTable.h"
@@ -95,7 +96,9 @@ bool StartNewGame(GameState& game, const NewGameChoice& choice, RandomGenerator&
     dialogs.showProgress(kPreparingProgress, 0.5);
     CutMotifToWholeCells(choice.Motif, s.SegmentSize, game.MotifPicture);
     dialogs.showProgress(kPreparingProgress, 0.7);
-    BuildPieceRecords(game, random);
+    // The grid was checked with the choice; a refusal (no curves) would
+    // leave PieceCount 0, a game without pieces.
+    std::ignore = BuildPieceRecords(game, random);
     if (!RenderAllPieces(game, dialogs)) {
         GiveUpUnmadeGame(game, dialogs);
         return false;

@@ -112,7 +112,8 @@ Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& fil
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     auto read = ReadableCurves(bytes);
     if (!read)
-        return fallBack("shapes file \"" + file.string() + "\": " + read.error().message);
+        return fallBack(WithContext(read.error(), "shapes file \"" + file.string() + "\"").message);
+
     curves = *read;
     return {};
 }

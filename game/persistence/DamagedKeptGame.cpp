@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -34,7 +33,7 @@ Result<std::string> MoveKeptGameAside(const KeptGamePlace& place, NameFor nameFo
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return to;
         if (errno != EEXIST)
-            return Fail("cannot move \"" + from + "\" aside: " + std::strerror(errno), Problem::Kind::Failed, errno);
+            return SystemFail("cannot move \"" + from + "\" aside", errno);
     }
     return Fail("no free name to move \"" + from + "\" aside");
 }

@@ -12,20 +12,19 @@ Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path)
 {
     if (sheet.empty())
         return Fail(std::string("there is no finished picture to export"));
-    if (auto written = WriteBitmapFile(path, sheet, 24); !written)
-        return Fail(written.error());
-    return {};
+    return WriteBitmapFile(path, sheet, 24);
 }
 
-std::string ExportFinishedPuzzle(const GameState& game, UserDialogs& dialogs, const std::string& initialFolder)
+std::optional<std::string> ExportFinishedPuzzle(const GameState& game, UserDialogs& dialogs,
+                                                const std::string& initialFolder)
 {
     if (!game.Running) {
         dialogs.inform(kHintCaption, kExportNoGameNotice);
-        return {};
+        return std::nullopt;
     }
     if (!game.Finished) {
         dialogs.inform(kHintCaption, kExportNotFinishedNotice);
-        return {};
+        return std::nullopt;
     }
     FileDialogRequest request;
     request.title = kExportDialogTitle;
@@ -34,12 +33,12 @@ std::string ExportFinishedPuzzle(const GameState& game, UserDialogs& dialogs, co
     request.initialFolder = initialFolder;
     const std::optional<std::string> path = dialogs.chooseFileToSave(request);
     if (!path)
-        return {};
+        return std::nullopt;
     if (!ExportPieceSheet(game.PieceSheet, *path)) {
         dialogs.error(kErrorCaption, CannotCreateFileMessage(*path));
-        return {};
+        return std::nullopt;
     }
-    return *path;
+    return path;
 }
 
 }  // namespace tesselino

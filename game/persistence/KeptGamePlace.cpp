@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace tesselino {
@@ -25,10 +24,7 @@ Result<void> MakeOneFolder(const std::string& path, mode_t mode)
         return {};
     if (error == EEXIST)
         return Fail("\"" + path + "\" is no folder", Problem::Kind::InvalidInput, ENOTDIR);
-    return Fail("cannot make the folder \"" + path + "\": " + std::strerror(error),
-                error == EACCES || error == EPERM || error == EROFS ? Problem::Kind::AccessDenied
-                                                                    : Problem::Kind::Failed,
-                error);
+    return SystemFail("cannot make the folder \"" + path + "\"", error);
 }
 
 }  // namespace
@@ -70,8 +66,8 @@ Result<void> KeptGamePlace::MakeFolder() const
 {
     // Parents as the user's umask makes them; the game's own folder private.
     for (std::size_t slash = folder_.find('/', 1); slash != std::string::npos; slash = folder_.find('/', slash + 1))
-        if (auto made = MakeOneFolder(folder_.substr(0, slash), 0777); !made)
-            return made;
+        TRY(MakeOneFolder(folder_.substr(0, slash), 0777));
+
     return MakeOneFolder(folder_, 0700);
 }
 

@@ -1,7 +1,6 @@
 #include "game/persistence/KeptGameWriter.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -81,8 +80,8 @@ void KeptGameWriter::Run()
 Result<void> KeptGameWriter::WriteFile(const std::string& path, const KeptGameSnapshot& snapshot,
                                        std::int32_t elapsedMs)
 {
-    if (auto written = WriteFileAtomically(path, snapshot.Bytes(elapsedMs)); !written)
-        return written;  // with the system's errno, which the window turns into a reason
+    // A failure keeps the system's errno, which the window turns into a reason.
+    TRY(WriteFileAtomically(path, snapshot.Bytes(elapsedMs)));
     if (!WriteViewState(path, snapshot.view())) {
         // Only where the player looked: the game itself is kept.
     }
@@ -99,10 +98,8 @@ Result<void> KeptGameWriter::WriteFile(const std::string& path, const KeptGameSn
 
 Result<void> KeptGameWriter::RemoveFile(const std::string& path)
 {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        const int error = errno;
-        return Fail("cannot remove \"" + path + "\": " + std::strerror(error), Problem::Kind::Failed, error);
-    }
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return SystemFail("cannot remove \"" + path + "\"", errno);
     return RemoveViewState(path);
 }
 

@@ -55,7 +55,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
         // The embedded motif must be a readable bitmap.
         auto picture = ReadBitmap(file->Motif);
         if (!picture)
-            return Refuse(dialogs, "embedded motif: " + picture.error().message);
+            return Refuse(dialogs, WithContext(picture.error(), "embedded motif").message);
         motif = std::move(*picture);
     } else {
         std::optional<RecoveredMotif> found = RecoverMotif(dialogs, motifPath, h.MotifChecksum);
@@ -125,10 +125,8 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 
 Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return Fail(bytes.error());
-    return ParseSavedGameHeader(*bytes);
+    const auto bytes = TRY(ReadFileBytes(path));
+    return ParseSavedGameHeader(bytes);
 }
 
 Picture ReadSavedGamePreview(const std::string& path)

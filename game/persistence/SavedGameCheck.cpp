@@ -73,11 +73,9 @@ Result<void> CheckSavedGame(const SavedGameFile& game)
         return {};
     };
     for (std::size_t i = 0; i < game.Store.size(); ++i)
-        if (auto ok = place(game.Store[i], "store position " + Num(i + 1)); !ok)
-            return ok;
+        TRY(place(game.Store[i], "store position " + Num(i + 1)));
     for (std::size_t i = 0; i < game.Field.size(); ++i)
-        if (auto ok = place(game.Field[i].PieceNo, "field record " + Num(i + 1)); !ok)
-            return ok;
+        TRY(place(game.Field[i].PieceNo, "field record " + Num(i + 1)));
 
     // Field positions stay in a range where box arithmetic cannot overflow.
     const int fieldCount = static_cast<int>(game.Field.size());

@@ -38,12 +38,10 @@ public:
     template <typename T>
     Result<std::vector<T>> takeRecords(std::int32_t count, const char* what)
     {
-        auto block = take(static_cast<std::size_t>(count) * sizeof(T), what);
-        if (!block)
-            return Fail(block.error());
+        const auto block = TRY(take(static_cast<std::size_t>(count) * sizeof(T), what));
         std::vector<T> records(static_cast<std::size_t>(count));
         if (count > 0)
-            std::memcpy(records.data(), block->data(), block->size());
+            std::memcpy(records.data(), block.data(), block.size());
         return records;
     }
 
@@ -57,10 +55,8 @@ public:
         if (header.fileSize < sizeof(BitmapFileHeader) + sizeof(BitmapInfoHeader))
             return Fail(std::string("the ") + what + " announces a size of " + std::to_string(header.fileSize) +
                         " bytes, too small for a bitmap");
-        auto block = take(header.fileSize, what);
-        if (!block)
-            return Fail(block.error());
-        return std::vector<std::uint8_t>(block->begin(), block->end());
+        const auto block = TRY(take(header.fileSize, what));
+        return std::vector<std::uint8_t>(block.begin(), block.end());
     }
 
 private:
@@ -111,11 +107,8 @@ Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes
 
 Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
 {
-    auto header = ParseSavedGameHeader(bytes);
-    if (!header)
-        return Fail(header.error());
     SavedGameFile game;
-    game.Header = *header;
+    game.Header = TRY(ParseSavedGameHeader(bytes));
     const SavedGameHeader& h = game.Header;
 
     // Only version 2 is understood; the magic is not examined.
@@ -123,44 +116,23 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
         return Fail("saved game has version " + std::to_string(h.Version) + ", not 2");
 
     // The counts must fit the tables they are read into.
-    if (auto ok = CheckCount(h.PieceCount, kMaxPieces, "piece count"); !ok)
-        return Fail(ok.error());
-    if (auto ok = CheckCount(h.StoreCount, h.PieceCount, "store count"); !ok)
-        return Fail(ok.error());
-    if (auto ok = CheckCount(h.FieldCount, h.PieceCount, "field count"); !ok)
-        return Fail(ok.error());
+    TRY(CheckCount(h.PieceCount, kMaxPieces, "piece count"));
+    TRY(CheckCount(h.StoreCount, h.PieceCount, "store count"));
+    TRY(CheckCount(h.FieldCount, h.PieceCount, "field count"));
 
     BlockReader reader(bytes);
-    if (auto header = reader.take(sizeof(SavedGameHeader), "header"); !header)
-        return Fail(header.error());
+    TRY(reader.take(sizeof(SavedGameHeader), "header"));
 
     // Each present picture block lies wholly inside the file.
-    if (h.PreviewIncluded) {
-        auto preview = reader.takeBitmap("preview picture");
-        if (!preview)
-            return Fail(preview.error());
-        game.Preview = std::move(*preview);
-    }
-    if (h.MotifIncluded) {
-        auto motif = reader.takeBitmap("motif picture");
-        if (!motif)
-            return Fail(motif.error());
-        game.Motif = std::move(*motif);
-    }
+    if (h.PreviewIncluded)
+        game.Preview = TRY(reader.takeBitmap("preview picture"));
+    if (h.MotifIncluded)
+        game.Motif = TRY(reader.takeBitmap("motif picture"));
 
     // The three tables lie wholly inside the file.
-    auto pieces = reader.takeRecords<PieceRecord>(h.PieceCount, "piece records");
-    if (!pieces)
-        return Fail(pieces.error());
-    game.Pieces = std::move(*pieces);
-    auto field = reader.takeRecords<FieldPiece>(h.FieldCount, "field records");
-    if (!field)
-        return Fail(field.error());
-    game.Field = std::move(*field);
-    auto store = reader.takeRecords<std::int32_t>(h.StoreCount, "store list");
-    if (!store)
-        return Fail(store.error());
-    game.Store = std::move(*store);
+    game.Pieces = TRY(reader.takeRecords<PieceRecord>(h.PieceCount, "piece records"));
+    game.Field = TRY(reader.takeRecords<FieldPiece>(h.FieldCount, "field records"));
+    game.Store = TRY(reader.takeRecords<std::int32_t>(h.StoreCount, "store list"));
 
     // The shapes block: a header whose count is 0..255 and that many records.
     auto rest = reader.take(reader.left(), "curves");
@@ -171,14 +143,12 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
     if (curveCount >= 0 && curveCount <= CurveTable::Capacity &&
         rest->size() < sizeof(ShapesHeader) + static_cast<std::size_t>(curveCount) * sizeof(CurveRecord))
         return Fail(std::string("saved game ends before the end of its curve records"));
-    auto shapes = ParseShapes(*rest);
-    if (!shapes)
-        return Fail("saved game curves: ", shapes.error());
-    game.Curves = shapes->Curves;
+    const auto shapes = TRY(WithContext(ParseShapes(*rest), "saved game curves"));
+    game.Curves = shapes.Curves;
 
     // Nothing follows the curve records.
-    if (shapes->BytesUsed != rest->size())
-        return Fail(std::to_string(rest->size() - shapes->BytesUsed) + " bytes follow the last curve record");
+    if (shapes.BytesUsed != rest->size())
+        return Fail(std::to_string(rest->size() - shapes.BytesUsed) + " bytes follow the last curve record");
     return game;
 }
 

@@ -75,18 +75,15 @@ Result<Picture> MakeSavedGameThumbnail(std::span<const std::uint8_t> bytes, int 
                     Problem::Kind::InvalidInput);
     if (bytes.size() > kMaxThumbnailInputBytes)
         return Fail("the file is larger than any saved game", Problem::Kind::TooLarge);
-    auto file = ParseSavedGame(bytes);
-    if (!file)
-        return Fail(file.error());
-    const bool motif = !file->Motif.empty();
-    if (!motif && file->Preview.empty())
+    const SavedGameFile file = TRY(ParseSavedGame(bytes));
+    const bool motif = !file.Motif.empty();
+    if (!motif && file.Preview.empty())
         return Fail("the saved game holds neither its motif nor a preview picture", Problem::Kind::NotFound);
     // Streamed and shrunk while it is read: a bitmap declaring a huge
     // picture costs only what its data holds.
-    auto picture = DecodeBitmap(motif ? file->Motif : file->Preview, {size, size});
-    if (!picture)
-        return Fail(motif ? "embedded motif: " : "preview picture: ", picture.error());
-    return FitThumbnail(picture->picture, size);
+    const auto picture = TRY(WithContext(DecodeBitmap(motif ? file.Motif : file.Preview, {size, size}),
+                                         motif ? "embedded motif" : "preview picture"));
+    return FitThumbnail(picture.picture, size);
 }
 
 }  // namespace tesselino

@@ -54,7 +54,7 @@ Result<void> WriteSetting(std::string_view name, std::string_view text)
     auto key = RegistryKey::create(RegistryHive::CurrentUser, kSettingsKey);
     Result<void> written = key ? key->writeValue(name, text) : Result<void>(Fail(key.error()));
     if (!written)
-        return Fail("setting \"" + std::string(name) + "\" cannot be saved: ", written.error());
+        return Fail(WithContext(written.error(), "setting \"" + std::string(name) + "\" cannot be saved"));
     return {};
 }
 
@@ -66,7 +66,7 @@ Result<void> WriteSettings(std::span<const RegistryValue> values)
         std::string names;
         for (const RegistryValue& v : values)
             names += (names.empty() ? "\"" : ", \"") + v.name + "\"";
-        return Fail("settings " + names + " cannot be saved: ", written.error());
+        return Fail(WithContext(written.error(), "settings " + names + " cannot be saved"));
     }
     return {};
 }

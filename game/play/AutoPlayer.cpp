@@ -58,11 +58,9 @@ Result<Point> AutoPlayer::PointOnTop(int record)
 
 Result<void> AutoPlayer::MoveGroup(int record, Point boxTarget)
 {
-    const auto grab = PointOnTop(record);
-    if (!grab)
-        return Fail(grab.error());
-    const Point at{grab->x - game_.Field[record].X, grab->y - game_.Field[record].Y};
-    surface_.feldPaintBoxMouseDown(MouseButton::Left, grab->x, grab->y, 0, 0);
+    const Point grab = TRY(PointOnTop(record));
+    const Point at{grab.x - game_.Field[record].X, grab.y - game_.Field[record].Y};
+    surface_.feldPaintBoxMouseDown(MouseButton::Left, grab.x, grab.y, 0, 0);
     if (surface_.CarriedPiece() != record)
         return Fail("piece " + std::to_string(game_.Field[record].PieceNo) + " could not be picked up");
     const Point release{boxTarget.x + at.x, boxTarget.y + at.y};
@@ -162,12 +160,11 @@ Result<AutoplayReport> AutoPlayer::Play()
         const int pieceNo = game_.Field[top].PieceNo;
         const Point place = SolvedPlace(pieceNo);
         const Point off = Jitter(pieceNo);
-        if (auto moved = MoveGroup(top, {place.x + off.x, place.y + off.y}); !moved)
-            return Fail(moved.error());
+        TRY(MoveGroup(top, {place.x + off.x, place.y + off.y}));
     }
     while (game_.StoreCount > 0)
-        if (auto dropped = TakeAndDrop(game_.Store[1]); !dropped)
-            return Fail(dropped.error());
+        TRY(TakeAndDrop(game_.Store[1]));
+
     if (!game_.Finished)
         return Fail("the puzzle was not finished");
     return report_;

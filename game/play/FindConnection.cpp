@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/play/FindConnection.h"
 
 #include "game/play/FieldArithmetic.h"
@@ -6,15 +8,13 @@ namespace tesselino {
 
 namespace {
 
-// The grid cell of a field record's piece; false for a piece number that
+// The grid cell of a field record's piece; none for a piece number that
 // names no piece of the game.
-bool CellOfRecord(const GameState& game, const FieldPiece& r, int& column, int& row)
+std::optional<GridCell> CellOfRecord(const GameState& game, const FieldPiece& r)
 {
     if (r.PieceNo < 1 || r.PieceNo > game.PieceCount)
-        return false;
-    column = game.Pieces[r.PieceNo].Column;
-    row = game.Pieces[r.PieceNo].Row;
-    return true;
+        return std::nullopt;
+    return GridCell{game.Pieces[r.PieceNo].Column, game.Pieces[r.PieceNo].Row};
 }
 
 }  // namespace
@@ -23,9 +23,11 @@ bool FitsOnSide(const GameState& game, int a, int i, Direction d, int tolerance)
 {
     const FieldPiece& t = game.Field[a];
     const FieldPiece& r = game.Field[i];
-    int tc = 0, tr = 0, rc = 0, rr = 0;
-    if (!CellOfRecord(game, t, tc, tr) || !CellOfRecord(game, r, rc, rr))
+    const std::optional<GridCell> tCell = CellOfRecord(game, t), rCell = CellOfRecord(game, r);
+    if (!tCell || !rCell)
         return false;
+    const int tc = tCell->Column, tr = tCell->Row, rc = rCell->Column, rr = rCell->Row;
+
     const std::int64_t s = game.SegmentSize;
     const std::int64_t tx = t.X, ty = t.Y, rx = r.X, ry = r.Y;
     switch (d) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <tuple>
 
 #include "ToolCommands.h"
 #include "game/engine/BuildPieceRecords.h"
@@ -40,7 +41,7 @@ int RunAutoplayBench(int runs)
         game.SegmentSize = 40;
         CutMotifToWholeCells(motif, game.SegmentSize, game.MotifPicture);
         RandomGenerator random(run + 1);
-        BuildPieceRecords(game, random);
+        std::ignore = BuildPieceRecords(game, random);  // a fixed grid of the built-in curves always fits
         SilentDialogs dialogs;
         if (!RenderAllPieces(game, dialogs))
             return Failed("the pieces could not be made");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <tuple>
 #include <unistd.h>
 
 #include "ToolCommands.h"
@@ -78,7 +79,7 @@ StageTimes Generate(GameState& game, const Picture& motif, ReliefMethod relief, 
     CutMotifToWholeCells(motif, game.SegmentSize, game.MotifPicture);
     t.Cut = stage.elapsed();
     stage = Stopwatch();
-    BuildPieceRecords(game, random);
+    std::ignore = BuildPieceRecords(game, random);  // a fixed grid of the built-in curves always fits
     t.Records = stage.elapsed();
     stage = Stopwatch();
     if (!RenderAllPieces(game, dialogs, {relief, threads, splitRender ? &t.Parts : nullptr}))

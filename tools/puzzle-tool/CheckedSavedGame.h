@@ -13,14 +13,9 @@ namespace tesselino::tool {
 // The message names the file and what is wrong with it.
 inline Result<SavedGameFile> ReadCheckedSavedGame(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return Fail(bytes.error().message);
-    auto game = ParseSavedGame(*bytes);
-    if (!game)
-        return Fail(path + ": " + game.error().message);
-    if (auto ok = CheckSavedGame(*game); !ok)
-        return Fail(path + ": " + ok.error().message);
+    const auto bytes = TRY(ReadFileBytes(path));
+    SavedGameFile game = TRY(WithContext(ParseSavedGame(bytes), path));
+    TRY(WithContext(CheckSavedGame(game), path));
     return game;
 }
 

@@ -48,10 +48,8 @@ const char* JsonBool(std::uint8_t b)
 Result<std::optional<std::pair<int, int>>> MotifSize(const SavedGameFile& game)
 {
     if (game.Header.MotifIncluded) {
-        auto motif = ReadBitmap(game.Motif);
-        if (!motif)
-            return Fail("embedded motif: ", motif.error());
-        return std::pair{motif->width(), motif->height()};
+        const Picture motif = TRY(WithContext(ReadBitmap(game.Motif), "embedded motif"));
+        return std::pair{motif.width(), motif.height()};
     }
     const std::string path = HeaderText(game.Header.MotifPath);
     if (MotifFileChecksum(path) == game.Header.MotifChecksum)

@@ -23,7 +23,8 @@ inline Result<void> LoadAsTheGame(GameState& game, const ToolArguments& args, co
     const std::optional<std::string> shapes = args.value("shapes");
     const std::string shapesPath = shapes.value_or(ShapesFilePlace::FromEnvironment().readPath().string());
     if (auto read = ReadShapesFile(game.Curves, shapesPath); !read && shapes)
-        return Fail(shapesPath + ": " + read.error().message);
+        return Fail(WithContext(read.error(), shapesPath));
+
     SilentDialogs dialogs;
     const LoadGameResult loaded = LoadGameFromFile(game, dialogs, input);
     switch (loaded.Outcome) {

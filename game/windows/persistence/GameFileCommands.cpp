@@ -42,10 +42,10 @@ void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& tex
     options.restoreTexts(texts);
 }
 
-std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options)
+std::optional<std::string> SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options)
 {
     if (!game.Running)
-        return {};
+        return std::nullopt;
     FileDialogRequest request;
     request.title = "Spiel speichern unter...";
     request.filter = "Puzzlespiel (*.ppl)|*.ppl";
@@ -53,16 +53,16 @@ std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicher
     request.initialFolder = ProgramFolder();
     const std::optional<std::string> path = dialogs.chooseFileToSave(request);
     if (!path)
-        return {};
+        return std::nullopt;
     if (!RememberedComment().empty())
         options.offerComment(QString::fromStdString(RememberedComment()));
     if (!options.Execute(!MotifPathFitsSavedGame(game.MotifPath)))
-        return {};
+        return std::nullopt;
     if (auto saved = SaveGameToFile(game, options.options(), *path); !saved) {
         dialogs.error(kErrorCaption, CannotCreateFileMessage(*path));
-        return {};
+        return std::nullopt;
     }
-    return *path;
+    return path;
 }
 
 namespace {
@@ -105,7 +105,7 @@ bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::strin
     return LoadChosenGame(game, dialogs, path, hooks);
 }
 
-std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs)
+std::optional<std::string> ExportGameCommand(const GameState& game, UserDialogs& dialogs)
 {
     return ExportFinishedPuzzle(game, dialogs, ProgramFolder());
 }

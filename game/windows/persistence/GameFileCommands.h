@@ -1,6 +1,7 @@
 #pragma once
 // The save, load and export commands of the main window: they show the
 // dialogs and call the saved-game code of the core.
+#include <optional>
 #include <string>
 
 #include "game/persistence/LoadGameFromFile.h"
@@ -25,8 +26,9 @@ SaveOptions KeptGameTexts(const TformSpeicherOptionen& options);
 void RestoreKeptGameTexts(TformSpeicherOptionen& options, const SaveOptions& texts, const std::string& commentShown);
 
 // "Spielstand speichern...": file dialog, then the save options, then the
-// file. Without a running game it does nothing. Returns the written path.
-std::string SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options);
+// file. Without a running game it does nothing. Returns the written path, or
+// nothing when no file was written (cancelled, or refused with a message).
+std::optional<std::string> SaveGameCommand(GameState& game, UserDialogs& dialogs, TformSpeicherOptionen& options);
 
 // "Spielstand laden...": the load dialog, then, when a game runs, whether to
 // give it up (caption "Spiel laden"), then the file. The loaded game
@@ -42,6 +44,6 @@ bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::strin
                          const LoadGameHooks& hooks = {});
 
 // "Fertiges Puzzle exportieren...": the finished picture as a bitmap file.
-std::string ExportGameCommand(const GameState& game, UserDialogs& dialogs);
+std::optional<std::string> ExportGameCommand(const GameState& game, UserDialogs& dialogs);
 
 }  // namespace tesselino

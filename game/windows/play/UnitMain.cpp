@@ -366,8 +366,8 @@ void TformMain::Spielstandspeichern1Click()
 {
     if (!partners_.saveGame)
         return;
-    const std::string path = partners_.saveGame();
-    if (!path.empty() && !WriteViewState(path, currentView())) {
+    const std::optional<std::string> path = partners_.saveGame();
+    if (path && !WriteViewState(*path, currentView())) {
         // Only where the player looked: the game itself is saved.
     }
 }

@@ -65,7 +65,7 @@ struct MainWindowPartners {
     std::function<void(const LoadGameHooks&)> loadGame;
     // A saved game named on the command line or dropped on the window.
     std::function<void(const std::string&, const LoadGameHooks&)> loadGameFile;
-    std::function<std::string()> saveGame;  // the written path, or empty
+    std::function<std::optional<std::string>()> saveGame;  // the written path, if one was written
     std::function<void()> exportGame;
     // The options dialog, editing the values in place.
     std::function<OptionsChange(GameOptions&)> runOptions;

@@ -360,9 +360,9 @@ TEST_F(SaveLoad, CurvesTheProgramLacksAreAddedAndThePiecesKeepTheirShapes)
 
 TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
 {
-    EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, dir.path().string()).empty());
+    EXPECT_EQ(ExportFinishedPuzzle(game, dialogs, dir.path().string()), std::nullopt);
     StartSmallGame(game, motifPath);
-    EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, dir.path().string()).empty());
+    EXPECT_EQ(ExportFinishedPuzzle(game, dialogs, dir.path().string()), std::nullopt);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text,
               "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
@@ -374,7 +374,7 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
 
     game.Finished = true;
     dialogs.chooseFile(std::nullopt).chooseFile(dir / "bild.bmp").chooseFile(dir / "fehlt/bild.bmp");
-    EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, "/start/").empty());  // cancelled
+    EXPECT_EQ(ExportFinishedPuzzle(game, dialogs, "/start/"), std::nullopt);  // cancelled
     EXPECT_EQ(ExportFinishedPuzzle(game, dialogs, "/start/"), dir / "bild.bmp");
     ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
     const FileDialogRequest& r = dialogs.fileDialogs[0].request;
@@ -388,7 +388,7 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
     EXPECT_EQ(written->bitsPerPixel(), 24);
     EXPECT_EQ(*written, game.PieceSheet);
 
-    EXPECT_TRUE(ExportFinishedPuzzle(game, dialogs, "/start/").empty());
+    EXPECT_EQ(ExportFinishedPuzzle(game, dialogs, "/start/"), std::nullopt);
     ExpectMessage(dialogs.messages.back(), {.text = "Datei " + (dir / "fehlt/bild.bmp") + " kann nicht erstellt werden",
                                             .icon = MessageIcon::Error});
 }

@@ -55,7 +55,7 @@ protected:
             fill();
             options.MVButton1()->click();
         });
-        return SaveGameCommand(game, dialogs, options);
+        return SaveGameCommand(game, dialogs, options).value_or("");
     }
 
     void startGame()
@@ -69,7 +69,7 @@ protected:
     {
         game.CreatePictures();
         const Picture motif = testing::StripedMotif(30, 30);
-        (void)WriteBitmapFile(path("motif.bmp"), motif, 24);
+        ASSERT_TRUE(WriteBitmapFile(path("motif.bmp"), motif, 24));
         InstallBuiltInCurves(game.Curves);
         NewGameChoice choice;
         choice.Settings = {path("motif.bmp"), 15, 2, 3};
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(GameFileWindowsTest, SaveWithoutGameShowsNothingAndCancelledDialogsWriteNothing)
 {
-    EXPECT_EQ(SaveGameCommand(game, dialogs, options), "");
+    EXPECT_EQ(SaveGameCommand(game, dialogs, options), std::nullopt);
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 
     startGame();
@@ -116,7 +116,7 @@ TEST_F(GameFileWindowsTest, SaveWithoutGameShowsNothingAndCancelledDialogsWriteN
         options.MVButton2()->click();
     });
     dialogs.chooseFile(std::nullopt);
-    EXPECT_EQ(SaveGameCommand(game, dialogs, options), "");
+    EXPECT_EQ(SaveGameCommand(game, dialogs, options), std::nullopt);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     const FileDialogRequest& request = dialogs.fileDialogs[0].request;
     EXPECT_EQ(request.title, "Spiel speichern unter...");
@@ -126,7 +126,7 @@ TEST_F(GameFileWindowsTest, SaveWithoutGameShowsNothingAndCancelledDialogsWriteN
 
     // The options dialog's "Abbruch" after a chosen name writes nothing.
     dialogs.chooseFile(path("cancelled.ppl"));
-    EXPECT_EQ(SaveGameCommand(game, dialogs, options), "");
+    EXPECT_EQ(SaveGameCommand(game, dialogs, options), std::nullopt);
     EXPECT_TRUE(optionsShown);
     EXPECT_FALSE(fs::exists(path("cancelled.ppl")));
 }
@@ -267,7 +267,7 @@ TEST_F(GameFileWindowsTest, LoadDialogListsTheFolderAnewAndShowsTheDetails)
     EXPECT_EQ(ReadSetting("spielladenpath") + "/", programFolder());
 
     // A stored folder that is gone opens the program folder.
-    (void)WriteSetting("spielladenpath", path("gone"));
+    ASSERT_TRUE(WriteSetting("spielladenpath", path("gone")));
     WhenShown(loadDialog, [&] {
         EXPECT_EQ(loadDialog.folder().toStdString() + "/", programFolder());
         loadDialog.MVButton2->click();
@@ -310,7 +310,7 @@ TEST_F(GameFileWindowsTest, AMovedMotifIsFoundThroughTheSearchAfterAWrongPicture
     save("game.ppl", [&] { options.CheckBox2()->setChecked(false); });
     fs::create_directory(path("moved"));
     fs::rename(path("motif.bmp"), path("moved/motif.bmp"));
-    (void)WriteBitmapFile(path("other.bmp"), testing::StripedMotif(40, 40), 24);
+    ASSERT_TRUE(WriteBitmapFile(path("other.bmp"), testing::StripedMotif(40, 40), 24));
 
     dialogs.answer(DialogAnswer::Yes);  // give up the running game
     dialogs.answer(DialogAnswer::Yes).chooseFile(path("other.bmp"));
@@ -411,7 +411,7 @@ TEST_F(GameFileWindowsTest, LoadingAGameWhoseCurvesTheTableLacksAddsThem)
 
 TEST_F(GameFileWindowsTest, AFinishedGameLoadsFinishedAndExportsThePieceSheet)
 {
-    EXPECT_EQ(ExportGameCommand(game, dialogs), "");
+    EXPECT_EQ(ExportGameCommand(game, dialogs), std::nullopt);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
               "Es läuft kein Spiel.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
@@ -419,7 +419,7 @@ TEST_F(GameFileWindowsTest, AFinishedGameLoadsFinishedAndExportsThePieceSheet)
     startFinishedFourPieceGame();
     ASSERT_EQ(+game.PieceCount, 4);
     clock.now += 5000;
-    EXPECT_EQ(ExportGameCommand(game, dialogs), "");
+    EXPECT_EQ(ExportGameCommand(game, dialogs), std::nullopt);
     EXPECT_EQ(dialogs.messages.back().text,
               "Das Spiel ist nicht beendet.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!");
     save("done.ppl", [&] { options.CheckBox2()->setChecked(true); });
