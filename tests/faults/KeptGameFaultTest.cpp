@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <tuple>
 
 #include "faults/FaultProcess.h"
 #include "game/persistence/DamagedKeptGame.h"
@@ -84,9 +85,11 @@ TEST(KeptGameFaults, AKillAtAnyPointOfAWriteLeavesTheGameKeptBeforeWhole)
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
-            (void)!::write(ready[1], "w", 1);
+            std::ignore = ::write(ready[1], "w", 1);  // the parent fails on a missing byte
             for (int i = 0;; ++i)
-                (void)KeptGameWriter::WriteFile(place.gamePath(), i % 2 ? states.a : states.b, i % 2 ? 1000 : 2000);
+                // Killed in the middle of a write; the parent judges what is left.
+                std::ignore =
+                    KeptGameWriter::WriteFile(place.gamePath(), i % 2 ? states.a : states.b, i % 2 ? 1000 : 2000);
         }
         ::close(ready[1]);
         char byte = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 #include "TestPuzzles.h"
 #include "game/engine/PieceDrawing.h"
@@ -213,7 +214,7 @@ TEST(PieceOutline, MaskClipAndHitTestAgreeForCurvesThatCrossThemselves)
         const auto game = MakePuzzle(g.columns, g.rows, g.s, testing::RandomWildCurves(20, 77), 8);
         ExpectMaskClipAndHitTestAgree(*game, "s=" + std::to_string(g.s));
         // Overlaps inside loops are allowed, but the masks stay within their boxes.
-        (void)CoverMotif(*game);
+        std::ignore = CoverMotif(*game);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "SmallRunningGame.h"
@@ -283,7 +284,7 @@ TEST(FolderLock, IsHeldByOneTakerUntilItGoesOrItsProcessDies)
     const pid_t child = ::fork();
     if (child == 0) {
         auto lock = FolderLock::Take(temp.path().string());
-        (void)!::write(ready[1], lock ? "1" : "0", 1);
+        std::ignore = ::write(ready[1], lock ? "1" : "0", 1);  // the parent fails on a missing byte
         ::pause();
         ::_exit(0);
     }

@@ -16,13 +16,9 @@ namespace {
 // Parses and judges a file the way a load does, motif size from its header.
 Result<SavedGameFile> Judge(const std::vector<std::uint8_t>& bytes)
 {
-    auto game = ParseSavedGame(bytes);
-    if (!game)
-        return game;
-    if (auto ok = CheckSavedGame(*game); !ok)
-        return Fail(ok.error());
-    if (auto ok = CheckSavedGameGrid(*game, game->Header.MotifWidth, game->Header.MotifHeight); !ok)
-        return Fail(ok.error());
+    SavedGameFile game = TRY(ParseSavedGame(bytes));
+    TRY(CheckSavedGame(game));
+    TRY(CheckSavedGameGrid(game, game.Header.MotifWidth, game.Header.MotifHeight));
     return game;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/BitmapFile.h"
 #include "support/ScriptedDialogs.h"
 
+#include <gtest/gtest.h>
+
 namespace tesselino::testing {
 
 // A settable clock for GameState.
@@ -40,7 +42,7 @@ inline void StartSmallGame(GameState& game, const std::string& motifPath, int wi
                            std::uint64_t seed = 5)
 {
     const Picture motif = StripedMotif(width, height);
-    (void)WriteBitmapFile(motifPath, motif, 24);
+    ASSERT_TRUE(WriteBitmapFile(motifPath, motif, 24));
     if (game.Curves.CurveCount() == 0)
         InstallBuiltInCurves(game.Curves);
     NewGameChoice choice;

@@ -31,8 +31,8 @@ class OptionsWindowTest : public testing::WindowTest {
 protected:
     OptionsWindowTest()
     {
-        (void)WriteBitmapFile(programFolder() + "grund.bmp", testing::StripedMotif(200, 100), 24);
-        (void)WriteBitmapFile(programFolder() + "neu.bmp", testing::StripedMotif(50, 100), 24);
+        EXPECT_TRUE(WriteBitmapFile(programFolder() + "grund.bmp", testing::StripedMotif(200, 100), 24));
+        EXPECT_TRUE(WriteBitmapFile(programFolder() + "neu.bmp", testing::StripedMotif(50, 100), 24));
         main().setBackgroundPath(programFolder() + "grund.bmp");
         dialog().setColourChooser([this](const QColor& start, QWidget*) -> std::optional<QColor> {
             shownColours.push_back(start);
