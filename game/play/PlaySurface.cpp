@@ -195,7 +195,7 @@ SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
     fieldScroll_ = ClampScroll(fx - zoom_.ToField(at.x), fy - zoom_.ToField(at.y));
     viewStale_ = true;
     FollowPointer();
-    SurfaceResponse response;
+    SurfaceResponse response = storeZoomed_ ? StoreLayoutChanged() : SurfaceResponse{};
     response.fieldScroll = fieldScroll_;
     response.showField = true;
     return response;
@@ -249,6 +249,42 @@ SurfaceResponse PlaySurface::SetStoreScroll(int position)
     SurfaceResponse response;
     response.showStore = true;
     return response;
+}
+
+SurfaceResponse PlaySurface::SetStoreRows(int rows)
+{
+    strip_.SetRows(rows);
+    return StoreLayoutChanged();
+}
+
+SurfaceResponse PlaySurface::SetStoreZoomed(bool on)
+{
+    storeZoomed_ = on;
+    return StoreLayoutChanged();
+}
+
+SurfaceResponse PlaySurface::StoreLayoutChanged()
+{
+    strip_.SetZoom(storeZoomed_ ? zoom_ : Zoom{});
+    RedrawStore();
+    SurfaceResponse response;
+    if (storeSized_)
+        response.storeHeight = StoreHeight();
+    response.showStore = true;
+    return response;
+}
+
+int PlaySurface::StoreRowsFitting(int maxHeight) const
+{
+    const int b = game_.PieceBoxSize();
+    if (b <= 0 || maxHeight <= 0)
+        return 1;
+    const Zoom z = strip_.zoom();
+    long long rows = static_cast<long long>(maxHeight) * z.Den / (static_cast<long long>(z.Num) * b);
+    rows = std::min<long long>(rows, 100000);
+    while (rows > 1 && z.ToViewCeil(static_cast<int>(rows * b)) > maxHeight)
+        --rows;
+    return static_cast<int>(std::max<long long>(rows, 1));
 }
 
 SurfaceResponse PlaySurface::SetEdgePiecesOnly(bool on)
@@ -688,7 +724,8 @@ SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
     }
     RedrawStore();
     UpdateStatusCounts();
-    response.storeHeight = game_.PieceBoxSize();
+    storeSized_ = true;
+    response.storeHeight = StoreHeight();
     response.showStore = response.statusChanged = true;
     return response;
 }

@@ -117,7 +117,23 @@ public:
     // side, and status panel 0 how many of the store's pieces it shows.
     SurfaceResponse SetEdgePiecesOnly(bool on);
     bool EdgePiecesOnly() const { return strip_.edgesOnly(); }
+    // The edge filter is on and no edge piece is left in the store: the
+    // window says so in the strip and a click there turns the filter off.
+    bool StoreEdgesDone() const { return strip_.EdgesDone(game_); }
     int StoreScrollMax() const { return strip_.scrollMax(); }
+    // The store's rows (1 is the single strip), and whether its pieces are
+    // drawn at the field's zoom. Both ask for the strip's new height once a
+    // game gave the strip its slot size.
+    SurfaceResponse SetStoreRows(int rows);
+    int StoreRows() const { return strip_.rows(); }
+    SurfaceResponse SetStoreZoomed(bool on);
+    bool StoreZoomed() const { return storeZoomed_; }
+    // The strip's height for its rows and zoom; the most rows whose height
+    // is at most maxHeight (at least 1); store pixels a strip of the given
+    // width spans (its scroll positions are store pixels at every zoom).
+    int StoreHeight() const { return strip_.Height(game_.PieceBoxSize()); }
+    int StoreRowsFitting(int maxHeight) const;
+    int StoreSpan(int width) const { return strip_.Span(width); }
 
     // Mouse events of the field, at paint box point (x, y) with the field
     // scrolled to (sx, sy).
@@ -201,6 +217,8 @@ private:
     // where they lay, or drawn anew in record order.
     enum class FieldRepaint { MarkedPieces, Whole };
     SurfaceResponse ReturnMarkedPieces(const std::vector<char>& carried, FieldRepaint repaint);
+    // Redraws the strip after its rows or zoom changed, asking for its height.
+    SurfaceResponse StoreLayoutChanged();
     bool CarryIsStale() const;
 
     GameState& game_;
@@ -226,6 +244,8 @@ private:
     Point viewScroll_{};
     Point storeView_{};
     int storeScroll_ = 0;
+    bool storeZoomed_ = false;
+    bool storeSized_ = false;  // a game set the strip's slot size
 
     MouseMode mouseMode_ = MouseMode::None;
     int carriedPiece_ = 0;

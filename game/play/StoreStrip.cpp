@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/MaskBlend.h"
 #include "game/play/TileBitmap.h"
 #include "platform/Colour.h"
 #include "platform/RasterOps.h"
@@ -39,6 +40,11 @@ int StoreStrip::ShownCount(const GameState& game) const
     return shown;
 }
 
+bool StoreStrip::EdgesDone(const GameState& game) const
+{
+    return edgesOnly_ && game.Running && game.StoreCount > 0 && ShownCount(game) == 0;
+}
+
 void StoreStrip::ShownPositions(const GameState& game, long long first, long long last, std::vector<int>& out) const
 {
     out.clear();
@@ -57,6 +63,25 @@ void StoreStrip::ShownPositions(const GameState& game, long long first, long lon
     }
 }
 
+template <class Draw>
+void StoreStrip::ForEachPieceInView(const GameState& game, int scroll, int span, Draw&& draw)
+{
+    const long long b = game.PieceBoxSize();
+    // Only the columns in view, with one column of slack on the left.
+    const long long firstColumn = std::max(0LL, scroll / b - 1);
+    const long long lastColumn = firstColumn + span / b + 3;
+    ShownPositions(game, firstColumn * rows_ + 1, (lastColumn + 1) * rows_, positions_);
+    for (std::size_t n = 0; n < positions_.size(); ++n) {
+        const long long slot = firstColumn * rows_ + static_cast<long long>(n);
+        const long long x = slot / rows_ * b - scroll;
+        if (x < -b)
+            continue;
+        if (x > span)
+            break;
+        draw(game.Store[positions_[n]], static_cast<int>(x), static_cast<int>(slot % rows_ * b));
+    }
+}
+
 void StoreStrip::Redraw(GameState& game, PieceShapes& shapes, int width, int height, int scroll)
 {
     Picture& strip = game.StoreStripPicture;
@@ -65,40 +90,67 @@ void StoreStrip::Redraw(GameState& game, PieceShapes& shapes, int width, int hei
     if (strip.width() != width || strip.height() != height || strip.bitsPerPixel() != 32)
         strip = Picture(width, height, 32);
     const int b = game.PieceBoxSize();
-    TileBitmap(strip, game.StoreTile, ((scroll % b) + b) % b);
-    if (!game.Running)
+    const int offset = b > 0 ? ((scroll % b) + b) % b : 0;
+    TileBitmap(strip, game.StoreTile, zoom_.ToViewFloor(offset));
+    if (!game.Running || b <= 0)
         return;
-    const long long range = static_cast<long long>(b) * ShownCount(game) - width;
+    const long long columns = (ShownCount(game) + rows_ - 1) / rows_;
+    const long long range = static_cast<long long>(b) * columns - Span(width);
     scrollMax_ = range < 1 ? 0 : static_cast<int>(std::min<long long>(range, 1LL << 30));
-    // Only the slots in view, with one slot of slack on the left.
-    const long long first = std::max(1LL, static_cast<long long>(scroll) / b - 1);
-    const long long last = first + width / b + 3;
-    ShownPositions(game, first, last, positions_);
-    for (std::size_t n = 0; n < positions_.size(); ++n) {
-        const long long x = (first + static_cast<long long>(n) - 1) * b - scroll;
-        if (x < -b)
-            continue;
-        if (x > width)
-            break;
-        const int piece = game.Store[positions_[n]];
-        shapes.PaintMask(game, strip, piece, static_cast<int>(x), 0, true);
-        shapes.DrawFromSheet(game, strip, piece, static_cast<int>(x), 0);
+    if (!zoom_.Identity()) {
+        RedrawZoomed(game, shapes, scroll);
+        return;
     }
+    ForEachPieceInView(game, scroll, width, [&](int piece, int x, int y) {
+        if (y > height)
+            return;
+        shapes.PaintMask(game, strip, piece, x, y, true);
+        shapes.DrawFromSheet(game, strip, piece, x, y);
+    });
+}
+
+void StoreStrip::RedrawZoomed(GameState& game, PieceShapes& shapes, int scroll)
+{
+    // The pieces at store pixels, then scaled as the field view scales the
+    // field, and laid over the checkerboard (which keeps its own size).
+    Picture& strip = game.StoreStripPicture;
+    const int span = Span(strip.width()) + 2;
+    const int high = Span(strip.height()) + 2;
+    for (Picture* p : {&image_, &mask_})
+        if (p->width() != span || p->height() != high || p->bitsPerPixel() != 32)
+            p->reshape(span, high, 32);
+    image_.fill(0);
+    mask_.fill(0xFFFFFF);
+    ForEachPieceInView(game, scroll, span, [&](int piece, int x, int y) {
+        if (y > high)
+            return;
+        shapes.PaintMask(game, mask_, piece, x, y);
+        shapes.DrawFromSheet(game, image_, piece, x, y);
+    });
+    for (Picture* p : {&scaledImage_, &scaledMask_})
+        if (p->width() != strip.width() || p->height() != strip.height() || p->bitsPerPixel() != 32)
+            p->reshape(strip.width(), strip.height(), 32);
+    const Rect all{0, 0, strip.width(), strip.height()};
+    scaler_.Paint(image_, zoom_, {0, 0}, scaledImage_, all);
+    scaler_.Paint(mask_, zoom_, {0, 0}, scaledMask_, all);
+    BlendThroughMask(strip, scaledImage_, scaledMask_);
 }
 
 int StoreStrip::HitTest(const GameState& game, PieceShapes& shapes, int px, int py, int scroll) const
 {
-    const int b = game.PieceBoxSize();
-    const long long stripX = static_cast<long long>(px) + scroll;
-    const long long slot = stripX / b + 1;
-    if (stripX < 0 || slot < 1)
+    const long long b = game.PieceBoxSize();
+    const long long stripX = static_cast<long long>(zoom_.ToField(px)) + scroll;
+    const long long stripY = zoom_.ToField(py);
+    if (b <= 0 || stripX < 0 || stripY < 0 || stripY >= rows_ * b)
         return 0;
+    const long long column = stripX / b, row = stripY / b;
+    const long long slot = column * rows_ + row + 1;
     std::vector<int> position;
     ShownPositions(game, slot, slot, position);
     if (position.empty())
         return 0;
-    const int inBox = static_cast<int>(stripX - (slot - 1) * b);
-    return shapes.Contains(game, game.Store[position.front()], inBox, py) ? position.front() : 0;
+    const int inX = static_cast<int>(stripX - column * b), inY = static_cast<int>(stripY - row * b);
+    return shapes.Contains(game, game.Store[position.front()], inX, inY) ? position.front() : 0;
 }
 
 }  // namespace tesselino

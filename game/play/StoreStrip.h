@@ -1,11 +1,21 @@
 #pragma once
-// The store strip: the checkerboard tile, the row of waiting pieces drawn
-// into StoreStripPicture, and the shape test of a click on it.
+// The store strip: the checkerboard tile, the waiting pieces drawn into
+// StoreStripPicture, and the shape test of a click on it.
+//
+// The store has one row or more. Its pieces fill the rows column by column
+// (slot n lies in column (n - 1) / rows, row (n - 1) % rows), so the scroll
+// bar still moves sideways through them in store order; one row is the
+// single strip of old. Positions inside the store are store pixels: a slot
+// is b x b of them. At a zoom other than 1:1 (the store following the
+// field's zoom) the strip shows them scaled as the field view does, and the
+// scroll position stays in store pixels.
 #include <cstdint>
 #include <vector>
 
 #include "game/engine/GameState.h"
+#include "game/play/FieldViewScaler.h"
 #include "game/play/PieceShapes.h"
+#include "game/play/Zoom.h"
 
 namespace tesselino {
 
@@ -24,13 +34,24 @@ public:
     void SetEdgesOnly(bool on) { edgesOnly_ = on; }
     bool edgesOnly() const { return edgesOnly_; }
     static bool IsEdgePiece(const GameState& game, int pieceNo);
+    // The filter is on, pieces wait in the store, and none of them is an edge piece.
+    bool EdgesDone(const GameState& game) const;
+
+    void SetRows(int rows) { rows_ = rows < 1 ? 1 : rows; }
+    int rows() const { return rows_; }
+    void SetZoom(Zoom zoom) { zoom_ = zoom; }
+    Zoom zoom() const { return zoom_; }
+    // The strip's height in view pixels for slots of side b.
+    int Height(int b) const { return zoom_.ToViewCeil(rows_ * b); }
+    // Store pixels a strip of width view pixels spans.
+    int Span(int width) const { return zoom_.ToField(width); }
 
     // RedrawStore: sizes StoreStripPicture (32 bits per pixel) to the strip
     // and draws the checkerboard, following the scroll position, and while a
     // game runs the pieces of the slots in view.
     void Redraw(GameState& game, PieceShapes& shapes, int width, int height, int scroll);
 
-    // 0 .. b x shown pieces - strip width, set by every repaint while a game runs.
+    // 0 .. b x columns - span, set by every repaint while a game runs.
     int scrollMax() const { return scrollMax_; }
     // The number of store pieces the strip shows.
     int ShownCount(const GameState& game) const;
@@ -42,10 +63,21 @@ private:
     // Store positions of the shown slots first .. last (1-based), clipped
     // to the shown pieces; all of them without the filter.
     void ShownPositions(const GameState& game, long long first, long long last, std::vector<int>& out) const;
+    // Calls draw(piece, x, y) for every shown piece whose box meets the
+    // store pixels [left, left + span) x [0, rows x b), in slot order, with
+    // its box's place relative to left.
+    template <class Draw>
+    void ForEachPieceInView(const GameState& game, int scroll, int span, Draw&& draw);
+    void RedrawZoomed(GameState& game, PieceShapes& shapes, int scroll);
 
     bool edgesOnly_ = false;
+    int rows_ = 1;
+    Zoom zoom_{};
     int scrollMax_ = 0;
     std::vector<int> positions_;
+    // Zoomed: the pieces at store pixels, over black and as a mask over white.
+    Picture image_, mask_, scaledImage_, scaledMask_;
+    FieldViewScaler scaler_;
 };
 
 }  // namespace tesselino

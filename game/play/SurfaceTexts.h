@@ -30,6 +30,15 @@ inline constexpr const char* kMenuZoomOut = "Ver&kleinern";
 inline constexpr const char* kMenuZoomActual = "&Originalgröße";
 inline constexpr const char* kMenuZoomFit = "&Ganzes Spielfeld zeigen";
 inline constexpr const char* kMenuEdgePiecesOnly = "Nur &Randteile im Lager";
+// The store's rows: a submenu of "1 Zeile", "2 Zeilen", ... ("%1" the number).
+inline constexpr const char* kMenuStoreRows = "Lager&zeilen";
+inline constexpr const char* kMenuStoreOneRow = "&1 Zeile";
+inline constexpr const char* kMenuStoreRowsOf = "&%1 Zeilen";
+inline constexpr const char* kMenuStoreZoomed = "Lager &mitzoomen";
+inline constexpr const char* kStoreRowsHandleTip = "Ziehen, um dem Lager mehr oder weniger Zeilen zu geben";
+// In the strip when the edge filter hides every piece left; a click on it turns the filter off.
+inline constexpr const char* kStoreEdgesDoneNote =
+    "Alle Randteile liegen.\nKlicken Sie hier, um wieder alle Teile zu zeigen.";
 // Status bar: the zoom of the field view, "Zoom: 67 %".
 inline constexpr const char* kZoomPrefix = "Zoom: ";
 inline constexpr const char* kZoomSuffix = " %";

@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace tesselino {
@@ -128,6 +129,12 @@ void TformMain::FormCreate()
     // A zoom that is no step shows the field at 100 %.
     play_->SetZoom(ZoomFromPercent(ReadIntSetting("Zoom", 100)));
     writeZoomStatus();
+    // The store's rows and zoom as the player left them; the rows take
+    // effect as far as they fit once a game gives the slots their size.
+    storeRowsChosen_ = std::clamp(ReadIntSetting("Lagerzeilen", 1), 1, kMaxStoreRows);
+    const bool storeZoomed = ReadIntSetting("LagerMitzoomen", 0) != 0;
+    action(QStringLiteral("LagerMitzoomen1"))->setChecked(storeZoomed);
+    play_->SetStoreZoomed(storeZoomed);
     // The player may keep the pieces off some cores; 0 (or nothing) uses all.
     SetWorkerThreadLimit(ReadIntSetting("Threads", 0));
     ProgramRandom().reseedFromClock();
@@ -186,6 +193,9 @@ bool TformMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Texturpanel1_ && event->type() == QEvent::Resize)
         alignToolbarButtons();
+    // How many rows fit follows the room the store and the field share.
+    if (watched == teilePaintBox_->parentWidget() && event->type() == QEvent::Resize)
+        updateStoreRows();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -243,6 +253,8 @@ void TformMain::FormClose()
         {"Gitterfarbe1", std::to_string(gridColour1_)},
         {"Gitterfarbe2", std::to_string(gridColour2_)},
         {"Zoom", std::to_string(play_->CurrentZoom().Percent())},
+        {"Lagerzeilen", std::to_string(storeRowsChosen_)},
+        {"LagerMitzoomen", play_->StoreZoomed() ? "1" : "0"},
         {"MotivWindow_visible", partners_.motivFenster && partners_.motivFenster->isVisible() ? "1" : "0"},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
@@ -315,6 +327,7 @@ void TformMain::newGame(const std::string& motifPath)
     } else {
         apply(play_->GameReplaced(true));
         setFieldScrollRanges();
+        updateStoreRows();
         setStoreScrollSteps();
         keptGameReplaced();
     }
@@ -340,6 +353,7 @@ LoadGameHooks TformMain::loadHooks()
             [this](const std::string& path) {
                 apply(play_->GameReplaced());
                 setFieldScrollRanges();
+                updateStoreRows();
                 setStoreScrollSteps();
                 restoreView(ReadViewState(path));
                 keptGameReplaced();

@@ -31,6 +31,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPainter;
 class QScrollBar;
 class QSocketNotifier;
 class QTimer;
@@ -40,6 +41,7 @@ namespace tesselino {
 class PaintBox;
 class PlaySurface;
 class ShapesFilePlace;
+class StoreRowsHandle;
 class TFloat;
 class TLabel90;
 class TTexturpanel;
@@ -119,6 +121,14 @@ public:
     void Originalgroesse1Click();               // "&Originalgröße"
     void GanzesSpielfeld1Click();               // "&Ganzes Spielfeld zeigen"
     void NurRandteile1Click();                  // "Nur &Randteile im Lager"
+    void LagerMitzoomen1Click();                // "Lager &mitzoomen"
+    // "Lager&zeilen" and the grip below the store: the rows the player
+    // chose; the store shows as many of them as fit (at least one).
+    static constexpr int kMaxStoreRows = 200;
+    void setStoreRows(int rows);
+    int storeRowsChosen() const { return storeRowsChosen_; }
+    StoreRowsHandle* storeRowsHandle() const { return storeRowsHandle_; }
+    QMenu* storeRowsMenu() const { return storeRowsMenu_; }
     // The field view at zoom; keep is a point of feldPaintBox that stays
     // over the same field point (default: the view's centre).
     void setZoom(Zoom zoom, std::optional<QPoint> keep = std::nullopt);
@@ -200,6 +210,12 @@ private:
     // The field's scroll ranges for the view's size and zoom, then the response.
     void applyWithScrollRanges(const SurfaceResponse& response);
     void setStoreScrollSteps();
+    // The rows shown: the chosen ones as far as they fit in most of the window.
+    void updateStoreRows();
+    int maxStoreHeight() const;
+    void fillStoreRowsMenu();
+    void dragStoreRows(int parentY);
+    void paintEdgesDoneNote(QPainter& painter);
     void alignToolbarButtons();
     void writeStatusCounts();
     void writeZoomStatus();
@@ -246,6 +262,9 @@ private:
     TTexturpanel* Texturpanel1_ = nullptr;
     PaintBox* teilePaintBox_ = nullptr;
     QScrollBar* repositoryScrollbar_ = nullptr;
+    StoreRowsHandle* storeRowsHandle_ = nullptr;
+    QMenu* storeRowsMenu_ = nullptr;
+    int storeRowsChosen_ = 1;
     PaintBox* feldPaintBox_ = nullptr;
     QScrollBar* xscrollTeileY_ = nullptr;
     QScrollBar* xscrollTeileX_ = nullptr;

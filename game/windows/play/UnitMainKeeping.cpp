@@ -189,6 +189,7 @@ bool TformMain::ResumeKeptGame()
     }
     apply(play_->GameLoaded());
     setFieldScrollRanges();
+    updateStoreRows();
     setStoreScrollSteps();
     restoreView(ReadViewState(path));
     if (state_.Finished) {

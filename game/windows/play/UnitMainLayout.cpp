@@ -2,6 +2,7 @@
 #include "game/play/SurfaceTexts.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/kit/ProgramPictures.h"
+#include "game/windows/play/StoreRowsHandle.h"
 #include "game/windows/play/UnitMain.h"
 #include "widgets/KitFont.h"
 #include "widgets/TFloat.h"
@@ -69,6 +70,13 @@ void TformMain::buildLayout()
     repositoryScrollbar_->setFocusPolicy(Qt::NoFocus);
     repositoryScrollbar_->setRange(0, 0);
     column->addWidget(repositoryScrollbar_);
+
+    storeRowsHandle_ = new StoreRowsHandle(mvPanel2);
+    storeRowsHandle_->setObjectName(QStringLiteral("storeRowsHandle"));
+    storeRowsHandle_->setToolTip(QString::fromUtf8(kStoreRowsHandleTip));
+    storeRowsHandle_->onDrag = [this](int y) { dragStoreRows(y); };
+    column->addWidget(storeRowsHandle_);
+    mvPanel2->installEventFilter(this);
 
     auto* mvPanel1 = new TmvPanel(mvPanel2);
     mvPanel1->setObjectName(QStringLiteral("mvPanel1"));
@@ -215,6 +223,11 @@ void TformMain::buildMenus()
         QKeySequence(Qt::Key_F));
     ansicht->addSeparator();
     add(ansicht, "NurRandteile1", QString::fromUtf8(kMenuEdgePiecesOnly), &TformMain::NurRandteile1Click)
+        ->setCheckable(true);
+    storeRowsMenu_ = ansicht->addMenu(QString::fromUtf8(kMenuStoreRows));
+    storeRowsMenu_->setObjectName(QStringLiteral("Lagerzeilen1"));
+    connect(storeRowsMenu_, &QMenu::aboutToShow, this, &TformMain::fillStoreRowsMenu);
+    add(ansicht, "LagerMitzoomen1", QString::fromUtf8(kMenuStoreZoomed), &TformMain::LagerMitzoomen1Click)
         ->setCheckable(true);
     ansicht->addSeparator();
     add(ansicht, "AlleEinzelteilezurckinsLAger1", QStringLiteral("Alle Einzelteile zurück ins Lager"),

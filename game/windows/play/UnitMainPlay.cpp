@@ -121,12 +121,14 @@ void TformMain::connectPlaySurface()
                              QRect(0, 0, state_.StoreStripPicture.width(), state_.StoreStripPicture.height());
         for (const QRect& r : rest)
             painter.fillRect(r, QColor(128, 128, 128));
+        if (play_->StoreEdgesDone())
+            paintEdgesDoneNote(painter);
     };
     teilePaintBox_->onWheel = [this](const QWheelEvent& event) {
         // The store scrolls sideways whichever way the wheel turns, three
         // small steps to a notch as a scroll bar would.
         const QPoint pixels = event.pixelDelta();
-        const int move = !pixels.isNull() ? -(pixels.x() + pixels.y())
+        const int move = !pixels.isNull() ? -play_->StoreSpan(pixels.x() + pixels.y())
                                           : -storeWheel_.Take(event.angleDelta().x() + event.angleDelta().y(),
                                                               3 * repositoryScrollbar_->singleStep());
         repositoryScrollbar_->setValue(repositoryScrollbar_->value() + move);
@@ -137,6 +139,12 @@ void TformMain::connectPlaySurface()
         setStoreScrollSteps();
     };
     teilePaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
+        if (play_->StoreEdgesDone()) {
+            // The note in the strip: every edge piece lies, show the others.
+            action(QStringLiteral("NurRandteile1"))->setChecked(false);
+            NurRandteile1Click();
+            return;
+        }
         keepBeforePickUp();
         const auto button = PlayButton(b);
         apply(play_->teilePaintBoxMouseDown(button.value_or(MouseButton::Left), x, y, repositoryScrollbar_->value()));
@@ -158,6 +166,11 @@ void TformMain::showField()
 void TformMain::showStore()
 {
     repositoryScrollbar_->setMaximum(play_->StoreScrollMax());
+    // The note of a finished edge is there to be clicked.
+    if (play_->StoreEdgesDone())
+        teilePaintBox_->setCursor(Qt::PointingHandCursor);
+    else
+        teilePaintBox_->unsetCursor();
     teilePaintBox_->repaint();
 }
 
@@ -223,7 +236,7 @@ void TformMain::setStoreScrollSteps()
 {
     const int b = state_.PieceBoxSize();
     repositoryScrollbar_->setSingleStep(std::max(1, b / 2));
-    repositoryScrollbar_->setPageStep(std::max(1, teilePaintBox_->width() - b));
+    repositoryScrollbar_->setPageStep(std::max(1, play_->StoreSpan(teilePaintBox_->width()) - b));
 }
 
 void TformMain::applyWithScrollRanges(const SurfaceResponse& response)
@@ -241,6 +254,11 @@ void TformMain::setZoom(Zoom zoom, std::optional<QPoint> keep)
 {
     applyWithScrollRanges(
         play_->SetZoom(zoom, keep ? std::optional<Point>(Point{keep->x(), keep->y()}) : std::nullopt));
+    if (play_->StoreZoomed()) {
+        // Zoomed along, the rows are higher or lower: as many as fit now.
+        updateStoreRows();
+        setStoreScrollSteps();
+    }
     writeZoomStatus();
 }
 

@@ -25,7 +25,7 @@ ViewState TformMain::currentView() const
     view.FieldX = xscrollTeileX_->value();
     view.FieldY = xscrollTeileY_->value();
     view.StorePosition = repositoryScrollbar_->value();
-    view.StoreRows = 1;  // the store strip has one row
+    view.StoreRows = storeRowsChosen_;
     return view;
 }
 
@@ -68,6 +68,9 @@ void TformMain::restoreView(const std::optional<ViewState>& view)
     // The scroll bars hold the positions within their ranges.
     xscrollTeileX_->setValue(view->FieldX);
     xscrollTeileY_->setValue(view->FieldY);
+    // The rows before the store's position: they decide its range.
+    storeRowsChosen_ = std::clamp(view->StoreRows, 1, kMaxStoreRows);
+    updateStoreRows();
     repositoryScrollbar_->setValue(view->StorePosition);
 }
 
