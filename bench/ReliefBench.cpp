@@ -12,25 +12,25 @@
 namespace tesselino {
 namespace {
 
-constexpr int Box = 18;
-constexpr int Margin = 4;
-constexpr int Cell = 10;
-constexpr int PiecesOfTheLargestPuzzle = 160 * 120;
+constexpr int kBox = 18;
+constexpr int kMargin = 4;
+constexpr int kCell = 10;
+constexpr int kPiecesOfTheLargestPuzzle = 160 * 120;
 
 // A piece-like mask: the cell plus a round tab or blank on each side.
 Picture PieceMask(std::mt19937& random)
 {
-    Picture mask(Box, Box, 32);
+    Picture mask(kBox, kBox, 32);
     mask.fill(0xFFFFFF);
-    const int mid = Margin + Cell / 2;
-    const int cx[4] = {mid, Margin + Cell, mid, Margin};
-    const int cy[4] = {Margin, mid, Margin + Cell, mid};
+    const int mid = kMargin + kCell / 2;
+    const int cx[4] = {mid, kMargin + kCell, mid, kMargin};
+    const int cy[4] = {kMargin, mid, kMargin + kCell, mid};
     bool tab[4];
     for (bool& t : tab)
         t = random() % 2;
-    for (int y = 0; y < Box; ++y)
-        for (int x = 0; x < Box; ++x) {
-            bool inside = x >= Margin && x < Margin + Cell && y >= Margin && y < Margin + Cell;
+    for (int y = 0; y < kBox; ++y)
+        for (int x = 0; x < kBox; ++x) {
+            bool inside = x >= kMargin && x < kMargin + kCell && y >= kMargin && y < kMargin + kCell;
             for (int side = 0; side < 4; ++side) {
                 const int dx = x - cx[side], dy = y - cy[side];
                 if (dx * dx + dy * dy <= 9)
@@ -54,9 +54,9 @@ const Sample& Pieces()
         std::mt19937 random(1);
         for (int i = 0; i < 64; ++i) {
             s.masks.push_back(PieceMask(random));
-            Picture p(Box, Box, 32);
-            for (int y = 0; y < Box; ++y)
-                for (int x = 0; x < Box; ++x)
+            Picture p(kBox, kBox, 32);
+            for (int y = 0; y < kBox; ++y)
+                for (int x = 0; x < kBox; ++x)
                     p.setPixel(x, y, random() & 0xFFFFFF);
             s.pictures.push_back(std::move(p));
         }
@@ -97,9 +97,9 @@ void BM_ReliefLargestPuzzle(benchmark::State& state)
 {
     const Sample& s = Pieces();
     for (auto _ : state)
-        for (int n = 0; n < PiecesOfTheLargestPuzzle; ++n)
+        for (int n = 0; n < kPiecesOfTheLargestPuzzle; ++n)
             benchmark::DoNotOptimize(ApplyRelief(s.pictures[n % 64], s.masks[n % 64], 10, 0.1));
-    state.SetItemsProcessed(state.iterations() * PiecesOfTheLargestPuzzle);
+    state.SetItemsProcessed(state.iterations() * kPiecesOfTheLargestPuzzle);
 }
 BENCHMARK(BM_ReliefLargestPuzzle)->Unit(benchmark::kMillisecond);
 

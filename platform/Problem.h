@@ -64,14 +64,6 @@ inline std::unexpected<Problem> Fail(Problem problem)
     return std::unexpected(std::move(problem));
 }
 
-// A problem passed on with what the caller was doing in front of its message;
-// kind and errno stay.
-inline std::unexpected<Problem> Fail(const std::string& context, Problem problem)
-{
-    problem.message = context + problem.message;
-    return std::unexpected(std::move(problem));
-}
-
 // The kind of a refusal of the system, from its errno value.
 inline Problem::Kind SystemErrorKind(int error)
 {

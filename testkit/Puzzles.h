@@ -65,14 +65,14 @@ inline std::unique_ptr<GameState> MakePuzzle(int columns, int rows, int s, const
             if (count > 0 && column + 1 < columns) {
                 const int c = 1 + random() % count;
                 const bool flip = random() % 2;
-                p.EdgeRight = flip ? MirrorFlag + c : c;
-                game->Pieces[n + 1].EdgeLeft = flip ? c : MirrorFlag + c;
+                p.EdgeRight = flip ? kMirrorFlag + c : c;
+                game->Pieces[n + 1].EdgeLeft = flip ? c : kMirrorFlag + c;
             }
             if (count > 0 && row + 1 < rows) {
                 const int c = 1 + random() % count;
                 const bool flip = random() % 2;
-                p.EdgeBottom = flip ? MirrorFlag + c : c;
-                game->Pieces[n + columns].EdgeTop = flip ? c : MirrorFlag + c;
+                p.EdgeBottom = flip ? kMirrorFlag + c : c;
+                game->Pieces[n + columns].EdgeTop = flip ? c : kMirrorFlag + c;
             }
         }
     return game;

@@ -403,7 +403,7 @@ void BM_ProgressPaint(benchmark::State& state)
     warten.ShowProgress(QStringLiteral("Vorbereitungen..."), 0.2);
     int n = 0;
     for (auto _ : state) {
-        now += TformWarten::PaintInterval;
+        now += TformWarten::kPaintInterval;
         ++n;
         warten.ShowProgress(QStringLiteral("Erzeuge Teil %1 von 19200").arg(n * 10 % 19200), (n % 100) / 100.0);
     }

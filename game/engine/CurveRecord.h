@@ -15,9 +15,9 @@ static_assert(std::endian::native == std::endian::little, "file records are litt
 
 #pragma pack(push, 1)
 struct CurveRecord {
-    static constexpr int StoredPoints = 14;
+    static constexpr int kStoredPoints = 14;
 
-    std::array<CurvePoint, StoredPoints> P{};
+    std::array<CurvePoint, kStoredPoints> P{};
     std::uint8_t Reserved[8] = {};
 
     friend bool operator==(const CurveRecord& a, const CurveRecord& b) { return a.P == b.P; }

@@ -4,7 +4,7 @@ namespace tesselino {
 
 int CurveTable::Append(const CurveRecord& curve)
 {
-    if (count_ >= Capacity)
+    if (count_ >= kCapacity)
         return 0;
     ++count_;
     slots_[count_] = curve;

@@ -11,12 +11,12 @@ namespace tesselino {
 
 class CurveTable {
 public:
-    static constexpr int Capacity = 255;
-    static constexpr int MaxNamedCurve = 63;
+    static constexpr int kCapacity = 255;
+    static constexpr int kMaxNamedCurve = 63;
 
     int CurveCount() const { return count_; }
     // Curves that an edge reference can name: min(CurveCount, 63).
-    int NameableCount() const { return count_ < MaxNamedCurve ? count_ : MaxNamedCurve; }
+    int NameableCount() const { return count_ < kMaxNamedCurve ? count_ : kMaxNamedCurve; }
     bool Holds(int c) const { return c >= 1 && c <= count_; }
 
     // Curve c, 1 <= c <= CurveCount.
@@ -33,7 +33,7 @@ public:
 
 private:
     int count_ = 0;
-    std::array<CurveRecord, Capacity + 1> slots_{};
+    std::array<CurveRecord, kCapacity + 1> slots_{};
 };
 
 }  // namespace tesselino

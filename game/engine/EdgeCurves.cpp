@@ -6,7 +6,7 @@ namespace tesselino {
 
 namespace {
 
-constexpr EdgePoints StraightEdge = {{
+constexpr EdgePoints kStraightEdge = {{
     {0, 0},
     {0, 0},
     {0, 0},
@@ -24,7 +24,7 @@ constexpr EdgePoints StraightEdge = {{
     {250, 0},
 }};
 
-constexpr CurveRecord BuiltInTab = {{{
+constexpr CurveRecord kBuiltInTab = {{{
     {30, 0},
     {60, 20},
     {90, 0},
@@ -41,7 +41,7 @@ constexpr CurveRecord BuiltInTab = {{{
     {220, 0},
 }}};
 
-constexpr CurveRecord BuiltInBlank = {{{
+constexpr CurveRecord kBuiltInBlank = {{{
     {30, 0},
     {60, -20},
     {90, 0},
@@ -62,9 +62,9 @@ CurvePoint ToCell(PieceSide side, CurvePoint p)
 {
     switch (side) {
     case PieceSide::Top: return p;
-    case PieceSide::Right: return {EdgeUnits - p.y, p.x};
-    case PieceSide::Bottom: return {EdgeUnits - p.x, EdgeUnits - p.y};
-    case PieceSide::Left: return {p.y, EdgeUnits - p.x};
+    case PieceSide::Right: return {kEdgeUnits - p.y, p.x};
+    case PieceSide::Bottom: return {kEdgeUnits - p.x, kEdgeUnits - p.y};
+    case PieceSide::Left: return {p.y, kEdgeUnits - p.x};
     }
     return p;
 }
@@ -73,18 +73,18 @@ CurvePoint ToCell(PieceSide side, CurvePoint p)
 
 EdgePoints LoadEdgePoints(const CurveTable& curves, std::int32_t r)
 {
-    const bool mirrored = (r & MirrorFlag) == MirrorFlag;
-    const std::int32_t c = mirrored ? r - MirrorFlag : r;
+    const bool mirrored = (r & kMirrorFlag) == kMirrorFlag;
+    const std::int32_t c = mirrored ? r - kMirrorFlag : r;
     if (!curves.Holds(c))
-        return StraightEdge;
+        return kStraightEdge;
     EdgePoints points;
     std::copy(curves[c].P.begin(), curves[c].P.end(), points.begin());
-    points[14] = {EdgeUnits, 0};
+    points[14] = {kEdgeUnits, 0};
     if (mirrored) {
         for (CurvePoint& p : points)
-            p = {EdgeUnits - p.x, -p.y};
+            p = {kEdgeUnits - p.x, -p.y};
         std::reverse(points.begin(), points.begin() + 14);
-        points[14] = {EdgeUnits, 0};
+        points[14] = {kEdgeUnits, 0};
     }
     return points;
 }
@@ -112,8 +112,8 @@ OutlinePoints PlaceOutline(const CurveTable& curves, std::int32_t top, std::int3
 void InstallBuiltInCurves(CurveTable& curves)
 {
     curves.Clear();
-    curves.Append(BuiltInTab);
-    curves.Append(BuiltInBlank);
+    curves.Append(kBuiltInTab);
+    curves.Append(kBuiltInBlank);
 }
 
 std::uint32_t CurveFingerprint(const CurveRecord& curve)

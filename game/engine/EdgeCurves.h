@@ -13,8 +13,8 @@ namespace tesselino {
 
 enum class PieceSide { Top = 1, Right = 2, Bottom = 3, Left = 4 };
 
-constexpr int EdgeUnits = 250;
-constexpr std::int32_t MirrorFlag = 64;
+constexpr int kEdgeUnits = 250;
+constexpr std::int32_t kMirrorFlag = 64;
 
 // The side that r names, in edge space. A curve number the table does not
 // hold gives a straight side.

@@ -11,13 +11,13 @@ namespace tesselino {
 #pragma pack(push, 1)
 struct FieldPiece {
     // Value of PrevX / PrevY when a record did not snap in the current drop.
-    static constexpr std::int32_t NoPlace = 65535;
+    static constexpr std::int32_t kNoPlace = 65535;
 
     std::int32_t PieceNo = 0;
     std::int32_t X = 0;
     std::int32_t Y = 0;
-    std::int32_t PrevX = NoPlace;
-    std::int32_t PrevY = NoPlace;
+    std::int32_t PrevX = kNoPlace;
+    std::int32_t PrevY = kNoPlace;
     std::int32_t LinkTop = 0;
     std::int32_t LinkRight = 0;
     std::int32_t LinkBottom = 0;

@@ -17,9 +17,9 @@ GameState::GameState(TickSource ticks) : ticks_(ticks ? std::move(ticks) : TickS
 
 void GameState::CreatePictures()
 {
-    FieldPicture = Picture(FieldWidth, FieldHeight, 24);
-    DragUnder = Picture(FieldWidth, FieldHeight, 24);
-    StoreTile = Picture(StoreTileSize, StoreTileSize, 24);
+    FieldPicture = Picture(kFieldWidth, kFieldHeight, 24);
+    DragUnder = Picture(kFieldWidth, kFieldHeight, 24);
+    StoreTile = Picture(kStoreTileSize, kStoreTileSize, 24);
 }
 
 int GameState::PieceMargin() const
@@ -94,7 +94,7 @@ void GameState::ResumeClock()
 
 int GameState::AddFieldRecord(int pieceNo, int x, int y)
 {
-    if (FieldCount >= TableCapacity)
+    if (FieldCount >= kTableCapacity)
         return 0;
     const int k = FieldCount + 1;
     // A fresh record: every reserved byte and mark clear, no previous place,
@@ -140,7 +140,7 @@ int GameState::TakeFromStore(int position)
 
 bool GameState::ReturnToStore(int pieceNo)
 {
-    if (StoreCount >= TableCapacity)
+    if (StoreCount >= kTableCapacity)
         return false;
     Store[++StoreCount] = pieceNo;
     return true;

@@ -25,10 +25,10 @@ struct GridCell {
 
 class GameState {
 public:
-    static constexpr int TableCapacity = kMaxPieces;
-    static constexpr int FieldWidth = 2000;
-    static constexpr int FieldHeight = 1600;
-    static constexpr int StoreTileSize = 80;
+    static constexpr int kTableCapacity = kMaxPieces;
+    static constexpr int kFieldWidth = 2000;
+    static constexpr int kFieldHeight = 1600;
+    static constexpr int kStoreTileSize = 80;
 
     // The millisecond tick counter; differences are taken modulo 2^32.
     using TickSource = std::function<std::uint32_t()>;
@@ -59,10 +59,10 @@ public:
     bool ClockPaused = false;
 
     // Tables, each indexed from 1.
-    FixedTable<PieceRecord> Pieces{TableCapacity};
-    FixedTable<FieldPiece> Field{TableCapacity};
-    StoreList Store{TableCapacity};
-    FixedTable<RepairEntry> RepairList{TableCapacity};
+    FixedTable<PieceRecord> Pieces{kTableCapacity};
+    FixedTable<FieldPiece> Field{kTableCapacity};
+    StoreList Store{kTableCapacity};
+    FixedTable<RepairEntry> RepairList{kTableCapacity};
 
     // The curve shapes that edge references name; the one table of the program.
     CurveTable Curves;

@@ -8,8 +8,8 @@ namespace tesselino {
 
 namespace {
 
-constexpr int LaneCount = 8;
-using Lanes = std::int16_t __attribute__((vector_size(LaneCount * sizeof(std::int16_t))));
+constexpr int kLaneCount = 8;
+using Lanes = std::int16_t __attribute__((vector_size(kLaneCount * sizeof(std::int16_t))));
 
 inline Lanes Load(const std::int16_t* p)
 {
@@ -26,7 +26,7 @@ inline void Store(std::int16_t* p, Lanes v)
 // Lane groups that cover columns 0..w (column w is always 0).
 inline int Groups(int w)
 {
-    return (w + LaneCount) / LaneCount;
+    return (w + kLaneCount) / kLaneCount;
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ std::int16_t* LaneCornerCounter::Flags(int w, int h, int depth)
     if (w != w_ || h != h_ || depth != depth_) {
         w_ = std::max(w, 0);
         h_ = std::max(h, 0);
-        depth_ = std::clamp(depth, 0, MaxDepth);
+        depth_ = std::clamp(depth, 0, kMaxDepth);
         // Room for loads at u + t (t < depth) and at u + 1 beyond the last group.
-        stride_ = Groups(w_) * LaneCount + std::max(depth_, 1) + LaneCount;
+        stride_ = Groups(w_) * kLaneCount + std::max(depth_, 1) + kLaneCount;
         const std::size_t s = static_cast<std::size_t>(stride_);
         flags_.assign(s * (h_ + depth_), 0);
         counts_.assign(s * h_, 0);
@@ -97,7 +97,7 @@ const std::int16_t* LaneCornerCounter::Count()
         const std::int16_t* nLeaving = rowWindow_.data() + s * (v + d);
 
         for (int i = 0; i < groups; ++i) {
-            const int u = i * LaneCount;
+            const int u = i * kLaneCount;
             Lanes window = {};
             Lanes weighted = {};
             for (int t = 0; t < d; ++t) {
@@ -110,7 +110,7 @@ const std::int16_t* LaneCornerCounter::Count()
 
         std::swap(box, boxBelow);
         for (int i = 0; i < groups; ++i) {
-            const int u = i * LaneCount;
+            const int u = i * kLaneCount;
             const Lanes wu = Load(wv + u);
             const Lanes dw = wu * dd;
             const Lanes a = Load(acol + u) + dw - Load(ncol + u);
@@ -123,7 +123,7 @@ const std::int16_t* LaneCornerCounter::Count()
         std::int16_t* above = counts + s * (v - 1);
         const std::int16_t* here = counts + s * v;
         for (int i = 0; i < groups; ++i) {
-            const int u = i * LaneCount;
+            const int u = i * kLaneCount;
             Store(above + u, Load(here + u + 1) + Load(g + u + 1));
         }
     }

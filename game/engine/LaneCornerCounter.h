@@ -15,9 +15,9 @@ namespace tesselino {
 
 class LaneCornerCounter {
 public:
-    static constexpr int MaxDepth = 10;
+    static constexpr int kMaxDepth = 10;
 
-    // Prepares a w x h grid at the given depth (1..MaxDepth) and returns its
+    // Prepares a w x h grid at the given depth (1..kMaxDepth) and returns its
     // flags, row y at y * stride(). The caller sets every flag of the grid,
     // 0 or 1; the padding stays 0.
     std::int16_t* Flags(int w, int h, int depth);

@@ -12,7 +12,7 @@ namespace tesselino {
 namespace {
 
 // Far beyond any picture; keeps absurd curves from overflowing an int.
-constexpr double CoordinateLimit = 1 << 28;
+constexpr double kCoordinateLimit = 1 << 28;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ std::array<Point, 61> ScaleOutline(const OutlinePoints& outline, int segmentSize
     const double unitsPerPixel = 250.0 / segmentSize;
     const int m = PieceMarginFor(segmentSize);
     const auto scale = [unitsPerPixel](std::int32_t v) {
-        return static_cast<int>(std::clamp(std::nearbyint(v / unitsPerPixel), -CoordinateLimit, CoordinateLimit));
+        return static_cast<int>(std::clamp(std::nearbyint(v / unitsPerPixel), -kCoordinateLimit, kCoordinateLimit));
     };
     std::array<Point, 61> points;
     for (std::size_t i = 0; i < points.size(); ++i)

@@ -10,14 +10,14 @@ double ReliefFactor(const PixelGrid& mask, int x, int y, int depth, double inten
     for (int i = 1; i <= depth; ++i)
         for (int j = 1; j <= i; ++j)
             for (int k = 1; k <= i; ++k)
-                if (GridPixel(mask, x + k, y + j) == MaskOutside)
+                if (GridPixel(mask, x + k, y + j) == kMaskOutside)
                     f -= intensity;
     for (int i = 1; i <= depth; ++i)
         for (int j = 1; j <= i; ++j)
             for (int k = 1; k <= i; ++k)
-                if (GridPixel(mask, x - k, y - j) == MaskOutside)
+                if (GridPixel(mask, x - k, y - j) == kMaskOutside)
                     f += intensity;
-    if (GridPixel(mask, x, y) != MaskInside)
+    if (GridPixel(mask, x, y) != kMaskInside)
         f = 0;
     return f;
 }

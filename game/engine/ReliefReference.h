@@ -11,8 +11,8 @@
 
 namespace tesselino {
 
-constexpr std::uint32_t MaskOutside = 0xFFFFFFu;
-constexpr std::uint32_t MaskInside = 0;
+constexpr std::uint32_t kMaskOutside = 0xFFFFFFu;
+constexpr std::uint32_t kMaskInside = 0;
 
 // Brightness factor of pixel (x, y) of a mask grid, in double, subtracting
 // and adding c in exactly the loop order that defines it.

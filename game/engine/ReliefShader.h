@@ -23,7 +23,7 @@ namespace tesselino {
 class ReliefShader {
 public:
     static constexpr int kMinDepth = 1;
-    static constexpr int kMaxDepth = LaneCornerCounter::MaxDepth;
+    static constexpr int kMaxDepth = LaneCornerCounter::kMaxDepth;
 
     // A depth outside kMinDepth..kMaxDepth is taken as the nearest of them.
     ReliefShader(int depth, double intensity);

@@ -13,7 +13,7 @@ namespace tesselino {
 
 namespace {
 
-constexpr std::size_t LargestShapes = sizeof(ShapesHeader) + CurveTable::Capacity * sizeof(CurveRecord);
+constexpr std::size_t kLargestShapes = sizeof(ShapesHeader) + CurveTable::kCapacity * sizeof(CurveRecord);
 
 }  // namespace
 
@@ -24,7 +24,7 @@ Result<ParsedShapes> ParseShapes(std::span<const std::uint8_t> bytes)
     ShapesHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     const std::int32_t count = header.CurveCount;
-    if (count < 0 || count > CurveTable::Capacity)
+    if (count < 0 || count > CurveTable::kCapacity)
         return Fail("the shapes header announces " + std::to_string(count) +
                     " curves; 0 to 255 fit into the curve table");
     const std::size_t needed = sizeof(ShapesHeader) + static_cast<std::size_t>(count) * sizeof(CurveRecord);
@@ -76,15 +76,15 @@ Result<CurveTable> ReadableCurves(std::span<const std::uint8_t> bytes)
         return Fail("the shapes header announces " + std::to_string(count) + " curves", Problem::Kind::InvalidInput);
     const std::size_t present = (bytes.size() - sizeof(ShapesHeader)) / sizeof(CurveRecord);
     const std::size_t kept =
-        std::min({static_cast<std::size_t>(count), present, static_cast<std::size_t>(CurveTable::Capacity)});
+        std::min({static_cast<std::size_t>(count), present, static_cast<std::size_t>(CurveTable::kCapacity)});
     CurveTable curves;
     const std::uint8_t* record = bytes.data() + sizeof(ShapesHeader);
     for (std::size_t c = 1; c <= kept; ++c, record += sizeof(CurveRecord)) {
         CurveRecord curve;
         std::memcpy(curve.P.data(), record, sizeof curve.P);  // the reserved bytes stay zero
         for (const CurvePoint& pt : curve.P)
-            if (pt.x < -MaxCurveCoordinate || pt.x > MaxCurveCoordinate || pt.y < -MaxCurveCoordinate ||
-                pt.y > MaxCurveCoordinate)
+            if (pt.x < -kMaxCurveCoordinate || pt.x > kMaxCurveCoordinate || pt.y < -kMaxCurveCoordinate ||
+                pt.y > kMaxCurveCoordinate)
                 return Fail("curve " + std::to_string(c) + " has the point (" + std::to_string(pt.x) + ", " +
                                 std::to_string(pt.y) + "), far outside the edge space",
                             Problem::Kind::InvalidInput);
@@ -105,7 +105,7 @@ Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& fil
     if (!in)
         return fallBack("cannot open the shapes file \"" + file.string() + "\"");
     // Nothing beyond the largest table that fits is ever needed.
-    std::vector<std::uint8_t> bytes(LargestShapes);
+    std::vector<std::uint8_t> bytes(kLargestShapes);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return fallBack("cannot read the shapes file \"" + file.string() + "\"");

@@ -13,11 +13,11 @@
 
 namespace tesselino {
 
-inline constexpr const char* ShapesFileName = "puzzleteile.puz";
+inline constexpr const char* kShapesFileName = "puzzleteile.puz";
 
 // Curve points lie far inside this in any table the game makes; beyond it an
 // outline would cover millions of pixels and drawing its pieces would never end.
-inline constexpr int MaxCurveCoordinate = 100000;
+inline constexpr int kMaxCurveCoordinate = 100000;
 
 struct ParsedShapes {
     CurveTable Curves;
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> SerializeShapes(const CurveTable& curves);
 // Replaces the table with the shapes file's curves: as many as the header
 // announces and whole records follow, at most 255. A file that is missing or
 // broken (a header cut short, a negative count, a curve point beyond
-// MaxCurveCoordinate) installs the built-in pair instead, so a game can
+// kMaxCurveCoordinate) installs the built-in pair instead, so a game can
 // always be made; the error then says why. The table is always usable
 // afterwards.
 Result<void> ReadShapesFile(CurveTable& curves, const std::filesystem::path& file);

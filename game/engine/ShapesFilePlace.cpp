@@ -15,10 +15,10 @@ ShapesFilePlace::ShapesFilePlace(std::filesystem::path shipped, std::filesystem:
 
 ShapesFilePlace ShapesFilePlace::FromEnvironment()
 {
-    std::filesystem::path shipped = std::filesystem::path(ProgramFolder()) / ShapesFileName;
+    std::filesystem::path shipped = std::filesystem::path(ProgramFolder()) / kShapesFileName;
     if (!ProgramFolderIsShared())
         return InProgramFolder(std::move(shipped));
-    return WithPlayerCopy(std::move(shipped), std::filesystem::path(XdgDataHome()) / "tesselino" / ShapesFileName);
+    return WithPlayerCopy(std::move(shipped), std::filesystem::path(XdgDataHome()) / "tesselino" / kShapesFileName);
 }
 
 ShapesFilePlace ShapesFilePlace::InProgramFolder(std::filesystem::path shipped)

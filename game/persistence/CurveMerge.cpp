@@ -19,7 +19,7 @@ Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable&
     std::unordered_map<std::uint32_t, bool> known;
     auto note = [&](std::uint32_t fingerprint, int number) {
         known[fingerprint] = true;
-        if (number <= CurveTable::MaxNamedCurve)
+        if (number <= CurveTable::kMaxNamedCurve)
             nameable[fingerprint] = number;  // numbers rise, so the last one is the highest
     };
     for (int c = 1; c <= table.CurveCount(); ++c)
@@ -48,11 +48,11 @@ Result<CurveMergePlan> PlanCurveMerge(const CurveTable& table, const CurveTable&
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         const PieceRecord& r = pieces[p];
         for (std::int32_t e : {r.EdgeTop, r.EdgeRight, r.EdgeBottom, r.EdgeLeft}) {
-            const int c = e & (MirrorFlag - 1);
+            const int c = e & (kMirrorFlag - 1);
             if (e > 0 && e <= 127 && c >= 1 && c <= n && plan.NewNumber[c] == 0)
                 return Fail("curve " + std::to_string(c) + " of the saved game, used by piece " +
                             std::to_string(p + 1) + ", finds no place among the first " +
-                            std::to_string(CurveTable::MaxNamedCurve) + " curves of the program");
+                            std::to_string(CurveTable::kMaxNamedCurve) + " curves of the program");
         }
     }
     return plan;
@@ -65,10 +65,10 @@ std::int32_t RemapEdgeReference(std::int32_t r, const std::vector<std::int32_t>&
     const std::int32_t n = static_cast<std::int32_t>(newNumber.size()) - 1;
     if (r <= 0 || r > 127)
         return r;
-    const std::int32_t c = r & (MirrorFlag - 1);
+    const std::int32_t c = r & (kMirrorFlag - 1);
     if (c < 1 || c > n)
         return r;
-    return newNumber[c] + (r & MirrorFlag);
+    return newNumber[c] + (r & kMirrorFlag);
 }
 
 }  // namespace tesselino

@@ -15,9 +15,8 @@ std::string Num(long long v)
     return std::to_string(v);
 }
 
-// Far beyond anything the game produces, and small enough that outline and
-// field arithmetic cannot overflow.
-constexpr int kMaxCurveCoordinate = MaxCurveCoordinate;
+// Far beyond anything the game produces, and small enough that field
+// arithmetic cannot overflow.
 constexpr int kMaxFieldCoordinate = 1000000;
 
 // -limit..limit, without taking the absolute value of the most negative int.
@@ -32,13 +31,13 @@ bool NamesFileCurve(std::int32_t r, int curveCount)
         return true;
     if (r < 0 || r > 127)
         return false;
-    const int c = r & (MirrorFlag - 1);
+    const int c = r & (kMirrorFlag - 1);
     return c >= 1 && c <= curveCount;
 }
 
 std::int32_t Opposite(std::int32_t r)
 {
-    return r ^ MirrorFlag;
+    return r ^ kMirrorFlag;
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
         return Fail(std::string("saved game ends before the end of its shapes header"));
     std::int32_t curveCount = 0;
     std::memcpy(&curveCount, rest->data() + offsetof(ShapesHeader, CurveCount), sizeof curveCount);
-    if (curveCount >= 0 && curveCount <= CurveTable::Capacity &&
+    if (curveCount >= 0 && curveCount <= CurveTable::kCapacity &&
         rest->size() < sizeof(ShapesHeader) + static_cast<std::size_t>(curveCount) * sizeof(CurveRecord))
         return Fail(std::string("saved game ends before the end of its curve records"));
     const auto shapes = TRY(WithContext(ParseShapes(*rest), "saved game curves"));

@@ -12,8 +12,8 @@ Point AutoPlayer::Origin() const
 {
     const int s = game_.SegmentSize;
     const int m = game_.PieceMargin();
-    return {std::max(0, (GameState::FieldWidth - game_.Columns() * s) / 2) - m,
-            std::max(0, (GameState::FieldHeight - game_.Rows() * s) / 2) - m};
+    return {std::max(0, (GameState::kFieldWidth - game_.Columns() * s) / 2) - m,
+            std::max(0, (GameState::kFieldHeight - game_.Rows() * s) / 2) - m};
 }
 
 Point AutoPlayer::SolvedPlace(int pieceNo) const
@@ -107,7 +107,7 @@ Result<AutoplayReport> AutoPlayer::Play()
     if (surface_.SnapTolerance() < 1)
         return Fail("no piece snaps in at this snap tolerance");
     surface_.EndCarry();
-    surface_.SetFieldViewSize(GameState::FieldWidth, GameState::FieldHeight);
+    surface_.SetFieldViewSize(GameState::kFieldWidth, GameState::kFieldHeight);
     surface_.SetFieldScroll(0, 0);
     const int b = game_.PieceBoxSize();
     surface_.SetStoreViewSize(4 * b, b);
@@ -148,7 +148,7 @@ Result<AutoplayReport> AutoPlayer::Play()
     const int lane = game_.Rows() * game_.SegmentSize + 2 * b + 100;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const Point place = SolvedPlace(game_.Field[tops[i]].PieceNo);
-        const int below = GameState::FieldHeight + lane * static_cast<int>(i + 1);
+        const int below = GameState::kFieldHeight + lane * static_cast<int>(i + 1);
         ClearMark(game_, &FieldPiece::AlignMark);
         game_.Field[tops[i]].X = place.x;
         game_.Field[tops[i]].Y = place.y + below;

@@ -25,9 +25,9 @@ void GroupJoiner::Join(int a, const Connection& c)
     FieldPiece& ro = game_.Field[o];
     SetLink(ra, c.direction, o);
     SetLink(ro, Opposite(c.direction), a);
-    if (ra.PrevX == FieldPiece::NoPlace)
+    if (ra.PrevX == FieldPiece::kNoPlace)
         ra.PrevX = ra.X;
-    if (ra.PrevY == FieldPiece::NoPlace)
+    if (ra.PrevY == FieldPiece::kNoPlace)
         ra.PrevY = ra.Y;
     // a takes its place beside o: o lies one cell away in direction d.
     const int s = game_.SegmentSize;

@@ -66,15 +66,15 @@ std::pair<int, int> ScrollRange(Zoom zoom, int view, int span, int field)
 Point PlaySurface::FieldScrollMin() const
 {
     const Point span = FieldViewSpan();
-    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::FieldWidth).first,
-            ScrollRange(zoom_, fieldView_.y, span.y, GameState::FieldHeight).first};
+    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::kFieldWidth).first,
+            ScrollRange(zoom_, fieldView_.y, span.y, GameState::kFieldHeight).first};
 }
 
 Point PlaySurface::FieldScrollMax() const
 {
     const Point span = FieldViewSpan();
-    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::FieldWidth).second,
-            ScrollRange(zoom_, fieldView_.y, span.y, GameState::FieldHeight).second};
+    return {ScrollRange(zoom_, fieldView_.x, span.x, GameState::kFieldWidth).second,
+            ScrollRange(zoom_, fieldView_.y, span.y, GameState::kFieldHeight).second};
 }
 
 Point PlaySurface::ClampScroll(long long x, long long y) const
@@ -182,7 +182,7 @@ Rect PlaySurface::FieldViewRect() const
 {
     const Point span = FieldViewSpan();
     return Rect::fromSize(fieldScroll_.x, fieldScroll_.y, span.x, span.y)
-        .intersected({0, 0, GameState::FieldWidth, GameState::FieldHeight});
+        .intersected({0, 0, GameState::kFieldWidth, GameState::kFieldHeight});
 }
 
 SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
@@ -536,10 +536,10 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     // All of the group stays on the field: beyond it nothing would show it.
     const long long left = static_cast<long long>(x) + sx - sprite_.grabX();
     const long long top = static_cast<long long>(y) + sy - sprite_.grabY();
-    g.Field[k].X = static_cast<int>(left + ShiftOnto(left, left + sprite_.width(), GameState::FieldWidth) -
+    g.Field[k].X = static_cast<int>(left + ShiftOnto(left, left + sprite_.width(), GameState::kFieldWidth) -
                                     sprite_.minColumn() * s);
     g.Field[k].Y =
-        static_cast<int>(top + ShiftOnto(top, top + sprite_.height(), GameState::FieldHeight) - sprite_.minRow() * s);
+        static_cast<int>(top + ShiftOnto(top, top + sprite_.height(), GameState::kFieldHeight) - sprite_.minRow() * s);
 
     sprite_.Hide(g);
     // The passes over all records are merged where they touch different
@@ -547,7 +547,7 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     for (int i = 1; i <= g.FieldCount; ++i) {
         FieldPiece& r = g.Field[i];
         r.MovedMark = r.AlignMark = r.VisitMark = 0;
-        r.PrevX = r.PrevY = FieldPiece::NoPlace;
+        r.PrevX = r.PrevY = FieldPiece::kNoPlace;
     }
     MarkGroup(g, k);
     g.Field[k].AlignMark = 1;
@@ -557,7 +557,7 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     // Partner groups are still drawn at their places before the snap:
     // repair there, then put the snapped places back.
     const auto swapPlace = [](FieldPiece& r) {
-        if (r.PrevX != FieldPiece::NoPlace) {
+        if (r.PrevX != FieldPiece::kNoPlace) {
             // By value: members of the packed record cannot be bound to references.
             const std::int32_t x = r.X, y = r.Y;
             r.X = r.PrevX;
@@ -751,8 +751,8 @@ bool PlaySurface::PullGroupsOntoField()
             right = std::max(right, x + b);
             bottom = std::max(bottom, y + b);
         }
-        const long long dx = ShiftOnto(left, right, GameState::FieldWidth);
-        const long long dy = ShiftOnto(top, bottom, GameState::FieldHeight);
+        const long long dx = ShiftOnto(left, right, GameState::kFieldWidth);
+        const long long dy = ShiftOnto(top, bottom, GameState::kFieldHeight);
         if (dx == 0 && dy == 0)
             continue;
         pulled = true;

@@ -12,8 +12,8 @@ namespace tesselino {
 void StoreStrip::DrawStoreTile(GameState& game, std::uint32_t gridColour1, std::uint32_t gridColour2)
 {
     Picture& tile = game.StoreTile;
-    if (tile.width() != GameState::StoreTileSize || tile.height() != GameState::StoreTileSize)
-        tile = Picture(GameState::StoreTileSize, GameState::StoreTileSize, 24);
+    if (tile.width() != GameState::kStoreTileSize || tile.height() != GameState::kStoreTileSize)
+        tile = Picture(GameState::kStoreTileSize, GameState::kStoreTileSize, 24);
     tile.fill(RgbFromColorRef(gridColour1));
     const std::uint32_t second = RgbFromColorRef(gridColour2);
     for (int i = 0; i < 8; ++i)

@@ -28,12 +28,12 @@ TEST(SharedProgramFolder, AFolderThePlayerMayNotWriteSendsEditedCurvesToThePlaye
     fs::create_directories(dataHome);
     CurveTable shipped;
     InstallBuiltInCurves(shipped);
-    ASSERT_TRUE(WriteShapesFile(shipped, program + "/" + ShapesFileName));
+    ASSERT_TRUE(WriteShapesFile(shipped, program + "/" + kShapesFileName));
     fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dataHome, fs::perms::all);
     fs::permissions(temp.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
-    const testing::Bytes before = testing::ReadAll(program + "/" + ShapesFileName);
+    const testing::Bytes before = testing::ReadAll(program + "/" + kShapesFileName);
 
     const testing::FaultRun run = testing::AsOrdinaryUser([&] {
         setenv("TESSELINO_PROGRAM_FOLDER", program.c_str(), 1);
@@ -53,8 +53,8 @@ TEST(SharedProgramFolder, AFolderThePlayerMayNotWriteSendsEditedCurvesToThePlaye
     if (!run.ran)
         GTEST_SKIP() << run.report;
     EXPECT_EQ(run.report, "ok");
-    EXPECT_EQ(testing::ReadAll(program + "/" + ShapesFileName), before);
-    EXPECT_TRUE(fs::exists(dataHome + "/tesselino/" + ShapesFileName));
+    EXPECT_EQ(testing::ReadAll(program + "/" + kShapesFileName), before);
+    EXPECT_TRUE(fs::exists(dataHome + "/tesselino/" + kShapesFileName));
 }
 
 }  // namespace

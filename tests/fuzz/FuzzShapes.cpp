@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 1; c <= shown; ++c) {
         for (int segmentSize : {10, 120}) {
             path.clear();
-            TraceOutline(path, curves, segmentSize, c, MirrorFlag + c, c, MirrorFlag + c, 0, 0);
+            TraceOutline(path, curves, segmentSize, c, kMirrorFlag + c, c, kMirrorFlag + c, 0, 0);
             Region::fromPath(path, region);
         }
     }

@@ -24,8 +24,8 @@ namespace tesselino {
 
 namespace {
 
-constexpr int ToolbarHeight = 41;
-constexpr int LeftPanelWidth = 104;
+constexpr int kToolbarHeight = 41;
+constexpr int kLeftPanelWidth = 104;
 
 OutlinePoints TopSideOutline(const CurveTable& curves, std::int32_t reference)
 {
@@ -40,7 +40,7 @@ OutlinePoints TopSideOutline(const CurveTable& curves, std::int32_t reference)
 
 QPoint Screen(const CurvePoint& p)
 {
-    return {p.x + TformPuzzleDesigner::Offset, p.y + TformPuzzleDesigner::Offset};
+    return {p.x + TformPuzzleDesigner::kOffset, p.y + TformPuzzleDesigner::kOffset};
 }
 
 void DrawOutline(QPainter& painter, const OutlinePoints& outline, const QColor& colour)
@@ -73,7 +73,7 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
     Label901_->setStil(TLabel90::Bottom);
     Label901_->move(0, 0);
     const int left = Label901_->width();
-    setFixedSize(ClientWidth, 490);
+    setFixedSize(kClientWidth, 490);
     Label901_->resize(left, 490);
 
     auto* mvPanel1 = new TmvPanel(this);
@@ -85,7 +85,7 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
 
     Texturpanel1 = new TTexturpanel(mvPanel1);
     Texturpanel1->setObjectName(QStringLiteral("Texturpanel1"));
-    Texturpanel1->setGeometry(0, 0, mvPanel1->width(), ToolbarHeight);
+    Texturpanel1->setGeometry(0, 0, mvPanel1->width(), kToolbarHeight);
     Texturpanel1->setTexturbild(ProgramPicture(ProgramPictureName::Stone));
     Float1 = new TFloat(Texturpanel1);
     Float1->setObjectName(QStringLiteral("Float1"));
@@ -106,7 +106,7 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
 
     auto* Panel1 = new QWidget(mvPanel1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, ToolbarHeight, LeftPanelWidth, 490 - ToolbarHeight);
+    Panel1->setGeometry(0, kToolbarHeight, kLeftPanelWidth, 490 - kToolbarHeight);
     auto* Label1 = new QLabel(QStringLiteral("Aktuelles Teil"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 10, 90, 16);
@@ -122,10 +122,10 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
 
     PaintBox1 = new PaintBox(mvPanel1);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(LeftPanelWidth, ToolbarHeight + (490 - ToolbarHeight - DrawingSize) / 2, DrawingSize,
-                           DrawingSize);
+    PaintBox1->setGeometry(kLeftPanelWidth, kToolbarHeight + (490 - kToolbarHeight - kDrawingSize) / 2, kDrawingSize,
+                           kDrawingSize);
     PaintBox1->setMouseTracking(true);
-    picture_ = QImage(DrawingSize, DrawingSize, QImage::Format_RGB888);
+    picture_ = QImage(kDrawingSize, kDrawingSize, QImage::Format_RGB888);
     PaintBox1->onPaint = [this](QPainter& painter) { painter.drawImage(0, 0, picture_); };
     PaintBox1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
     PaintBox1->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
@@ -196,13 +196,13 @@ void TformPuzzleDesigner::Draw()
             painter.drawLine(Screen(outline[start + 2]), Screen(outline[start + 3]));
         }
         painter.setPen(Qt::NoPen);
-        for (int i = 0; i < CurveRecord::StoredPoints; ++i) {
+        for (int i = 0; i < CurveRecord::kStoredPoints; ++i) {
             handles_[i] = Screen(outline[i + 1]);
             const bool onCurve = i % 3 == 2;
             painter.setBrush(onCurve ? QColor(255, 255, 0) : QColor(255, 0, 0));
             painter.drawEllipse(handles_[i], 3, 3);
         }
-        DrawOutline(painter, TopSideOutline(curves_, current_ + MirrorFlag), QColor(128, 128, 128));
+        DrawOutline(painter, TopSideOutline(curves_, current_ + kMirrorFlag), QColor(128, 128, 128));
     }
     painter.end();
     PaintBox1->update();
@@ -211,7 +211,7 @@ void TformPuzzleDesigner::Draw()
 int TformPuzzleDesigner::pointAt(int x, int y) const
 {
     int found = -1;
-    for (int i = 0; i < CurveRecord::StoredPoints; ++i)
+    for (int i = 0; i < CurveRecord::kStoredPoints; ++i)
         if (handles_[i].x() - 3 < x && x < handles_[i].x() + 3 && handles_[i].y() - 3 < y && y < handles_[i].y() + 3)
             found = i;
     return found;
@@ -270,7 +270,7 @@ void TformPuzzleDesigner::selectCurve(int c)
 void TformPuzzleDesigner::Button1Click()
 {
     // Edge references name curves with 6 bits: a 64th curve could never be cut.
-    if (curves_.CurveCount() >= CurveTable::MaxNamedCurve) {
+    if (curves_.CurveCount() >= CurveTable::kMaxNamedCurve) {
         dialogs_.inform("Kanten-Designer", "Es gibt bereits 63 Kantenformen.\n"
                                            "Mehr Formen können in Puzzlespielen nicht verwendet werden.");
         return;

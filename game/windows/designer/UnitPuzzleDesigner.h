@@ -30,9 +30,9 @@ class UserDialogs;
 class TformPuzzleDesigner : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 578;
-    static constexpr int DrawingSize = 450;
-    static constexpr int Offset = 100;  // curve point (x, y) is drawn at (x + 100, y + 100)
+    static constexpr int kClientWidth = 578;
+    static constexpr int kDrawingSize = 450;
+    static constexpr int kOffset = 100;  // curve point (x, y) is drawn at (x + 100, y + 100)
 
     TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialogs, QWidget* parent = nullptr);
 
@@ -45,7 +45,7 @@ public:
     int currentCurve() const { return current_; }
     const QImage& picture() const { return picture_; }
     // The screen positions of P0..P13 as last drawn.
-    const std::array<QPoint, CurveRecord::StoredPoints>& handles() const { return handles_; }
+    const std::array<QPoint, CurveRecord::kStoredPoints>& handles() const { return handles_; }
     // The point under a screen position (the last one that matches), or -1.
     int pointAt(int x, int y) const;
 
@@ -82,7 +82,7 @@ private:
     TLabel90* Label901_ = nullptr;
     int current_ = 1;
     QImage picture_;
-    std::array<QPoint, CurveRecord::StoredPoints> handles_{};
+    std::array<QPoint, CurveRecord::kStoredPoints> handles_{};
     int dragged_ = -1;
     CurvePoint dragStart_{};
     QPoint mouseStart_;

@@ -51,7 +51,7 @@ TformWarten::TformWarten(TickSource ticks, QWidget* parent)
     Panel3->setFixedWidth(95);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Image2_ = new QLabel(Panel3);
-    Image2_->setGeometry(8, 8, FrameWidth, FrameHeight);
+    Image2_->setGeometry(8, 8, kFrameWidth, kFrameHeight);
     row->addWidget(Panel3);
 
     Panel2_ = new QLabel(Panel1);
@@ -90,7 +90,7 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
     const int position = static_cast<int>(std::nearbyint(fraction * 100.0));
     const std::uint32_t now = ticks_();
     // Signed difference, so a clock that jumps back never stalls the frames.
-    if (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastFrameTick_) > FrameInterval) {
+    if (static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastFrameTick_) > kFrameInterval) {
         advanceFrame();  // on screen with the window's next paint
         lastFrameTick_ = now;
     }
@@ -117,7 +117,7 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
     }
     // Frames closer together than a screen refresh would never be seen.
     const std::int64_t sincePaint = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(lastPaintTick_);
-    if (sincePaint >= PaintInterval || sincePaint < 0)
+    if (sincePaint >= kPaintInterval || sincePaint < 0)
         paintAt(now);
 }
 
@@ -148,17 +148,17 @@ void TformWarten::NextFrame()
 
 void TformWarten::advanceFrame()
 {
-    frame_ = frame_ % FrameCount + 1;
+    frame_ = frame_ % kFrameCount + 1;
     showFrame();
 }
 
 void TformWarten::showFrame()
 {
-    QImage image(FrameWidth, FrameHeight, QImage::Format_RGB32);
+    QImage image(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!strip_.isNull()) {
         QPainter p(&image);
-        p.drawImage(QPoint(0, 0), strip_, QRect((frame_ - 1) * FrameWidth, 0, FrameWidth, FrameHeight));
+        p.drawImage(QPoint(0, 0), strip_, QRect((frame_ - 1) * kFrameWidth, 0, kFrameWidth, kFrameHeight));
     }
     Image2_->setPixmap(QPixmap::fromImage(image));
 }

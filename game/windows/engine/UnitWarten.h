@@ -2,7 +2,7 @@
 // The progress window: a text, a bar and a little animation, shown while a
 // game is cut. The work runs in the window thread, so reports repaint the
 // window directly instead of waiting for the event loop: the first as soon
-// as the window is on screen, then at most one every PaintInterval
+// as the window is on screen, then at most one every kPaintInterval
 // milliseconds (no screen shows more), and the last state before the window
 // closes. The window keeps every report's text and fraction; its controls
 // take them when it paints.
@@ -22,11 +22,11 @@ class TformWarten : public QWidget {
 public:
     using TickSource = std::function<std::uint32_t()>;
 
-    static constexpr int FrameCount = 20;
-    static constexpr int FrameWidth = 80;
-    static constexpr int FrameHeight = 60;
-    static constexpr int FrameInterval = 50;  // the animation advances after more than this
-    static constexpr int PaintInterval = 16;
+    static constexpr int kFrameCount = 20;
+    static constexpr int kFrameWidth = 80;
+    static constexpr int kFrameHeight = 60;
+    static constexpr int kFrameInterval = 50;  // the animation advances after more than this
+    static constexpr int kPaintInterval = 16;
 
     explicit TformWarten(TickSource ticks = {}, QWidget* parent = nullptr);
 

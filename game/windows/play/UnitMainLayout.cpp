@@ -254,7 +254,7 @@ void TformMain::buildMenus()
 
 void TformMain::buildStatusBar()
 {
-    static constexpr int Widths[4] = {100, 100, 150, 100};
+    static constexpr int kWidths[4] = {100, 100, 150, 100};
     // The longest texts of a game of 20000 pieces and 99 hours.
     const QString longest[4] = {
         QStringLiteral("20000") + QString::fromUtf8(kStoreCountSuffix),
@@ -269,7 +269,7 @@ void TformMain::buildStatusBar()
         panel->setLineWidth(1);
         panel->setIndent(2);
         StatusPanels_[i] = panel;
-        panel->setFixedWidth(Widths[i]);
+        panel->setFixedWidth(kWidths[i]);
         fitStatusPanel(i, longest[i]);
         statusBar()->addWidget(panel);
     }

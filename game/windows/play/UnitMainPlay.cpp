@@ -285,7 +285,8 @@ void TformMain::Originalgroesse1Click()
 
 void TformMain::GanzesSpielfeld1Click()
 {
-    setZoom(ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::FieldWidth, GameState::FieldHeight));
+    setZoom(
+        ZoomToFit(feldPaintBox_->width(), feldPaintBox_->height(), GameState::kFieldWidth, GameState::kFieldHeight));
     // The whole field fits: the scroll range has one position on each axis
     // (below 0 where the view is larger, which centres the field).
     xscrollTeileX_->setValue(xscrollTeileX_->minimum());

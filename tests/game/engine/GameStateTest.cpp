@@ -123,9 +123,9 @@ TEST(GameState, AddFieldRecordAppendsAFreshRecordWithTheNextStamp)
 TEST(GameState, AddFieldRecordRefusesWhenTheTableIsFull)
 {
     GameState state;
-    state.FieldCount = GameState::TableCapacity;
+    state.FieldCount = GameState::kTableCapacity;
     EXPECT_EQ(state.AddFieldRecord(1, 0, 0), 0);
-    EXPECT_EQ(+state.FieldCount, GameState::TableCapacity);
+    EXPECT_EQ(+state.FieldCount, GameState::kTableCapacity);
 }
 
 TEST(GameState, RemoveFieldRecordClosesTheGapAndRenumbersLinks)

@@ -19,7 +19,7 @@ namespace {
 using testing::BuiltInCurves;
 using testing::MakePuzzle;
 
-constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // How often each pixel of the cut motif is covered by the masks of all
 // pieces at their solved places; pixels beyond the motif are counted apart.
@@ -72,11 +72,11 @@ void ExpectExactTiling(const GameState& game, const std::string& what)
 struct GridSize {
     int s, columns, rows;
 };
-constexpr GridSize Sizes[] = {{10, 14, 11}, {25, 9, 7}, {33, 7, 6}, {80, 4, 4}, {120, 3, 3}};
+constexpr GridSize kSizes[] = {{10, 14, 11}, {25, 9, 7}, {33, 7, 6}, {80, 4, 4}, {120, 3, 3}};
 
 TEST(PieceOutline, MasksOfAllPiecesTileTheMotifWithTheBuiltInCurves)
 {
-    for (const auto& g : Sizes) {
+    for (const auto& g : kSizes) {
         const auto game = MakePuzzle(g.columns, g.rows, g.s, BuiltInCurves(), 11 + g.s);
         ExpectExactTiling(*game, "s=" + std::to_string(g.s));
     }
@@ -86,7 +86,7 @@ TEST(PieceOutline, MasksOfAllPiecesTileTheMotifWithRandomDesignerCurves)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         const CurveTable curves = testing::RandomSimpleCurves(12, seed);
-        for (const auto& g : Sizes) {
+        for (const auto& g : kSizes) {
             const auto game = MakePuzzle(g.columns, g.rows, g.s, curves, seed * 100 + g.s);
             ExpectExactTiling(*game, "seed " + std::to_string(seed) + ", s=" + std::to_string(g.s));
         }
@@ -100,7 +100,7 @@ TEST(PieceOutline, TheShippedCurvesAreCleanAndTileTheMotif)
     CurveTable curves;
     ASSERT_TRUE(ReadShapesFile(curves, TESSELINO_SOURCE_DIR "/assets/puzzleteile.puz"));
     ASSERT_GE(curves.CurveCount(), 20);
-    ASSERT_LE(curves.CurveCount(), CurveTable::MaxNamedCurve);
+    ASSERT_LE(curves.CurveCount(), CurveTable::kMaxNamedCurve);
     const CurveTable builtIn = BuiltInCurves();
     EXPECT_EQ(curves[1], builtIn[1]);
     EXPECT_EQ(curves[2], builtIn[2]);
@@ -118,7 +118,7 @@ TEST(PieceOutline, TheShippedCurvesAreCleanAndTileTheMotif)
                 << "curve " << c << " reaches " << p.x << "," << p.y;
         }
     }
-    for (const auto& g : Sizes) {
+    for (const auto& g : kSizes) {
         const auto game = MakePuzzle(g.columns, g.rows, g.s, curves, 7 + g.s);
         ExpectExactTiling(*game, "s=" + std::to_string(g.s));
     }
@@ -148,7 +148,7 @@ TEST(PieceOutline, TopLeftPieceLeavesTheOuterMarginsWhite)
     for (int y = 0; y < 86; ++y)
         for (int x = 0; x < 86; ++x) {
             if (x < 18 || y < 18) {
-                ASSERT_EQ(mask.pixel(x, y), White) << x << "," << y;
+                ASSERT_EQ(mask.pixel(x, y), kWhite) << x << "," << y;
             }
         }
     EXPECT_EQ(mask.pixel(18, 18), 0u);
@@ -189,7 +189,7 @@ void ExpectMaskClipAndHitTestAgree(const GameState& game, const std::string& wha
         for (int y = 0; y < b; ++y)
             for (int x = 0; x < b; ++x) {
                 const bool inMask = mask.pixel(x, y) == 0;
-                ASSERT_TRUE(inMask || mask.pixel(x, y) == White);
+                ASSERT_TRUE(inMask || mask.pixel(x, y) == kWhite);
                 ASSERT_EQ(hit.contains(x + 3, y + 5), inMask) << what << " piece " << n << " at " << x << "," << y;
                 const std::uint32_t drawn = target.pixel(x + 3, y + 5);
                 const std::uint32_t sheet =

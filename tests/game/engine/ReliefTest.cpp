@@ -9,14 +9,14 @@
 namespace tesselino {
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // A mask of the given size, inside everywhere except the listed outside pixels.
 Picture MaskWith(int w, int h, std::initializer_list<std::pair<int, int>> outside)
 {
     Picture mask(w, h, 32);
     for (const auto& [x, y] : outside)
-        mask.setPixel(x, y, White);
+        mask.setPixel(x, y, kWhite);
     return mask;
 }
 
@@ -43,7 +43,7 @@ TEST(ReliefFactor, RightNeighbourColumnOutsideWithDepthTwo)
     Picture mask(6, 6, 32);
     for (int y = 0; y < 6; ++y)
         for (int x = 3; x < 6; ++x)
-            mask.setPixel(x, y, White);
+            mask.setPixel(x, y, kWhite);
     const PixelGrid grid = GridFromPicture(mask);
     const double f = ReliefFactor(grid, 3, 3, 2, 0.02);
     EXPECT_NEAR(f, 0.9, 1e-12);
@@ -67,7 +67,7 @@ TEST(ReliefFactor, TopLeftCornerSaturates)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x)
             if (x < 10 || y < 10)
-                mask.setPixel(x, y, White);
+                mask.setPixel(x, y, kWhite);
     const PixelGrid grid = GridFromPicture(mask);
     const double f = ReliefFactor(grid, 11, 11, 10, 0.10);
     EXPECT_NEAR(f, 39.5, 1e-9);
@@ -111,7 +111,7 @@ TEST(LaneCornerCounter, MatchesTheWeightedSquaresOnRandomFlags)
 {
     std::mt19937 random(7);
     LaneCornerCounter lanes;
-    for (int depth = 1; depth <= LaneCornerCounter::MaxDepth; ++depth) {
+    for (int depth = 1; depth <= LaneCornerCounter::kMaxDepth; ++depth) {
         for (int trial = 0; trial < 6; ++trial) {
             // Repeat a size now and then: the counter keeps its padding.
             const int w = trial % 3 == 2 ? 17 : 1 + random() % 30;
@@ -151,13 +151,13 @@ Picture RandomMask(std::mt19937& random, int w, int h)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
-                    mask.setPixel(x, y, White);
+                    mask.setPixel(x, y, kWhite);
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const unsigned roll = random() % 100;
             if (roll < 8)
-                mask.setPixel(x, y, White);
+                mask.setPixel(x, y, kWhite);
             else if (roll == 8)
                 mask.setPixel(x, y, 0x808080);
         }

@@ -33,7 +33,7 @@ protected:
         fs::remove_all(dir_);
     }
 
-    fs::path File() const { return dir_ / ShapesFileName; }
+    fs::path File() const { return dir_ / kShapesFileName; }
 
     void Put(const std::vector<std::uint8_t>& bytes) const
     {
@@ -201,7 +201,7 @@ TEST_F(ShapesFileTest, FailedWriteKeepsThePreviousFileAndSaysSo)
     fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
     const auto result = WriteShapesFile(Custom(1), File());
     ASSERT_FALSE(result);
-    EXPECT_NE(result.error().message.find(ShapesFileName), std::string::npos);
+    EXPECT_NE(result.error().message.find(kShapesFileName), std::string::npos);
     EXPECT_EQ(Get(), SerializeShapes(Custom(4)));
 }
 
@@ -217,7 +217,7 @@ TEST_F(ShapesFileTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile)
 
 TEST_F(ShapesFileTest, WriteIntoAMissingFolderFailsWithAMessage)
 {
-    const auto result = WriteShapesFile(Custom(1), dir_ / "no-such-folder" / ShapesFileName);
+    const auto result = WriteShapesFile(Custom(1), dir_ / "no-such-folder" / kShapesFileName);
     ASSERT_FALSE(result);
     EXPECT_FALSE(result.error().message.empty());
 }
@@ -250,7 +250,7 @@ TEST_F(ShapesFileTest, AWritableProgramFolderKeepsTheShapesFileInPlace)
 TEST_F(ShapesFileTest, ASharedProgramFolderLeavesTheShippedFileAndKeepsThePlayersCopy)
 {
     fs::create_directories(dir_ / "share");
-    const fs::path shipped = dir_ / "share" / ShapesFileName;
+    const fs::path shipped = dir_ / "share" / kShapesFileName;
     ASSERT_TRUE(WriteShapesFile(Custom(2), shipped));
     const std::string dataHome = (dir_ / "home" / "daten").string();
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
@@ -259,7 +259,7 @@ TEST_F(ShapesFileTest, ASharedProgramFolderLeavesTheShippedFileAndKeepsThePlayer
     SetProgramFolder("");
     unsetenv("XDG_DATA_HOME");
 
-    const fs::path copy = fs::path(dataHome) / "tesselino" / ShapesFileName;
+    const fs::path copy = fs::path(dataHome) / "tesselino" / kShapesFileName;
     EXPECT_EQ(place.writePath(), copy);
     EXPECT_EQ(place.readPath(), shipped);
     ASSERT_TRUE(place.Write(Custom(5)));  // makes the missing folders
@@ -274,7 +274,7 @@ TEST_F(ShapesFileTest, ASharedProgramFolderLeavesTheShippedFileAndKeepsThePlayer
 TEST_F(ShapesFileTest, ThePlayersCopyCannotBeWrittenWhereAFileBlocksItsFolder)
 {
     std::ofstream(dir_ / "tesselino") << "kein Ordner";
-    const auto place = ShapesFilePlace::WithPlayerCopy(File(), dir_ / "tesselino" / ShapesFileName);
+    const auto place = ShapesFilePlace::WithPlayerCopy(File(), dir_ / "tesselino" / kShapesFileName);
     const auto written = place.Write(Custom(3));
     ASSERT_FALSE(written);
     EXPECT_NE(written.error().message.find("tesselino"), std::string::npos);

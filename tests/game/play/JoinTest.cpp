@@ -155,7 +155,7 @@ TEST(GroupJoiner, FastWalkLeavesTheSameRecordsAsThePlainWalk)
             const int k = std::uniform_int_distribution<int>(1, game->FieldCount)(rng);
             for (int i = 1; i <= game->FieldCount; ++i) {
                 FieldPiece& r = game->Field[i];
-                r.PrevX = r.PrevY = FieldPiece::NoPlace;
+                r.PrevX = r.PrevY = FieldPiece::kNoPlace;
                 r.VisitMark = rng() % 20 == 0;  // already visited: the walk must not enter it
             }
             MarkGroup(*game, k);
@@ -167,7 +167,7 @@ TEST(GroupJoiner, FastWalkLeavesTheSameRecordsAsThePlainWalk)
             ASSERT_EQ(std::memcmp(&game->Field[1], plain.data(), sizeof(FieldPiece) * plain.size()), 0)
                 << "links " << linkChance << " in 10, seed " << seed;
             joining += std::any_of(plain.begin(), plain.end(),
-                                   [](const FieldPiece& r) { return r.PrevX != FieldPiece::NoPlace; });
+                                   [](const FieldPiece& r) { return r.PrevX != FieldPiece::kNoPlace; });
         }
         EXPECT_GT(joining, 50) << "links " << linkChance << " in 10";  // many drops snap something
     }
@@ -200,7 +200,7 @@ TEST(GroupJoiner, APieceFittingTwoGroupsJoinsBothIntoOne)
     game->Field[4].LinkBottom = 5, game->Field[5].LinkTop = 4;
     const int k = game->AddFieldRecord(PieceAt(*game, 1, 1), 160, 140);
     for (int i = 1; i <= game->FieldCount; ++i)
-        game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::NoPlace;
+        game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::kNoPlace;
     MarkGroup(*game, k);
     GroupJoiner(*game, 25).JoinGroup(k);
     EXPECT_EQ(+game->Field[k].LinkTop, 2);
@@ -297,7 +297,7 @@ TEST(FieldGroups, DeepGroupsDoNotOverflowTheStack)
     ClearMark(*game, &FieldPiece::VisitMark);
     EXPECT_EQ(CountConnected(*game, 20000), 20000);
     for (int i = 1; i <= 20000; ++i)
-        game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::NoPlace;
+        game->Field[i].PrevX = game->Field[i].PrevY = FieldPiece::kNoPlace;
     ClearMark(*game, &FieldPiece::VisitMark);
     GroupJoiner(*game, 25).JoinGroup(1);
     EXPECT_EQ(game->Field[20000].VisitMark, 1);

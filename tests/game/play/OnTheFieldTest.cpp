@@ -17,8 +17,8 @@ protected:
             const FieldPiece& r = game->Field[k];
             EXPECT_GE(+r.X, 0) << k;
             EXPECT_GE(+r.Y, 0) << k;
-            EXPECT_LE(r.X + b(), GameState::FieldWidth) << k;
-            EXPECT_LE(r.Y + b(), GameState::FieldHeight) << k;
+            EXPECT_LE(r.X + b(), GameState::kFieldWidth) << k;
+            EXPECT_LE(r.Y + b(), GameState::kFieldHeight) << k;
         }
     }
 };
@@ -80,7 +80,7 @@ TEST_F(OnTheFieldTest, AGroupReleasedBeyondAnEdgeOfTheFieldIsMovedBackOntoIt)
         ASSERT_EQ(+game->Field[1].LinkRight, 2);
         ASSERT_EQ(+game->Field[1].LinkBottom, 3);
         const Point grab{330 + m() + 5, 300 + m() + 5};  // on piece 2
-        surface->SetFieldViewSize(GameState::FieldWidth, GameState::FieldHeight);
+        surface->SetFieldViewSize(GameState::kFieldWidth, GameState::kFieldHeight);
         EXPECT_TRUE(Drag(MouseButton::Left, grab, c.release).gameChanged);
         ExpectAllOnTheField();
         // Still one group in its shape.
@@ -96,10 +96,10 @@ TEST_F(OnTheFieldTest, AGroupReleasedBeyondAnEdgeOfTheFieldIsMovedBackOntoIt)
             EXPECT_EQ(top, 0);
         }
         if (c.release.x > 2100) {
-            EXPECT_EQ(right, GameState::FieldWidth);
+            EXPECT_EQ(right, GameState::kFieldWidth);
         }
         if (c.release.y > 1700) {
-            EXPECT_EQ(bottom, GameState::FieldHeight);
+            EXPECT_EQ(bottom, GameState::kFieldHeight);
         }
     }
 }
@@ -120,7 +120,7 @@ TEST_F(OnTheFieldTest, ALoadedGroupBeyondTheFieldIsMovedOntoItAndTheResponseSays
     ExpectAllOnTheField();
     EXPECT_EQ(game->Field[2].X - game->Field[1].X, s());
     EXPECT_EQ(+game->Field[1].Y, +game->Field[2].Y);
-    EXPECT_EQ(game->Field[2].X + b(), GameState::FieldWidth);
+    EXPECT_EQ(game->Field[2].X + b(), GameState::kFieldWidth);
     EXPECT_EQ(+game->Field[3].X, 0);
     EXPECT_EQ(+game->Field[3].Y, 700);
     // Drawn where they now lie.

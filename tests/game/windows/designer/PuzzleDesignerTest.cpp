@@ -51,7 +51,7 @@ TEST_F(PuzzleDesignerTest, DrawsTheCurrentCurveWithItsHandles)
     EXPECT_EQ(designer.currentCurve(), 1);
     EXPECT_EQ(designer.SpinEdit1->minimum(), 1);
     EXPECT_EQ(designer.SpinEdit1->maximum(), 2);
-    for (int i = 0; i < CurveRecord::StoredPoints; ++i) {
+    for (int i = 0; i < CurveRecord::kStoredPoints; ++i) {
         const CurvePoint p = curves[1].P[i];
         EXPECT_EQ(designer.handles()[i], QPoint(p.x + 100, p.y + 100)) << i;
         // The mirror is drawn last and may cross a handle: look for its colour around it.
@@ -144,11 +144,11 @@ TEST_F(PuzzleDesignerTest, NewPartCopiesTheCurrentCurveUpToTheNameableLimit)
     EXPECT_EQ(designer.currentCurve(), 3);
     EXPECT_EQ(designer.SpinEdit1->maximum(), 3);
 
-    while (curves.CurveCount() < CurveTable::MaxNamedCurve)
+    while (curves.CurveCount() < CurveTable::kMaxNamedCurve)
         designer.Button1->click();
     EXPECT_TRUE(dialogs.messages.empty());
     designer.Button1->click();
-    EXPECT_EQ(curves.CurveCount(), CurveTable::MaxNamedCurve);
+    EXPECT_EQ(curves.CurveCount(), CurveTable::kMaxNamedCurve);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Kanten-Designer");
 }

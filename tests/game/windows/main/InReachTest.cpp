@@ -70,7 +70,7 @@ protected:
         const int b = state().PieceBoxSize();
         for (int k = 1; k <= state().FieldCount; ++k) {
             const int x = state().Field[k].X, y = state().Field[k].Y;
-            EXPECT_TRUE(x >= 0 && y >= 0 && x + b <= GameState::FieldWidth && y + b <= GameState::FieldHeight)
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + b <= GameState::kFieldWidth && y + b <= GameState::kFieldHeight)
                 << "record " << k << " at " << x << ", " << y;
         }
     }
@@ -119,9 +119,9 @@ TEST_F(InReachTest, TheWholeFieldShowsInTheMiddleOfTheStartWindow)
     const QSize view = main().feldPaintBox()->size();
     const Zoom z = play().CurrentZoom();
     // All of the field in sight, with as much room on either side.
-    EXPECT_EQ(play().FieldViewRect(), (Rect{0, 0, GameState::FieldWidth, GameState::FieldHeight}));
+    EXPECT_EQ(play().FieldViewRect(), (Rect{0, 0, GameState::kFieldWidth, GameState::kFieldHeight}));
     const QPoint corner = viewAt(0, 0);
-    const QPoint end = viewAt(GameState::FieldWidth, GameState::FieldHeight);
+    const QPoint end = viewAt(GameState::kFieldWidth, GameState::kFieldHeight);
     EXPECT_GE(corner.x(), 0);
     EXPECT_GE(corner.y(), 0);
     EXPECT_LE(end.x(), view.width());
@@ -202,7 +202,7 @@ TEST_F(InReachTest, AGroupReleasedBeyondAnyEdgeOfTheFieldComesBackOntoIt)
     }
     ASSERT_EQ(state().FieldCount, 2);
     ASSERT_EQ(+state().Field[1].LinkRight, 2);
-    const QPoint corner = viewAt(0, 0), end = viewAt(GameState::FieldWidth, GameState::FieldHeight);
+    const QPoint corner = viewAt(0, 0), end = viewAt(GameState::kFieldWidth, GameState::kFieldHeight);
     const struct {
         const char* edge;
         QPoint release;  // in the grey space beyond that edge
@@ -226,13 +226,13 @@ TEST_F(InReachTest, AGroupReleasedBeyondAnyEdgeOfTheFieldComesBackOntoIt)
             EXPECT_EQ(left, 0);
         }
         if (c.release.x() > end.x()) {
-            EXPECT_EQ(left + s + b, GameState::FieldWidth);
+            EXPECT_EQ(left + s + b, GameState::kFieldWidth);
         }
         if (c.release.y() < corner.y()) {
             EXPECT_EQ(top, 0);
         }
         if (c.release.y() > end.y()) {
-            EXPECT_EQ(top + b, GameState::FieldHeight);
+            EXPECT_EQ(top + b, GameState::kFieldHeight);
         }
     }
 }
@@ -259,8 +259,8 @@ TEST_F(InReachTest, AKeptGameWithAPieceBeyondTheFieldComesBackWithItOnTheFieldAn
         const GameState& resumed = next.main().state();
         ASSERT_EQ(resumed.FieldCount, 1);
         const int b = resumed.PieceBoxSize();
-        EXPECT_EQ(resumed.Field[1].X + b, GameState::FieldWidth);
-        EXPECT_EQ(resumed.Field[1].Y + b, GameState::FieldHeight);
+        EXPECT_EQ(resumed.Field[1].X + b, GameState::kFieldWidth);
+        EXPECT_EQ(resumed.Field[1].Y + b, GameState::kFieldHeight);
         if (start == 1) {
             // Told once; the game is kept so, so the next start has nothing to tell.
             ASSERT_EQ(told.messages.size(), 1u);

@@ -25,7 +25,7 @@ class InstalledGameTest : public testing::WindowTest {
 protected:
     InstalledGameTest()
     {
-        shipped_ = programFolder() + ShapesFileName;
+        shipped_ = programFolder() + kShapesFileName;
         shippedBytes_ = testing::ReadAll(shipped_);
         dataHome_ = programFolder() + "../daten";
         setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
@@ -40,7 +40,7 @@ protected:
         unsetenv("XDG_DATA_HOME");
     }
 
-    std::string playerCopy() const { return dataHome_ + "/tesselino/" + ShapesFileName; }
+    std::string playerCopy() const { return dataHome_ + "/tesselino/" + kShapesFileName; }
 
     ScriptedDialogs dialogs;
     std::string shipped_;
