@@ -4,6 +4,7 @@
 #include "setup/core/SilentSetup.h"
 
 #ifdef SETUP_WITH_WINDOWS
+#include "platform/HelpOrVersion.h"
 #include "setup/ui/QtSetupDialogs.h"
 #include "setup/ui/UnitMain.h"
 
@@ -21,16 +22,9 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::filesystem::path folder(tesselino::ProgramFolder());
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << tesselino::setup::kSetupUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "setup (Tesselino) " << TESSELINO_VERSION << "\n";
-            return 0;
-        }
-    }
+    if (const auto answered =
+            tesselino::AnswerHelpOrVersion(args, "setup", TESSELINO_VERSION, tesselino::setup::kSetupUsage, std::cout))
+        return *answered;
     // The unattended mode needs no display, so no application object.
     if (!args.empty())
         return tesselino::setup::RunSilentSetup(args, folder, std::cout, std::cerr);

@@ -6,6 +6,7 @@
 #include "setup/core/UninstallCommand.h"
 
 #ifdef UNINSTALL_WITH_WINDOWS
+#include "platform/HelpOrVersion.h"
 #include "setup/ui/QtSetupDialogs.h"
 
 #include <QApplication>
@@ -72,16 +73,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     bool confirmed = false;
     bool windows = false;
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "mvuninstall (Tesselino) " << TESSELINO_VERSION << "\n";
-            return 0;
-        }
-    }
+    if (const auto answered = tesselino::AnswerHelpOrVersion(args, "mvuninstall", TESSELINO_VERSION, kUsage, std::cout))
+        return *answered;
     for (const std::string& arg : args) {
         if (arg == "--yes") {
             confirmed = true;

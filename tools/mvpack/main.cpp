@@ -1,5 +1,6 @@
 // mvpack: builds installer packages (".mvs") from a manifest and lists them.
 #include "platform/FileBytes.h"
+#include "platform/HelpOrVersion.h"
 #include "setup/core/PackageCheck.h"
 #include "setup/core/PackageManifest.h"
 #include "setup/core/PackageReader.h"
@@ -121,16 +122,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
         return UsageError("Befehl fehlt");
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "mvpack (Tesselino) " << TESSELINO_VERSION << "\n";
-            return 0;
-        }
-    }
+    if (const auto answered = tesselino::AnswerHelpOrVersion(args, "mvpack", TESSELINO_VERSION, kUsage, std::cout))
+        return *answered;
     if (args[0] == "list") {
         if (args.size() != 2)
             return UsageError("list erwartet genau eine Paketdatei");

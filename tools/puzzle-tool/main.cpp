@@ -6,19 +6,14 @@
 
 #include "ToolArguments.h"
 #include "ToolCommands.h"
+#include "platform/HelpOrVersion.h"
 
 int main(int argc, char** argv)
 {
     using namespace tesselino::tool;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (a == "--version") {
-            std::cout << "puzzle-tool (Tesselino) " << TESSELINO_VERSION << "\n";
-            return 0;
-        }
+    if (const auto answered = tesselino::AnswerHelpOrVersion(args, "puzzle-tool", TESSELINO_VERSION, kUsage, std::cout))
+        return *answered;
     auto parsed = ParseToolArguments(
         args,
         {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece", "field", "picture"},

@@ -4,6 +4,7 @@
 #include "game/persistence/SavedGameThumbnail.h"
 #include "platform/EncodePng.h"
 #include "platform/FileBytes.h"
+#include "platform/HelpOrVersion.h"
 
 #include <charconv>
 #include <iostream>
@@ -36,16 +37,9 @@ int UsageError(const std::string& message)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "tesselino-thumbnailer (Tesselino) " << TESSELINO_VERSION << "\n";
-            return 0;
-        }
-    }
+    if (const auto answered =
+            tesselino::AnswerHelpOrVersion(args, "tesselino-thumbnailer", TESSELINO_VERSION, kUsage, std::cout))
+        return *answered;
     int size = 0;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
