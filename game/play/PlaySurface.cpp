@@ -245,7 +245,7 @@ SurfaceResponse PlaySurface::SetStoreViewSize(int width, int height)
 SurfaceResponse PlaySurface::SetStoreScroll(int position)
 {
     storeScroll_ = std::max(0, position);
-    RedrawStore();
+    strip_.Scroll(game_, shapes_, storeView_.x, storeView_.y, storeScroll_);
     SurfaceResponse response;
     response.showStore = true;
     return response;

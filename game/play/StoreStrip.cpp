@@ -1,6 +1,8 @@
 #include "game/play/StoreStrip.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "game/play/MaskBlend.h"
 #include "game/play/TileBitmap.h"
@@ -89,18 +91,20 @@ void StoreStrip::Redraw(GameState& game, PieceShapes& shapes, int width, int hei
     height = std::max(height, 0);
     if (strip.width() != width || strip.height() != height || strip.bitsPerPixel() != 32)
         strip = Picture(width, height, 32);
+    drawn_ = false;
     const int b = game.PieceBoxSize();
-    const int offset = b > 0 ? ((scroll % b) + b) % b : 0;
-    TileBitmap(strip, game.StoreTile, zoom_.ToViewFloor(offset));
-    if (!game.Running || b <= 0)
-        return;
-    const long long columns = (ShownCount(game) + rows_ - 1) / rows_;
-    const long long range = static_cast<long long>(b) * columns - Span(width);
-    scrollMax_ = range < 1 ? 0 : static_cast<int>(std::min<long long>(range, 1LL << 30));
-    if (!zoom_.Identity()) {
-        RedrawZoomed(game, shapes, scroll);
+    if (!zoom_.Identity() && game.Running && b > 0) {
+        UpdateScrollMax(game, width);
+        drawnScroll_ = DrawnScroll(scroll);
+        RenderZoomed(game, shapes, strip, drawnScroll_);
+        drawn_ = true;
         return;
     }
+    const int offset = b > 0 ? ((scroll % b) + b) % b : 0;
+    TileBitmap(strip, game.StoreTile, offset);
+    if (!game.Running || b <= 0)
+        return;
+    UpdateScrollMax(game, width);
     ForEachPieceInView(game, scroll, width, [&](int piece, int x, int y) {
         if (y > height)
             return;
@@ -109,37 +113,90 @@ void StoreStrip::Redraw(GameState& game, PieceShapes& shapes, int width, int hei
     });
 }
 
-void StoreStrip::RedrawZoomed(GameState& game, PieceShapes& shapes, int scroll)
+void StoreStrip::UpdateScrollMax(const GameState& game, int width)
+{
+    const long long columns = (ShownCount(game) + rows_ - 1) / rows_;
+    const long long range = static_cast<long long>(game.PieceBoxSize()) * columns - Span(width);
+    scrollMax_ = range < 1 ? 0 : static_cast<int>(std::min<long long>(range, 1LL << 30));
+}
+
+int StoreStrip::DrawnScroll(int scroll) const
+{
+    if (zoom_.Identity())
+        return scroll;
+    return scroll - ((scroll % zoom_.Den) + zoom_.Den) % zoom_.Den;
+}
+
+void StoreStrip::Scroll(GameState& game, PieceShapes& shapes, int width, int height, int scroll)
+{
+    Picture& strip = game.StoreStripPicture;
+    const int to = DrawnScroll(scroll);
+    if (!drawn_ || zoom_.Identity() || strip.width() != width || strip.height() != height) {
+        Redraw(game, shapes, width, height, scroll);
+        return;
+    }
+    // Both positions are whole view pixels: the picture moves, and only the
+    // band that comes into view is drawn, with the pixels a whole repaint gives.
+    const int move = zoom_.ToViewFloor(to - drawnScroll_);
+    if (move == 0)
+        return;
+    if (std::abs(move) + zoom_.Num >= width) {
+        Redraw(game, shapes, width, height, scroll);
+        return;
+    }
+    const int kept = width - std::abs(move);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = strip.row(y);
+        if (move > 0)
+            std::memmove(row, row + move * 4, static_cast<std::size_t>(kept) * 4);
+        else
+            std::memmove(row - move * 4, row, static_cast<std::size_t>(kept) * 4);
+    }
+    // The band starts on a view pixel that begins on a store pixel.
+    const int left = move > 0 ? kept / zoom_.Num * zoom_.Num : 0;
+    const int right = move > 0 ? width : (-move + zoom_.Num - 1) / zoom_.Num * zoom_.Num;
+    if (band_.width() != right - left || band_.height() != height || band_.bitsPerPixel() != 32)
+        band_.reshape(right - left, height, 32);
+    RenderZoomed(game, shapes, band_, to + left / zoom_.Num * zoom_.Den);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(strip.row(y) + left * 4, band_.row(y), static_cast<std::size_t>(right - left) * 4);
+    drawnScroll_ = to;
+}
+
+void StoreStrip::RenderZoomed(GameState& game, PieceShapes& shapes, Picture& out, int storeLeft)
 {
     // The pieces at store pixels, then scaled as the field view scales the
-    // field, and laid over the checkerboard (which keeps its own size).
-    Picture& strip = game.StoreStripPicture;
-    const int span = Span(strip.width()) + 2;
-    const int high = Span(strip.height()) + 2;
+    // field, and laid over the checkerboard (which keeps its own size and
+    // moves with the pieces).
+    const int span = Span(out.width()) + 2;
+    const int high = Span(out.height()) + 2;
+    // 24 bits as the sheet has them: the pieces' runs are plain copies.
     for (Picture* p : {&image_, &mask_})
-        if (p->width() != span || p->height() != high || p->bitsPerPixel() != 32)
-            p->reshape(span, high, 32);
+        if (p->width() != span || p->height() != high || p->bitsPerPixel() != 24)
+            p->reshape(span, high, 24);
     image_.fill(0);
     mask_.fill(0xFFFFFF);
-    ForEachPieceInView(game, scroll, span, [&](int piece, int x, int y) {
+    ForEachPieceInView(game, storeLeft, span, [&](int piece, int x, int y) {
         if (y > high)
             return;
         shapes.PaintMask(game, mask_, piece, x, y);
         shapes.DrawFromSheet(game, image_, piece, x, y);
     });
     for (Picture* p : {&scaledImage_, &scaledMask_})
-        if (p->width() != strip.width() || p->height() != strip.height() || p->bitsPerPixel() != 32)
-            p->reshape(strip.width(), strip.height(), 32);
-    const Rect all{0, 0, strip.width(), strip.height()};
+        if (p->width() != out.width() || p->height() != out.height() || p->bitsPerPixel() != 32)
+            p->reshape(out.width(), out.height(), 32);
+    const Rect all{0, 0, out.width(), out.height()};
     scaler_.Paint(image_, zoom_, {0, 0}, scaledImage_, all);
     scaler_.Paint(mask_, zoom_, {0, 0}, scaledMask_, all);
-    BlendThroughMask(strip, scaledImage_, scaledMask_);
+    const int tile = std::max(1, game.StoreTile.width());
+    TileBitmap(out, game.StoreTile, (zoom_.ToViewFloor(storeLeft) % tile + tile) % tile);
+    BlendThroughMask(out, scaledImage_, scaledMask_);
 }
 
 int StoreStrip::HitTest(const GameState& game, PieceShapes& shapes, int px, int py, int scroll) const
 {
     const long long b = game.PieceBoxSize();
-    const long long stripX = static_cast<long long>(zoom_.ToField(px)) + scroll;
+    const long long stripX = static_cast<long long>(zoom_.ToField(px)) + DrawnScroll(scroll);
     const long long stripY = zoom_.ToField(py);
     if (b <= 0 || stripX < 0 || stripY < 0 || stripY >= rows_ * b)
         return 0;

@@ -51,6 +51,10 @@ public:
     // game runs the pieces of the slots in view.
     void Redraw(GameState& game, PieceShapes& shapes, int width, int height, int scroll);
 
+    // The strip moved to scroll, nothing else changed: zoomed, only the
+    // band that comes into view is drawn; otherwise as Redraw.
+    void Scroll(GameState& game, PieceShapes& shapes, int width, int height, int scroll);
+
     // 0 .. b x columns - span, set by every repaint while a game runs.
     int scrollMax() const { return scrollMax_; }
     // The number of store pieces the strip shows.
@@ -68,15 +72,23 @@ private:
     // its box's place relative to left.
     template <class Draw>
     void ForEachPieceInView(const GameState& game, int scroll, int span, Draw&& draw);
-    void RedrawZoomed(GameState& game, PieceShapes& shapes, int scroll);
+    void UpdateScrollMax(const GameState& game, int width);
+    // Zoomed, the strip shows a scroll position at a whole view pixel: the
+    // multiple of the zoom's Den at or before it (less than a view pixel away).
+    int DrawnScroll(int scroll) const;
+    // The strip from store pixel storeLeft on, at the zoom, into out.
+    void RenderZoomed(GameState& game, PieceShapes& shapes, Picture& out, int storeLeft);
 
     bool edgesOnly_ = false;
     int rows_ = 1;
     Zoom zoom_{};
     int scrollMax_ = 0;
     std::vector<int> positions_;
-    // Zoomed: the pieces at store pixels, over black and as a mask over white.
-    Picture image_, mask_, scaledImage_, scaledMask_;
+    // Zoomed: the pieces at store pixels, over black and as a mask over
+    // white; what the strip picture shows (a scroll may move it).
+    Picture image_, mask_, scaledImage_, scaledMask_, band_;
+    bool drawn_ = false;
+    int drawnScroll_ = 0;
     FieldViewScaler scaler_;
 };
 

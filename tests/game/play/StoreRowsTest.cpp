@@ -163,6 +163,30 @@ TEST_F(StoreRowsTest, AZoomedStoreShowsAndTakesThePiecesAtTheFieldsZoom)
     EXPECT_EQ(surface->StoreHeight(), 3 * b());
 }
 
+TEST_F(StoreRowsTest, AZoomedStoreScrolledStepByStepShowsWhatARepaintShows)
+{
+    StartGame(10, 6, 20);
+    surface->SetStoreZoomed(true);
+    for (const Zoom zoom : {Zoom{1, 3}, Zoom{2, 3}, Zoom{1, 8}, Zoom{3, 2}}) {
+        SCOPED_TRACE(::testing::Message() << zoom.Num << ":" << zoom.Den);
+        surface->SetZoom(zoom);
+        surface->SetStoreRows(2);
+        surface->SetStoreViewSize(53, surface->StoreHeight());
+        surface->SetStoreScroll(0);
+        int scroll = 0;
+        for (const int step : {7, 7, 1, 2, 17, -3, -17, 40, 5, -60, 200, -5, 9}) {
+            scroll = std::clamp(scroll + step, 0, surface->StoreScrollMax());
+            surface->SetStoreScroll(scroll);
+            const Picture moved = game->StoreStripPicture;
+            surface->RedrawStore();
+            const Picture& whole = game->StoreStripPicture;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    ASSERT_EQ(moved.pixel(x, y), whole.pixel(x, y)) << "scroll " << scroll << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(StoreRowsTest, TheRowsThatFitFollowTheHeightAndTheZoom)
 {
     StartGame(4, 3, 20);  // b = 34
