@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/FieldGroups.h"
 #include "platform/RasterOps.h"
 
 namespace tesselino {
@@ -41,10 +42,17 @@ Region UnionOfSquares(std::vector<Rect>& squares)
 
 }  // namespace
 
+void FieldPainter::DrawPiece(const FieldPiece& r, int k, const Region* clip)
+{
+    shapes_.DrawFromSheet(game_, game_.FieldPicture, r.PieceNo, r.X, r.Y, clip);
+    if (outlines_.on() && IsSinglePiece(game_, k))
+        outlines_.Draw(game_, shapes_, game_.FieldPicture, r.PieceNo, r.X, r.Y, clip);
+}
+
 void FieldPainter::DrawFieldPiece(int k)
 {
     FieldPiece& r = game_.Field[k];
-    shapes_.DrawFromSheet(game_, game_.FieldPicture, r.PieceNo, r.X, r.Y);
+    DrawPiece(r, k, nullptr);
     const long long b = game_.PieceBoxSize();
     const auto cut = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -1, 1 << 20)); };
     Touch({cut(r.X), cut(r.Y), cut(r.X + b), cut(r.Y + b)});
@@ -202,7 +210,7 @@ void FieldPainter::RedrawField()
         for (std::size_t j = i; j < i + run.count; ++j) {
             FieldPiece& r = g.Field[records_[j]];
             if (!run.whole && r.Visible)
-                shapes_.DrawFromSheet(g, field, r.PieceNo, r.X, r.Y, clip);
+                DrawPiece(r, records_[j], clip);
             r.Stamp = g.NextStamp();
             r.Painted = 1;
         }

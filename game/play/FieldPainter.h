@@ -10,6 +10,7 @@
 #include "game/play/DirtyRect.h"
 #include "game/play/FieldBackground.h"
 #include "game/play/GroupRegions.h"
+#include "game/play/LooseOutlines.h"
 #include "game/play/PieceShapes.h"
 #include "platform/Geometry.h"
 
@@ -17,8 +18,9 @@ namespace tesselino {
 
 class FieldPainter {
 public:
-    FieldPainter(GameState& game, PieceShapes& shapes, GroupRegions& groups, FieldBackground& background)
-        : game_(game), shapes_(shapes), groups_(groups), background_(background)
+    FieldPainter(GameState& game, PieceShapes& shapes, GroupRegions& groups, FieldBackground& background,
+                 LooseOutlines& outlines)
+        : game_(game), shapes_(shapes), groups_(groups), background_(background), outlines_(outlines)
     {
     }
 
@@ -29,7 +31,8 @@ public:
         Touch(clip ? clip->bounds() : Rect{0, 0, game_.FieldPicture.width(), game_.FieldPicture.height()});
     }
 
-    // DrawFieldPiece: record k on top of everything, with a new stamp.
+    // DrawFieldPiece: record k on top of everything, with a new stamp; a
+    // piece of no group gets its rim while loose pieces are outlined.
     void DrawFieldPiece(int k);
     // DrawFieldPiece for every record with mark, in record order.
     void DrawMarkedPieces(std::uint8_t FieldPiece::*mark);
@@ -56,11 +59,13 @@ private:
     };
     Run RunAt(const std::vector<int>& records, std::size_t from) const;
     void DrawGroup(int k, const Region* clip);
+    void DrawPiece(const FieldPiece& r, int k, const Region* clip);
 
     GameState& game_;
     PieceShapes& shapes_;
     GroupRegions& groups_;
     FieldBackground& background_;
+    LooseOutlines& outlines_;
     Rect dirty_{};
     std::vector<Rect> squares_;
     std::vector<int> records_;

@@ -35,6 +35,19 @@ void GroupRegions::Clear()
     groupOf_.clear();
     groups_.clear();
     free_.clear();
+    largest_ = 0;
+    largestStale_ = false;
+}
+
+int GroupRegions::LargestGroup() const
+{
+    if (largestStale_) {
+        largest_ = 0;
+        for (const Group& g : groups_)
+            largest_ = std::max(largest_, g.members);
+        largestStale_ = false;
+    }
+    return largest_;
 }
 
 int GroupRegions::NewGroup()
@@ -92,6 +105,7 @@ void GroupRegions::Rebuild(const GameState& game, PieceShapes& shapes)
                 groups_[static_cast<std::size_t>(id)].exact = false;  // a piece twice on the field
             else
                 groupOf_[static_cast<std::size_t>(p)] = id;
+        largest_ = std::max(largest_, groups_[static_cast<std::size_t>(id)].members);
     }
 }
 
@@ -105,6 +119,7 @@ void GroupRegions::AddPiece(const GameState& game, PieceShapes& shapes, int piec
     const int id = NewGroup();
     groups_[static_cast<std::size_t>(id)] = MakeGroup(game, shapes, {pieceNo});
     groupOf_[static_cast<std::size_t>(pieceNo)] = id;
+    largest_ = std::max(largest_, 1);
 }
 
 void GroupRegions::RemovePiece(int pieceNo)
@@ -114,6 +129,8 @@ void GroupRegions::RemovePiece(int pieceNo)
         return;
     groupOf_[static_cast<std::size_t>(pieceNo)] = -1;
     Group& g = groups_[static_cast<std::size_t>(id)];
+    if (g.members >= largest_)
+        largestStale_ = true;
     if (--g.members <= 0) {
         g = Group{};
         free_.push_back(id);
@@ -161,6 +178,8 @@ void GroupRegions::JoinMarked(const GameState& game, std::uint8_t FieldPiece::*m
     // the joined group is drawn piece by piece.
     if (unknown && target >= 0)
         groups_[static_cast<std::size_t>(target)].exact = false;
+    if (target >= 0)
+        largest_ = std::max(largest_, groups_[static_cast<std::size_t>(target)].members);
 }
 
 }  // namespace tesselino

@@ -52,6 +52,10 @@ public:
     const Group& group(int id) const { return groups_[static_cast<std::size_t>(id)]; }
     // Groups worth drawing through their regions: exact and more than one piece.
     bool Drawable(int id) const { return id >= 0 && group(id).exact && group(id).members > 1; }
+    // Pieces in the largest group of the field (0 for an empty field).
+    // Groups only grow by joining, so this is kept as they change; only a
+    // piece leaving a group of that size sends it over all groups again.
+    int LargestGroup() const;
 
     // Field place minus solved place of record r's box; none when the record
     // lies so far out that region coordinates could overflow.
@@ -65,6 +69,8 @@ private:
     std::vector<Group> groups_;
     std::vector<int> free_;
     std::vector<Rect> scratch_;
+    mutable int largest_ = 0;
+    mutable bool largestStale_ = false;
 };
 
 }  // namespace tesselino

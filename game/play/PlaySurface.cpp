@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -9,13 +10,14 @@
 #include "game/play/FieldArithmetic.h"
 #include "game/play/FieldGroups.h"
 #include "game/play/GroupJoiner.h"
+#include "game/play/InnerBand.h"
 #include "game/play/IsPuzzleComplete.h"
 #include "game/play/LoadedGame.h"
 
 namespace tesselino {
 
 PlaySurface::PlaySurface(GameState& game, PieceShapes::Tracer tracer)
-    : game_(game), shapes_(std::move(tracer)), painter_(game, shapes_, groups_, background_)
+    : game_(game), shapes_(std::move(tracer)), painter_(game, shapes_, groups_, background_, outlines_)
 {
 }
 
@@ -194,6 +196,9 @@ SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
     zoom_ = zoom;
     fieldScroll_ = ClampScroll(fx - zoom_.ToField(at.x), fy - zoom_.ToField(at.y));
     viewStale_ = true;
+    // The rims keep about the same width on the screen.
+    if (outlines_.setWidth(LooseOutlines::WidthFor(zoom_, game_.SegmentSize)) && outlines_.on())
+        RepaintWholeField();
     FollowPointer();
     SurfaceResponse response = storeZoomed_ ? StoreLayoutChanged() : SurfaceResponse{};
     response.fieldScroll = fieldScroll_;
@@ -302,7 +307,80 @@ SurfaceResponse PlaySurface::SetEdgePiecesOnly(bool on)
 
 void PlaySurface::UpdateStatusCounts()
 {
-    status_.UpdateCounts(game_, strip_.edgesOnly() ? std::optional<int>(strip_.ShownCount(game_)) : std::nullopt);
+    status_.UpdateCounts(game_, groups_.LargestGroup(),
+                         strip_.edgesOnly() ? std::optional<int>(strip_.ShownCount(game_)) : std::nullopt);
+}
+
+// ---- outlines ---------------------------------------------------------------
+
+SurfaceResponse PlaySurface::SetOutlineLoosePieces(bool on)
+{
+    SurfaceResponse response;
+    if (on == outlines_.on())
+        return response;
+    outlines_.setOn(on);
+    std::ignore = outlines_.setWidth(LooseOutlines::WidthFor(zoom_, game_.SegmentSize));  // drawn anew below
+    RepaintWholeField();
+    response.showField = true;
+    return response;
+}
+
+void PlaySurface::RepaintWholeField()
+{
+    if (CarryIsStale())
+        EndCarry();
+    const bool spriteShown = sprite_.shown();
+    sprite_.Hide(game_);
+    ClearMark(game_, &FieldPiece::RedrawMark);
+    KeepOutOfRepair(CarriedRecords());
+    RedrawField();
+    ClearMark(game_, &FieldPiece::MovedMark);
+    if (spriteShown)
+        sprite_.ShowAgain(game_);
+}
+
+void PlaySurface::StartFlash(int k)
+{
+    const FieldPiece& r = game_.Field[k];
+    const int id = groups_.GroupOf(r.PieceNo);
+    const auto offset = GroupRegions::Offset(game_, r);
+    Region shape;
+    if (groups_.Drawable(id) && offset) {
+        shape = groups_.group(id).shape;
+        shape.offset(offset->x, offset->y);
+    } else {
+        // Off its grid or odd shapes: the members' shapes where they lie.
+        std::vector<Rect> runs;
+        std::vector<char> seen(static_cast<std::size_t>(game_.FieldCount) + 1, 0);
+        ForEachLinked(
+            game_, k, kLinkOrder, [&seen](int o) { return !std::exchange(seen[static_cast<std::size_t>(o)], 1); },
+            [&](const LinkedStep& step) {
+                const FieldPiece& m = game_.Field[step.record];
+                std::ignore = shapes_.AppendBoxRuns(game_, m.PieceNo, m.X, m.Y, runs);  // cut at the boxes
+            });
+        shape = Region::fromRects(runs);
+    }
+    // About three view pixels wide at any zoom.
+    const int width = std::max(1, -Zoom::FloorDiv(-3LL * zoom_.Den, zoom_.Num));
+    flash_ = InnerBand(shape, width);
+}
+
+std::vector<Rect> PlaySurface::FlashRects() const
+{
+    std::vector<Rect> rects;
+    const Rect view{0, 0, fieldView_.x, fieldView_.y};
+    flash_.forEachSpan([&](int y, const Span& s) {
+        const Rect r{zoom_.ToViewFloor(s.left - fieldScroll_.x), zoom_.ToViewFloor(y - fieldScroll_.y),
+                     zoom_.ToViewCeil(s.right - fieldScroll_.x), zoom_.ToViewCeil(y + 1 - fieldScroll_.y)};
+        const Rect shown = r.intersected(view);
+        if (shown.empty())
+            return;
+        // Zoomed out, many field rows fall on one view row: merge them.
+        if (!rects.empty() && rects.back() == shown)
+            return;
+        rects.push_back(shown);
+    });
+    return rects;
 }
 
 SurfaceResponse PlaySurface::teilePaintBoxMouseDown(MouseButton, int x, int y, int scroll)
@@ -460,6 +538,7 @@ SurfaceResponse PlaySurface::feldPaintBoxMouseDown(MouseButton button, int x, in
     }
     x = f.x;
     y = f.y;
+    flash_.clear();
     TakeIntoHand(k, x + sx - game_.Field[k].X, y + sy - game_.Field[k].Y);
     LiftGroup(game_, k);
     RedrawField();
@@ -577,6 +656,8 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
         r.RedrawMark = r.AlignMark = 0;
         swapPlace(r);
     }
+    const int dropped = groups_.GroupOf(g.Field[k].PieceNo);
+    const int sizeBefore = dropped >= 0 ? groups_.group(dropped).members : 0;
     groups_.JoinMarked(g, &FieldPiece::MovedMark);
 
     g.Field[k].AlignMark = 1;
@@ -587,12 +668,19 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     response.showField = true;
     response.gameChanged = true;
     carriedPiece_ = 0;
+    const int joined = groups_.GroupOf(g.Field[k].PieceNo);
+    if (joined >= 0 && groups_.group(joined).members > sizeBefore) {
+        StartFlash(k);
+        response.flash = true;
+    }
+    // The share laid follows every drop.
+    UpdateStatusCounts();
+    response.statusChanged = true;
 
     if (!g.Finished && IsPuzzleComplete()) {
         g.FinalMs = g.PlayTimeMs();
         g.Finished = true;
         UpdateStatusCounts();
-        response.statusChanged = true;
         response.congratulate = true;
     }
     return response;
@@ -693,6 +781,7 @@ SurfaceResponse PlaySurface::AbortGame()
 {
     EndCarry();
     popupPiece_ = 0;
+    flash_.clear();
     game_.EndGame();
     RedrawStore();
     status_.ClearCounts();
@@ -711,6 +800,9 @@ SurfaceResponse PlaySurface::GameReplaced(bool fieldShownEmpty)
     popupPiece_ = 0;
     sprite_.Reset(game_);
     shapes_.Forget();
+    outlines_.Forget();
+    std::ignore = outlines_.setWidth(LooseOutlines::WidthFor(zoom_, game_.SegmentSize));  // the field is drawn below
+    flash_.clear();
     SurfaceResponse response;
     if (PullGroupsOntoField()) {
         response.pulledOntoField = true;

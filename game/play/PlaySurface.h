@@ -37,6 +37,7 @@
 #include "game/play/FieldPainter.h"
 #include "game/play/FieldViewScaler.h"
 #include "game/play/GroupRegions.h"
+#include "game/play/LooseOutlines.h"
 #include "game/play/PieceShapes.h"
 #include "game/play/StatusPanels.h"
 #include "game/play/StoreStrip.h"
@@ -135,6 +136,24 @@ public:
     int StoreRowsFitting(int maxHeight) const;
     int StoreSpan(int width) const { return strip_.Span(width); }
 
+    // "Lose Teile hervorheben": pieces of the field that belong to no group
+    // get a thin rim in FieldPicture; switching repaints the whole field.
+    SurfaceResponse SetOutlineLoosePieces(bool on);
+    bool OutlineLoosePieces() const { return outlines_.on(); }
+
+    // A join flashes the outline of the joined group for kFlashMs (the
+    // response's flash): the window draws FlashRects() over the field view
+    // until its timer calls EndFlash(). A new join replaces the outline; a
+    // pick-up, a new game, a load and the abort end it.
+    static constexpr int kFlashMs = 300;
+    static constexpr std::uint32_t kFlashColour = 0xFFFFFF;
+    bool Flashing() const { return !flash_.empty(); }
+    // The outline's pixels in field coordinates.
+    const Region& FlashOutline() const { return flash_; }
+    // The outline as rectangles of view pixels, at the current zoom and scroll.
+    std::vector<Rect> FlashRects() const;
+    void EndFlash() { flash_.clear(); }
+
     // Mouse events of the field, at paint box point (x, y) with the field
     // scrolled to (sx, sy).
     SurfaceResponse feldPaintBoxMouseDown(MouseButton button, int x, int y, int sx, int sy);
@@ -178,7 +197,8 @@ public:
     // game runs, and is empty otherwise.
     void ClockTick();
 
-    // Status panel texts 0..3 (UTF-8).
+    // Status panel texts 0..3 (UTF-8). Panel 2 shows the share laid ("63 %
+    // gelegt") until the game is finished.
     const std::string& StatusPanel(int panel) const { return status_[panel]; }
 
     // Mouse state, for the window's needs and for tests.
@@ -220,11 +240,16 @@ private:
     // Redraws the strip after its rows or zoom changed, asking for its height.
     SurfaceResponse StoreLayoutChanged();
     bool CarryIsStale() const;
+    // The field anew, the piece in the hand staying in the hand.
+    void RepaintWholeField();
+    // The outline of record k's group, to flash.
+    void StartFlash(int k);
 
     GameState& game_;
     PieceShapes shapes_;
     GroupRegions groups_;
     FieldBackground background_;
+    LooseOutlines outlines_;
     FieldPainter painter_;
     StoreStrip strip_;
     DragSprite sprite_;
@@ -259,6 +284,7 @@ private:
         long long x = 0, y = 0;
     } panRest_;  // a pan not yet made, in 1/Num field pixels
     int popupPiece_ = 0;
+    Region flash_;
 };
 
 }  // namespace tesselino

@@ -41,6 +41,9 @@ struct SurfaceResponse {
     // 10. Tell the player (kHintCaption / kPulledOntoFieldText) that pieces
     //     of the loaded game lay beyond the field and were moved onto it.
     bool pulledOntoField = false;
+    // 11. A join: the field shows the joined group's outline (FlashOutline);
+    //     restart the flash timer, which ends it after kFlashMs.
+    bool flash = false;
 
     // Adds what other asks for; later positions and requests win.
     void merge(const SurfaceResponse& other)
@@ -59,6 +62,7 @@ struct SurfaceResponse {
         congratulate |= other.congratulate;
         gameChanged |= other.gameChanged;
         pulledOntoField |= other.pulledOntoField;
+        flash |= other.flash;
     }
 };
 

@@ -19,6 +19,8 @@ inline constexpr const char* kFieldCountSuffix = " Teile im Spielfeld";
 inline constexpr const char* kFieldCountOneSuffix = " Teil im Spielfeld";
 inline constexpr const char* kFinishedText = "Spiel ist beendet";
 inline constexpr const char* kClockPrefix = "Zeit: ";
+// The share of the pieces in the largest group: "63 % gelegt".
+inline constexpr const char* kShareLaidSuffix = " % gelegt";
 
 // After a load: groups that lay beyond the edge of the field were moved onto it.
 inline constexpr const char* kPulledOntoFieldText = "Einige Teile dieses Spiels lagen außerhalb des Spielfelds.\n"
@@ -39,6 +41,7 @@ inline constexpr const char* kStoreRowsHandleTip = "Ziehen, um dem Lager mehr od
 // In the strip when the edge filter hides every piece left; a click on it turns the filter off.
 inline constexpr const char* kStoreEdgesDoneNote =
     "Alle Randteile liegen.\nKlicken Sie hier, um wieder alle Teile zu zeigen.";
+inline constexpr const char* kMenuOutlineLoosePieces = "Lose Teile &hervorheben";
 // Status bar: the zoom of the field view, "Zoom: 67 %".
 inline constexpr const char* kZoomPrefix = "Zoom: ";
 inline constexpr const char* kZoomSuffix = " %";

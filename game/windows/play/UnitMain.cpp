@@ -135,6 +135,10 @@ void TformMain::FormCreate()
     const bool storeZoomed = ReadIntSetting("LagerMitzoomen", 0) != 0;
     action(QStringLiteral("LagerMitzoomen1"))->setChecked(storeZoomed);
     play_->SetStoreZoomed(storeZoomed);
+    if (ReadIntSetting("LoseTeileHervorheben", 0) == 1) {
+        action(QStringLiteral("LoseTeile1"))->setChecked(true);
+        play_->SetOutlineLoosePieces(true);  // the window shows the field when it shows
+    }
     // The player may keep the pieces off some cores; 0 (or nothing) uses all.
     SetWorkerThreadLimit(ReadIntSetting("Threads", 0));
     ProgramRandom().reseedFromClock();
@@ -256,6 +260,7 @@ void TformMain::FormClose()
         {"Lagerzeilen", std::to_string(storeRowsChosen_)},
         {"LagerMitzoomen", play_->StoreZoomed() ? "1" : "0"},
         {"MotivWindow_visible", partners_.motivFenster && partners_.motivFenster->isVisible() ? "1" : "0"},
+        {"LoseTeileHervorheben", play_->OutlineLoosePieces() ? "1" : "0"},
     };
     // One failed value does not keep the others, or the edited curves, from being saved.
     std::string failedSetting;

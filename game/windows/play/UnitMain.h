@@ -121,6 +121,7 @@ public:
     void Originalgroesse1Click();               // "&Originalgröße"
     void GanzesSpielfeld1Click();               // "&Ganzes Spielfeld zeigen"
     void NurRandteile1Click();                  // "Nur &Randteile im Lager"
+    void LoseTeile1Click();                     // "Lose Teile &hervorheben"
     void LagerMitzoomen1Click();                // "Lager &mitzoomen"
     // "Lager&zeilen" and the grip below the store: the rows the player
     // chose; the store shows as many of them as fit (at least one).
@@ -142,6 +143,8 @@ public:
     void Timer1Timer();  // the clock: panel 3, every 800 ms
     // Panels 0 to 3, and 4: the zoom.
     QString statusText(int panel) const;
+    // Ends a join's flash on the field; the window's timer calls it kFlashMs after the join.
+    QTimer* flashTimer() const { return flashTimer_; }
 
     // Named parts, for the commands of other windows and for tests.
     PaintBox* feldPaintBox() const { return feldPaintBox_; }
@@ -218,6 +221,8 @@ private:
     void paintEdgesDoneNote(QPainter& painter);
     void alignToolbarButtons();
     void writeStatusCounts();
+    // A join's outline over the field view, while it flashes.
+    void paintFlash(QPainter& painter);
     void writeZoomStatus();
     void fitStatusPanel(int panel, const QString& text);
     void setStatusText(int panel, const QString& text);
@@ -276,6 +281,7 @@ private:
     WheelTurn fieldWheelX_, fieldWheelY_, zoomWheel_, storeWheel_;
     QTimer* edgeScrollTimer_ = nullptr;  // scrolls while a carried group rests near the edge
     QTimer* Timer1_ = nullptr;
+    QTimer* flashTimer_ = nullptr;
 
     QString pendingKeepNote_;  // a note given before the window showed
     bool notKept_ = false;     // a second program: the first one keeps its game

@@ -229,6 +229,8 @@ void TformMain::buildMenus()
     connect(storeRowsMenu_, &QMenu::aboutToShow, this, &TformMain::fillStoreRowsMenu);
     add(ansicht, "LagerMitzoomen1", QString::fromUtf8(kMenuStoreZoomed), &TformMain::LagerMitzoomen1Click)
         ->setCheckable(true);
+    add(ansicht, "LoseTeile1", QString::fromUtf8(kMenuOutlineLoosePieces), &TformMain::LoseTeile1Click)
+        ->setCheckable(true);
     ansicht->addSeparator();
     add(ansicht, "AlleEinzelteilezurckinsLAger1", QStringLiteral("Alle Einzelteile zurück ins Lager"),
         &TformMain::AlleEinzelteilezurckinsLAger1Click);

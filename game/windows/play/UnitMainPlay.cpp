@@ -45,6 +45,7 @@ void TformMain::connectPlaySurface()
         if (!play_->CurrentZoom().Identity()) {
             // The surface keeps the scaled view; it fills the whole box.
             painter.drawImage(QPoint(0, 0), pictureImage(play_->ViewPicture()));
+            paintFlash(painter);
             return;
         }
         const Rect view = play_->FieldViewRect();
@@ -57,6 +58,7 @@ void TformMain::connectPlaySurface()
         const QRegion rest = QRegion(feldPaintBox_->rect()) - QRect(at, source.size());
         for (const QRect& r : rest)
             painter.fillRect(r, QColor(64, 64, 64));
+        paintFlash(painter);
     };
     feldPaintBox_->onResize = [this](int w, int h) { applyWithScrollRanges(play_->SetFieldViewSize(w, h)); };
     feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
@@ -75,6 +77,15 @@ void TformMain::connectPlaySurface()
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             edgeScrollTimer_->stop();
     };
+    flashTimer_ = new QTimer(this);
+    flashTimer_->setSingleShot(true);
+    flashTimer_->setInterval(PlaySurface::kFlashMs);
+    connect(flashTimer_, &QTimer::timeout, this, [this] {
+        if (!play_->Flashing())
+            return;
+        play_->EndFlash();
+        feldPaintBox_->update();
+    });
     edgeScrollTimer_ = new QTimer(this);
     edgeScrollTimer_->setInterval(20);
     connect(edgeScrollTimer_, &QTimer::timeout, this, [this] {
@@ -174,6 +185,16 @@ void TformMain::showStore()
     teilePaintBox_->repaint();
 }
 
+void TformMain::paintFlash(QPainter& painter)
+{
+    if (!play_->Flashing())
+        return;
+    const std::uint32_t c = PlaySurface::kFlashColour;
+    const QColor colour(static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF));
+    for (const Rect& r : play_->FlashRects())
+        painter.fillRect(QRect(r.left, r.top, r.width(), r.height()), colour);
+}
+
 void TformMain::writeStatusCounts()
 {
     for (int i = 0; i < 3; ++i)
@@ -218,6 +239,8 @@ void TformMain::apply(const SurfaceResponse& response)
         keepChanged();
     if (response.pulledOntoField)
         dialogs_.inform(kHintCaption, kPulledOntoFieldText);
+    if (response.flash)
+        flashTimer_->start();  // a flash under way starts again for the new group
 }
 
 void TformMain::setFieldScrollRanges()
@@ -319,6 +342,11 @@ void TformMain::keyPressEvent(QKeyEvent* event)
 void TformMain::NurRandteile1Click()
 {
     apply(play_->SetEdgePiecesOnly(action(QStringLiteral("NurRandteile1"))->isChecked()));
+}
+
+void TformMain::LoseTeile1Click()
+{
+    apply(play_->SetOutlineLoosePieces(action(QStringLiteral("LoseTeile1"))->isChecked()));
 }
 
 void TformMain::DiesesTeilzurckinsLager1Click()

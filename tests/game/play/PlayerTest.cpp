@@ -32,7 +32,7 @@ TEST_F(PlayerTest, AStoreClickPutsThePieceIntoTheHandOverTheFieldCentre)
     EXPECT_TRUE(surface->DropArmed());
     EXPECT_EQ(surface->StatusPanel(0), std::string("5") + kStoreCountSuffix);
     EXPECT_EQ(surface->StatusPanel(1), std::string("1") + kFieldCountOneSuffix);  // "1 Teil im Spielfeld"
-    EXPECT_EQ(surface->StatusPanel(2), "");
+    EXPECT_EQ(surface->StatusPanel(2), "0 % gelegt");  // one piece in the hand: nothing laid yet
 }
 
 TEST_F(PlayerTest, StoreClicksThatHitNothingTakeNothing)

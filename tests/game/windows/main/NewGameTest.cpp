@@ -81,7 +81,7 @@ TEST_F(NewGameTest, ANewGameThroughTheDialogFillsTheStoreAndRemembersTheChoice)
     EXPECT_EQ(main.teilePaintBox()->height(), state.PieceBoxSize());
     EXPECT_EQ(main.statusText(0), "4 Teile im Lager");
     EXPECT_EQ(main.statusText(1), "0 Teile im Spielfeld");
-    EXPECT_EQ(main.statusText(2), "");
+    EXPECT_EQ(main.statusText(2), "0 % gelegt");  // the share laid, until the game is finished
     ASSERT_FALSE(dialogs.progress.empty());
     EXPECT_EQ(dialogs.progress.front(), (testing::ProgressReport{"Vorbereitungen...", 0.2}));
     EXPECT_EQ(dialogs.progress.back().text, "");
