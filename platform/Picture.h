@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/LargePageAllocator.h"
+
 namespace tesselino {
 
 class Picture {
@@ -50,7 +52,7 @@ private:
     int height_ = 0;
     int bitsPerPixel_ = 24;
     std::ptrdiff_t stride_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t, LargePageAllocator<std::uint8_t>> bytes_;
 };
 
 }  // namespace tesselino
