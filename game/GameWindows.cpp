@@ -49,7 +49,7 @@ GameWindows::GameWindows(UserDialogs* dialogs)
         });
 
     MainWindowPartners partners;
-    warten_->setAnimationStrip(ProgramPicture(ProgramPictureName::AnimationStrip));
+    warten_->setAnimationStripSource([] { return ProgramPicture(ProgramPictureName::AnimationStrip); });
     GameState& state = owner->state();
     auto* neuSpiel = new TformNeuSpiel(state, *dialogs, ProgramRandom(), owner);
     order_ << neuSpiel;

@@ -17,7 +17,8 @@ using tesselino::Picture;
 TEST(LargePageAllocator, EveryByteOfSmallAndLargeBlocksIsUsableAndBlocksStayApart)
 {
     constexpr std::size_t kHuge = std::size_t{2} << 20;
-    const std::size_t sizes[] = {1, 4096, kHuge / 2 - 1, kHuge / 2, kHuge - 1, kHuge, kHuge + 1, 3 * kHuge + 12345, 2000 * 1600 * 3};
+    const std::size_t sizes[] = {1,     4096,      kHuge / 2 - 1,     kHuge / 2,      kHuge - 1,
+                                 kHuge, kHuge + 1, 3 * kHuge + 12345, 2000 * 1600 * 3};
     std::vector<std::uint8_t*> blocks;
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
         auto* block = static_cast<std::uint8_t*>(AllocateLargePages(sizes[i]));

@@ -79,7 +79,7 @@ PaintBox* AddImage(QWidget* parent, const char* name, int x, int y, int w, int h
 TformNeuSpiel::TformNeuSpiel(const GameState& game, UserDialogs& dialogs, RandomGenerator& random, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(game), dialogs_(dialogs), random_(random), sample_(std::make_unique<GameState>())
+      game_(game), dialogs_(dialogs), random_(random)
 {
     setObjectName(QStringLiteral("formNeuSpiel"));
     setWindowTitle(QStringLiteral("Neues Spiel..."));
@@ -290,6 +290,9 @@ void TformNeuSpiel::updatePreview()
     Label1_->setText(QString::number(effectIntensity()));
     Label1_->adjustSize();
 
+    // Made at the first preview: its tables are no part of the program's start.
+    if (!sample_)
+        sample_ = std::make_unique<GameState>();
     GameState& sample = *sample_;
     sample.Curves = game_.Curves;
     sample.MotifPicture = motif_ ? motif_->picture : Picture(0, 0, 32);

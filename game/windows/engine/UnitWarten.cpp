@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace tesselino {
 
@@ -72,7 +73,13 @@ TformWarten::TformWarten(TickSource ticks, QWidget* parent)
 void TformWarten::setAnimationStrip(const QImage& strip)
 {
     strip_ = strip;
+    stripSource_ = {};
     showFrame();
+}
+
+void TformWarten::setAnimationStripSource(std::function<QImage()> source)
+{
+    stripSource_ = std::move(source);
 }
 
 int TformWarten::progressPosition() const
@@ -110,6 +117,8 @@ void TformWarten::ShowProgress(const QString& text, double fraction)
     position_ = position;
     paintPending_ = true;
     if (!isVisible()) {
+        if (stripSource_)
+            setAnimationStrip(std::exchange(stripSource_, {})());
         CentreOnScreen(this);
         show();
         paintAt(now);

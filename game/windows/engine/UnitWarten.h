@@ -32,6 +32,9 @@ public:
 
     // The 20 frames of 80 x 60 side by side; a smaller strip shows blank frames.
     void setAnimationStrip(const QImage& strip);
+    // The strip read by source when the window first shows: nothing the
+    // program's start does not need is read before its first paint.
+    void setAnimationStripSource(std::function<QImage()> source);
 
     // Shows text and fraction (0..1); an empty text closes the window.
     void ShowProgress(const QString& text, double fraction);
@@ -51,6 +54,7 @@ private:
 
     TickSource ticks_;
     QImage strip_;
+    std::function<QImage()> stripSource_;
     int frame_ = 1;
     std::uint32_t lastFrameTick_ = 0;
     std::uint32_t lastPaintTick_ = 0;

@@ -56,7 +56,8 @@ QString TformUeber::homepage()
 
 TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("formUeber"));
     setWindowTitle(QStringLiteral("Über Tesselino..."));
@@ -65,6 +66,26 @@ TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
+}
+
+THyperLink* TformUeber::link()
+{
+    buildContents();
+    return link_;
+}
+
+// Before Qt shows the children: controls made later would stay hidden.
+void TformUeber::setVisible(bool visible)
+{
+    if (visible)
+        buildContents();
+    QDialog::setVisible(visible);
+}
+
+void TformUeber::buildContents()
+{
+    if (link_)
+        return;
 
     auto* strip = new TLabel90(this);
     strip->setObjectName(QStringLiteral("Label901"));
@@ -96,8 +117,8 @@ TformUeber::TformUeber(UserDialogs& dialogs, QWidget* owner)
     link_->move(280, 260);
     link_->adjustSize();
     link_->setMaximumWidth(464 - 280 - 4);  // a long address must not cover the small picture
-    link_->setErrorReporter([&dialogs](QWidget*, const QString& caption, const QString& text) {
-        dialogs.error(caption.toStdString(), text.toStdString());
+    link_->setErrorReporter([this](QWidget*, const QString& caption, const QString& text) {
+        dialogs_.error(caption.toStdString(), text.toStdString());
     });
 
     auto* ok = new TMVButton(this);

@@ -16,12 +16,20 @@ public:
     // Shows the box modally, centred on the screen.
     void Execute();
 
-    THyperLink* link() const { return link_; }
+    // The link, with the box's contents built if they were not yet.
+    THyperLink* link();
 
     // The address the build was configured with.
     static QString homepage();
 
+    void setVisible(bool visible) override;
+
 private:
+    // The contents come when the box is first shown: the program's start
+    // does not wait for the pictures of a box it may never show.
+    void buildContents();
+
+    UserDialogs& dialogs_;
     THyperLink* link_ = nullptr;
 };
 

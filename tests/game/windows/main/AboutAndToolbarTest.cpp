@@ -10,6 +10,7 @@
 #include "widgets/TTexturpanel.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,41 @@ TEST_F(AboutAndToolbarTest, TheAboutBoxLinksToTheConfiguredAddressAndClosesWithE
         EXPECT_TRUE(failSafe.isActive()) << key;
         EXPECT_FALSE(about->isVisible());
     }
+}
+
+// The box builds its contents when it first shows: opened by the command
+// with nothing asked of it before, it is whole while it is up.
+TEST_F(AboutAndToolbarTest, TheAboutBoxOpenedFirstByItsCommandShowsItsPicturesTextsAndLink)
+{
+    auto* about = windows.main().findChild<TformUeber*>("formUeber");
+    ASSERT_NE(about, nullptr);
+    bool checked = false;
+    auto checkContents = [&] {
+        checked = true;
+        auto* link = about->findChild<THyperLink*>("HyperLink1");
+        ASSERT_TRUE(link && link->isVisible());
+        EXPECT_EQ(link->url(), TformUeber::homepage());
+        for (const char* name : {"Image1", "Image2"}) {
+            auto* picture = about->findChild<QLabel*>(name);
+            ASSERT_TRUE(picture && picture->isVisible()) << name;
+            EXPECT_FALSE(picture->pixmap().isNull()) << name;
+        }
+        bool versionShown = false;
+        for (QLabel* label : about->findChildren<QLabel*>())
+            versionShown = versionShown || (label->isVisible() && label->text() == "Version 1.02");
+        EXPECT_TRUE(versionShown);
+        testing::SaveScreenshot(*about, "about_box_first_shown");
+    };
+    QTimer::singleShot(0, [&] {
+        checkContents();
+        about->reject();
+    });
+    windows.main().ber1Click();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(about->findChildren<THyperLink*>().size(), 1);  // built once, also when opened again
+    QTimer::singleShot(0, about, &QDialog::reject);
+    windows.main().ber1Click();
+    EXPECT_EQ(about->findChildren<THyperLink*>().size(), 1);
 }
 
 TEST_F(AboutAndToolbarTest, HelpAndExitStayAtTheRightEdgeOfTheToolbarFromTheFirstShowOn)

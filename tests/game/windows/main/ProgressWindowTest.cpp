@@ -106,25 +106,55 @@ TEST_F(ProgressWindowTest, AfterFrame20TheAnimationStartsAgainAtFrame1)
     EXPECT_EQ(window.frame(), 1);
 }
 
-TEST_F(ProgressWindowTest, ShowsTheCurrentFrameOfTheStrip)
+QImage ColouredStrip()
 {
     QImage strip(1600, 60, QImage::Format_RGB32);
     for (int f = 0; f < 20; ++f) {
         QPainter p(&strip);
         p.fillRect(f * 80, 0, 80, 60, QColor(f * 10, 0, 255 - f * 10));
     }
-    window.setAnimationStrip(strip);
+    return strip;
+}
+
+// The frame sits 8 pixels into the left panel.
+bool ShowsColour(const QImage& shot, QColor colour)
+{
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < 40; ++x)
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(ProgressWindowTest, ShowsTheCurrentFrameOfTheStrip)
+{
+    window.setAnimationStrip(ColouredStrip());
     window.NextFrame();
     window.NextFrame();  // frame 3
     window.ShowProgress("Erzeuge Teil 10 von 25", 0.4);
     const QImage shot = window.grab().toImage();
     window.ShowProgress("", 0);
-    // The frame sits 8 pixels into the left panel.
-    bool found = false;
-    for (int y = 0; y < shot.height() && !found; ++y)
-        for (int x = 0; x < 40 && !found; ++x)
-            found = shot.pixelColor(x, y) == QColor(20, 0, 235);
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
+}
+
+// The program hands over where the strip comes from; it is read once, when
+// the window first shows, and its frames show from then on.
+TEST_F(ProgressWindowTest, AStripFromASourceIsReadOnceWhenTheWindowFirstShows)
+{
+    int reads = 0;
+    window.setAnimationStripSource([&reads] {
+        ++reads;
+        return ColouredStrip();
+    });
+    window.NextFrame();  // frame 2
+    EXPECT_EQ(reads, 0);
+    window.ShowProgress("Vorbereitungen...", 0.2);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(ShowsColour(window.grab().toImage(), QColor(10, 0, 245)));
+    window.ShowProgress("", 0);
+    window.ShowProgress("Vorbereitungen...", 0.5);
+    window.ShowProgress("", 0);
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace
