@@ -1,10 +1,10 @@
 // setup: installs the package lying beside it, with the wizard or, given
 // --silent, without windows.
+#include "platform/HelpOrVersion.h"
 #include "platform/ProgramFolder.h"
 #include "setup/core/SilentSetup.h"
 
 #ifdef SETUP_WITH_WINDOWS
-#include "platform/HelpOrVersion.h"
 #include "setup/ui/QtSetupDialogs.h"
 #include "setup/ui/UnitMain.h"
 

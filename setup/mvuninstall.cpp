@@ -1,12 +1,12 @@
 // mvuninstall: removes an installation made by setup, from the
 // mvuninstall.dat that lies beside it. Asks on the terminal, or in windows
 // when started from the menu.
+#include "platform/HelpOrVersion.h"
 #include "platform/ProgramFolder.h"
 #include "setup/core/SetupTexts.h"
 #include "setup/core/UninstallCommand.h"
 
 #ifdef UNINSTALL_WITH_WINDOWS
-#include "platform/HelpOrVersion.h"
 #include "setup/ui/QtSetupDialogs.h"
 
 #include <QApplication>
