@@ -251,7 +251,8 @@ struct EncodeState {
     unsigned long size = 0;
 };
 
-bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& picture, int quality, EncodeState& state)
+bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& picture, int quality, bool fullColour,
+            EncodeState& state)
 {
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
@@ -265,6 +266,9 @@ bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& pic
     info.in_color_space = picture.bitsPerPixel() == 32 ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (fullColour)
+        for (int c = 0; c < info.num_components; ++c)
+            info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<std::uint8_t*>(picture.row(static_cast<int>(info.next_scanline)));
@@ -301,7 +305,7 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     return assembler.finish();
 }
 
-Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality)
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality, bool fullColour)
 {
     if (picture.empty())
         return Fail("JPEG: cannot encode an empty picture", Problem::Kind::InvalidInput);
@@ -312,7 +316,7 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality
     InstallErrorManager(errors);
     info.err = &errors.base;
     EncodeState state;
-    const bool done = Encode(info, errors, picture, std::clamp(quality, 1, 100), state);
+    const bool done = Encode(info, errors, picture, std::clamp(quality, 1, 100), fullColour, state);
     std::vector<std::uint8_t> out;
     if (done)
         out.assign(state.buffer, state.buffer + state.size);
@@ -322,9 +326,9 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality
     return out;
 }
 
-Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality)
+Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality, bool fullColour)
 {
-    const auto bytes = TRY(EncodeJpeg(picture, quality));
+    const auto bytes = TRY(EncodeJpeg(picture, quality, fullColour));
     return WriteFileAtomically(path, bytes);
 }
 

@@ -23,9 +23,11 @@ namespace tesselino {
 
 Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit fit = {});
 
-// Baseline JPEG of a 24- or 32-bit picture; quality 1..100.
-Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90);
+// Baseline JPEG of a 24- or 32-bit picture; quality 1..100. With fullColour
+// every colour sample is kept (4:4:4) instead of one for each 2 x 2 pixels,
+// for pictures with sharp coloured edges.
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90, bool fullColour = false);
 // Replaces the file atomically.
-Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality = 90);
+Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality = 90, bool fullColour = false);
 
 }  // namespace tesselino

@@ -22,12 +22,8 @@ std::string TodayForFileName()
     return text;
 }
 
-namespace {
-
-template <class NameFor>
-Result<std::string> MoveKeptGameAside(const KeptGamePlace& place, NameFor nameFor)
+Result<std::string> MoveFileAside(const std::string& from, const std::function<std::string(int n)>& nameFor)
 {
-    const std::string from = place.gamePath();
     for (int n = 1; n < 1000; ++n) {
         const std::string to = nameFor(n);
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -38,16 +34,14 @@ Result<std::string> MoveKeptGameAside(const KeptGamePlace& place, NameFor nameFo
     return Fail("no free name to move \"" + from + "\" aside");
 }
 
-}  // namespace
-
 Result<std::string> MoveDamagedKeptGameAside(const KeptGamePlace& place, const std::string& date)
 {
-    return MoveKeptGameAside(place, [&](int n) { return place.damagedPath(date, n); });
+    return MoveFileAside(place.gamePath(), [&](int n) { return place.damagedPath(date, n); });
 }
 
 Result<std::string> MoveWaitingKeptGameAside(const KeptGamePlace& place, const std::string& date)
 {
-    return MoveKeptGameAside(place, [&](int n) { return place.waitingPath(date, n); });
+    return MoveFileAside(place.gamePath(), [&](int n) { return place.waitingPath(date, n); });
 }
 
 void RemoveUnfinishedWrites(const KeptGamePlace& place)

@@ -1,8 +1,8 @@
 #include "game/persistence/KeptGamePlace.h"
 
-#include <cerrno>
+#include "platform/UserFolders.h"
+
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace tesselino {
 
@@ -12,19 +12,6 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-Result<void> MakeOneFolder(const std::string& path, mode_t mode)
-{
-    if (::mkdir(path.c_str(), mode) == 0)
-        return {};
-    const int error = errno;
-    struct stat info {};
-    if (error == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        return {};
-    if (error == EEXIST)
-        return Fail("\"" + path + "\" is no folder", Problem::Kind::InvalidInput, ENOTDIR);
-    return SystemFail("cannot make the folder \"" + path + "\"", error);
 }
 
 }  // namespace
@@ -64,11 +51,8 @@ std::string KeptGamePlace::waitingPath(const std::string& date, int n) const
 
 Result<void> KeptGamePlace::MakeFolder() const
 {
-    // Parents as the user's umask makes them; the game's own folder private.
-    for (std::size_t slash = folder_.find('/', 1); slash != std::string::npos; slash = folder_.find('/', slash + 1))
-        TRY(MakeOneFolder(folder_.substr(0, slash), 0777));
-
-    return MakeOneFolder(folder_, 0700);
+    // The game's own folder private to the player.
+    return MakeFolders(folder_, 0700);
 }
 
 }  // namespace tesselino
