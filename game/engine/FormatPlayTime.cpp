@@ -1,5 +1,7 @@
 #include "game/engine/FormatPlayTime.h"
 
+#include <cstdio>
+
 namespace tesselino {
 
 std::string FormatPlayTime(std::int64_t milliseconds)
@@ -14,6 +16,15 @@ std::string FormatPlayTime(std::int64_t milliseconds)
     const std::int64_t rest = minutes - 60 * hours;
     return std::to_string(hours) + (hours == 1 ? " Stunde " : " Stunden ") + std::to_string(rest) +
            (rest == 1 ? " Minute" : " Minuten");
+}
+
+std::string FormatExactPlayTime(std::int64_t milliseconds)
+{
+    const std::int64_t seconds = milliseconds < 0 ? 0 : milliseconds / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
 }
 
 }  // namespace tesselino

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/engine/CompletionReport.h"
+
 namespace tesselino {
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
@@ -43,6 +45,16 @@ public:
     // Progress of a long operation, fraction 0..1. An empty text closes the
     // progress display.
     virtual void showProgress(const std::string& text, double fraction) = 0;
+
+    // The end of a game: the congratulation with the time, the piece count
+    // and the best time, and the buttons "Neues Spiel", "Bild exportieren"
+    // and OK. Without a window of its own it is the plain congratulation.
+    virtual CompletionChoice showCompletion(const std::string& caption, const std::string& text,
+                                            const CompletionReport& /*report*/)
+    {
+        inform(caption, text);
+        return CompletionChoice::Ok;
+    }
 
     // Shorthands for the three kinds of message the program shows.
     void inform(const std::string& caption, const std::string& text)

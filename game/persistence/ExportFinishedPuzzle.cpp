@@ -5,13 +5,37 @@
 #include "game/persistence/PersistenceTexts.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/BitmapFile.h"
+#include "platform/JpegFile.h"
+#include "platform/PngEncoder.h"
+
+#include <cctype>
 
 namespace tesselino {
+
+ExportFormat ExportFormatOf(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of("./");
+    if (dot == std::string::npos || path[dot] != '.')
+        return ExportFormat::Bitmap;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "png")
+        return ExportFormat::Png;
+    if (ext == "jpg" || ext == "jpeg" || ext == "jpe" || ext == "jfif")
+        return ExportFormat::Jpeg;
+    return ExportFormat::Bitmap;
+}
 
 Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path)
 {
     if (sheet.empty())
         return Fail(std::string("there is no finished picture to export"));
+    switch (ExportFormatOf(path)) {
+    case ExportFormat::Png: return WritePngFile(path, sheet);
+    case ExportFormat::Jpeg: return WriteJpegFile(path, sheet, kExportJpegQuality, true);
+    case ExportFormat::Bitmap: break;
+    }
     return WriteBitmapFile(path, sheet, 24);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Export of the finished picture: PieceSheet as a 24-bit bitmap file.
+// Export of the finished picture: PieceSheet as a 24-bit bitmap file, or as
+// PNG or JPEG when the name ends so.
 #include <optional>
 #include <string>
 
@@ -11,7 +12,18 @@ class GameState;
 class Picture;
 class UserDialogs;
 
-// Writes the sheet unchanged as a 24-bit bitmap, replacing the target in one step.
+enum class ExportFormat { Bitmap, Png, Jpeg };
+
+// ".png" is PNG, ".jpg", ".jpeg", ".jpe" and ".jfif" JPEG (any case); every
+// other name a bitmap.
+ExportFormat ExportFormatOf(const std::string& path);
+
+// High enough, and with every colour sample, that the relief's fine shading
+// and the pieces' coloured edges survive.
+inline constexpr int kExportJpegQuality = 92;
+
+// Writes the sheet unchanged in the format its name asks for, replacing the
+// target in one step.
 Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path);
 
 // The export command: refuses without a finished game, asks for the file

@@ -36,6 +36,7 @@ inline constexpr const char* kExportNoGameNotice =
 inline constexpr const char* kExportNotFinishedNotice =
     "Das Spiel ist nicht beendet.\nSie können nur fertige Puzzlebilder als Bitmap exportieren!";
 inline constexpr const char* kExportDialogTitle = "Fertiges Puzzle exportieren";
-inline constexpr const char* kExportDialogFilter = "Bitmap-Datei (*.bmp)|*.bmp";
+inline constexpr const char* kExportDialogFilter =
+    "Bitmap-Datei (*.bmp)|*.bmp|PNG-Bild (*.png)|*.png|JPEG-Bild (*.jpg)|*.jpg;*.jpeg";
 
 }  // namespace tesselino

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/MotifFileChecksum.h"
 #include "game/persistence/PersistenceTexts.h"
 #include "platform/LoadPicture.h"
-#include "platform/ProgramFolder.h"
 
 namespace tesselino {
 
@@ -35,7 +35,7 @@ std::string SearchFolder(const std::string& motifPath)
     const std::filesystem::path folder = std::filesystem::path(motifPath).parent_path();
     if (!folder.empty() && std::filesystem::is_directory(folder, ec))
         return folder.string() + "/";
-    return ProgramFolder();
+    return OpenFolder(FileKind::Pictures);
 }
 
 }  // namespace

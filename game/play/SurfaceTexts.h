@@ -7,6 +7,26 @@ inline constexpr const char* kCongratulationText =
     "Das Puzzlespiel ist beendet - die Uhr wurde angehalten.\n"
     "Sie können das fertige Puzzlebild nun exportieren oder das Spiel speichern.";
 
+// The end window beside the congratulation. "%1" is a number.
+inline constexpr const char* kCompletionTimeLabel = "Ihre Zeit:";
+inline constexpr const char* kCompletionPiecesLabel = "Teile:";
+inline constexpr const char* kCompletionBestLabel = "Bestzeit:";
+inline constexpr const char* kCompletionNewBest = "Das ist eine neue Bestzeit!";
+inline constexpr const char* kCompletionPlace = "Platz %1 unter den zehn besten Zeiten für dieses Motiv.";
+inline constexpr const char* kCompletionBestUnknown = "Die Bestzeiten konnten nicht gelesen werden.";
+inline constexpr const char* kCompletionNewGame = "Neues Spiel";
+inline constexpr const char* kCompletionExport = "Bild exportieren";
+inline constexpr const char* kBestTimesDamagedText =
+    "Die Datei der Bestzeiten war beschädigt. Sie wurde nicht gelöscht, sondern als \"%1\" abgelegt;\n"
+    "die Bestzeiten beginnen neu.";
+
+// The empty field while no game runs. "%1" is the link.
+inline constexpr const char* kEmptyFieldWelcome = "Willkommen bei Tesselino!";
+inline constexpr const char* kEmptyFieldHowToBegin = "Um ein neues Spiel zu beginnen, wählen Sie bitte %1 (Strg+N)";
+inline constexpr const char* kEmptyFieldOrDrop = "oder ziehen Sie ein Bild hierher.";
+inline constexpr const char* kEmptyFieldNewGame = "Neues Spiel";
+inline constexpr const char* kEmptyFieldContinue = "Zuletzt gespeichert: %1 – zum Weiterspielen anklicken.";
+
 inline constexpr const char* kPopupReturnThisPiece = "Dieses Teil zurück ins &Lager";
 inline constexpr const char* kPopupReturnSinglePieces = "Alle &Einzelteile zurück ins Lager";
 

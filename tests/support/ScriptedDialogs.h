@@ -41,12 +41,14 @@ class ScriptedDialogs : public UserDialogs {
 public:
     std::deque<DialogAnswer> answers;                    // for messages with more than an OK button
     std::deque<std::optional<std::string>> fileAnswers;  // for file and picture dialogs; nullopt = cancel
+    std::deque<CompletionChoice> completionAnswers;      // for the end window; none means OK
 
     std::vector<ShownMessage> messages;
     // Called with every message as it is shown, for what a test checks at that moment.
     std::function<void(const ShownMessage&)> onMessage;
     std::vector<ShownFileDialog> fileDialogs;
     std::vector<ProgressReport> progress;
+    std::vector<CompletionReport> completions;  // the end window also counts as a message
 
     ScriptedDialogs& answer(DialogAnswer a)
     {
@@ -94,6 +96,18 @@ public:
 
     void showProgress(const std::string& text, double fraction) override { progress.push_back({text, fraction}); }
 
+    CompletionChoice showCompletion(const std::string& caption, const std::string& text,
+                                    const CompletionReport& report) override
+    {
+        messages.push_back({caption, text, MessageIcon::Information, MessageButtons::Ok, DialogAnswer::Ok});
+        completions.push_back(report);
+        if (completionAnswers.empty())
+            return CompletionChoice::Ok;
+        const CompletionChoice choice = completionAnswers.front();
+        completionAnswers.pop_front();
+        return choice;
+    }
+
     // Every message text shown so far, in order.
     std::vector<std::string> texts() const
     {
@@ -104,7 +118,7 @@ public:
     }
 
     // True when every scripted answer was used.
-    bool allAnswersUsed() const { return answers.empty() && fileAnswers.empty(); }
+    bool allAnswersUsed() const { return answers.empty() && fileAnswers.empty() && completionAnswers.empty(); }
 
 private:
     std::optional<std::string> nextFile(ShownFileDialog::Kind kind, const FileDialogRequest& request)

@@ -24,3 +24,13 @@ TEST(FormatPlayTime, ReadsInGermanMinutesAndHours)
     for (const auto& [ms, text] : cases)
         EXPECT_EQ(FormatPlayTime(ms), text) << ms;
 }
+
+TEST(FormatExactPlayTime, ShowsHoursMinutesAndSecondsCuttingOffTheRest)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0:00:00"},       {999, "0:00:00"},       {425999, "0:07:05"},       {3599999, "0:59:59"},
+        {3600000, "1:00:00"}, {43259000, "12:00:59"}, {2147483647, "596:31:23"}, {-5000, "0:00:00"},
+    };
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(tesselino::FormatExactPlayTime(ms), text) << ms;
+}

@@ -380,7 +380,7 @@ TEST_F(SaveLoad, ExportRefusesWithoutAFinishedGameAndWritesTheSheet)
     const FileDialogRequest& r = dialogs.fileDialogs[0].request;
     EXPECT_EQ(dialogs.fileDialogs[0].kind, ShownFileDialog::Kind::Save);
     EXPECT_EQ(r.title, "Fertiges Puzzle exportieren");
-    EXPECT_EQ(r.filter, "Bitmap-Datei (*.bmp)|*.bmp");
+    EXPECT_EQ(r.filter, "Bitmap-Datei (*.bmp)|*.bmp|PNG-Bild (*.png)|*.png|JPEG-Bild (*.jpg)|*.jpg;*.jpeg");
     EXPECT_EQ(r.defaultExtension, "bmp");
     EXPECT_EQ(r.initialFolder, "/start/");
     auto written = ReadBitmapFile(dir / "bild.bmp");

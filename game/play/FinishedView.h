@@ -1,0 +1,26 @@
+#pragma once
+// Showing a finished puzzle whole: where its picture lies on the field and
+// the view (zoom and scroll position) that shows all of it, centred.
+#include "game/play/Zoom.h"
+#include "platform/Geometry.h"
+
+namespace tesselino {
+
+class GameState;
+
+// The cells of every piece on the field, as one rectangle of field pixels
+// (the pieces' tabs reach inward only, so nothing of the picture lies
+// outside), cut to the field. Empty without field records.
+Rect FinishedPictureRect(const GameState& game);
+
+struct FieldView {
+    Zoom zoom;
+    Point scroll;
+};
+
+// The largest zoom up to 100 % that shows the picture whole in a view of
+// that size, and the scroll position that puts the picture's centre in the
+// view's centre as far as the field allows.
+FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight, int fieldWidth, int fieldHeight);
+
+}  // namespace tesselino
