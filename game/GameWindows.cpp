@@ -1,6 +1,7 @@
 #include "game/GameWindows.h"
 
 #include "game/engine/RandomGenerator.h"
+#include "game/persistence/Settings.h"
 #include "game/windows/designer/UnitPuzzleDesigner.h"
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/engine/UnitWarten.h"
@@ -10,12 +11,14 @@
 #include "game/windows/persistence/UnitOptionen.h"
 #include "game/windows/persistence/UnitSpeicherOptionen.h"
 #include "game/windows/persistence/UnitSpielLaden.h"
+#include "game/windows/play/UnitFertig.h"
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitMotivFenster.h"
 #include "game/windows/play/UnitUeber.h"
 #include "widgets/MVOpenPicDialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace tesselino {
 
@@ -35,8 +38,18 @@ GameWindows::GameWindows(UserDialogs* dialogs)
             dialog.setParentWidget(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_.get());
             dialog.setTitle(QString::fromStdString(title));
             dialog.setInitialDir(QString::fromStdString(folder));
+            // The running game's motif, or the one the new game dialog offers.
+            const GameState& game = main_->state();
+            const std::string motif = game.Running ? game.MotifPath : ReadSetting("lastGame_Picture");
+            if (!motif.empty())
+                dialog.setMotifFolder(QFileInfo(QString::fromStdString(motif)).absolutePath());
             return dialog.Execute() ? std::optional<std::string>(dialog.fileName().toStdString()) : std::nullopt;
         });
+        qtDialogs_->setCompletionWindow(
+            [this](const std::string& caption, const std::string& text, const CompletionReport& report) {
+                TformFertig window(main_.get());
+                return window.Execute(QString::fromStdString(caption), QString::fromStdString(text), report);
+            });
     }
 
     // The other windows belong to the main window and go with it.

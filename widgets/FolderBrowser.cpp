@@ -25,6 +25,12 @@ FolderBrowser::FolderBrowser(QComboBox& drives, QListWidget& folders, QDir::Filt
 void FolderBrowser::fillDrives()
 {
     drives_.clear();
+    const QIcon folderIcon = drives_.style()->standardIcon(QStyle::SP_DirIcon);
+    for (const Place& place : places_)
+        if (QFileInfo(place.folder).isDir())
+            drives_.addItem(folderIcon, place.name, QDir::cleanPath(QFileInfo(place.folder).absoluteFilePath()));
+    if (drives_.count() > 0)
+        drives_.insertSeparator(drives_.count());
     QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
     std::sort(volumes.begin(), volumes.end(),
               [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
@@ -45,7 +51,10 @@ void FolderBrowser::setFolder(const QString& folder)
     if (folder.isEmpty() || !info.isDir())
         return;
     folder_ = QDir::cleanPath(info.absoluteFilePath());
-    const int drive = drives_.findData(QStorageInfo(folder_).rootPath());
+    // A place when the folder is one, else the volume it lies on.
+    int drive = drives_.findData(folder_);
+    if (drive < 0)
+        drive = drives_.findData(QStorageInfo(folder_).rootPath());
     if (drive >= 0)
         drives_.setCurrentIndex(drive);
     FillFolderList(folders_, folder_, extraFilters_);

@@ -4,6 +4,7 @@
 // folder and its subfolders (FillFolderList). Choosing a volume or a folder
 // moves there, and the dialog hears of every move to list its files.
 #include <QDir>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -20,7 +21,15 @@ public:
     FolderBrowser(QComboBox& drives, QListWidget& folders, QDir::Filters extraFilters, std::function<void()> moved,
                   QObject* parent);
 
-    // Lists the mounted volumes anew, sorted by their root.
+    // A folder offered above the volumes ("Bilder", the motif's folder).
+    struct Place {
+        QString name;
+        QString folder;
+    };
+    // The places to offer at the next fillDrives; those that are no folder are left out.
+    void setPlaces(QList<Place> places) { places_ = std::move(places); }
+
+    // Lists the places and the mounted volumes anew, the volumes sorted by their root.
     void fillDrives();
     // Moves to an existing folder; anything else keeps the current one.
     void setFolder(const QString& folder);
@@ -32,6 +41,7 @@ private:
     QDir::Filters extraFilters_;
     std::function<void()> moved_;
     QString folder_;
+    QList<Place> places_;
 };
 
 }  // namespace tesselino

@@ -15,6 +15,7 @@ bool TOpenPicDialog::Execute()
     if (loader_)
         form.setLoader(loader_);
     form.setTitle(title_);
+    form.setPlaces(motifFolder_);
     form.setFolder(initialDir_);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = form.frameGeometry();

@@ -23,6 +23,8 @@ public:
     void setTitle(const QString& title) { title_ = title; }
     const QString& initialDir() const { return initialDir_; }
     void setInitialDir(const QString& folder) { initialDir_ = folder; }
+    // The current motif's folder, offered among the places; empty for none.
+    void setMotifFolder(const QString& folder) { motifFolder_ = folder; }
     // The picture chosen with OK; empty after a cancelled run.
     const QString& fileName() const { return fileName_; }
 
@@ -37,6 +39,7 @@ public:
 private:
     QString title_ = QStringLiteral("Bild laden...");
     QString initialDir_;
+    QString motifFolder_;
     QString fileName_;
     THilfsForm2::PictureLoader loader_;
     QPointer<QWidget> parentWidget_;

@@ -3,20 +3,26 @@
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
 #include "platform/RasterOps.h"
+#include "platform/UserFolders.h"
 #include "widgets/FolderBrowser.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
+#include "widgets/ShownFileName.h"
 #include "widgets/TLabel90.h"
 #include "widgets/TMVButton.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +77,20 @@ THilfsForm2::THilfsForm2(QWidget* parent) : QDialog(parent), loader_(loadPicture
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setGeometry(32, 160, 249, 169);
 
+    Label3 = new QLabel(QStringLiteral("Name oder Pfad:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(32, 331, 249, 15);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(32, 346, 249, 22);
+    auto* completer = new QCompleter(this);
+    auto* model = new QFileSystemModel(completer);
+    model->setRootPath(QString());
+    model->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    completer->setModel(model);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    Edit1->setCompleter(completer);
+
     Label1 = new QLabel(QStringLiteral("Vorschau"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(312, 44, 201, 16);
@@ -106,9 +126,10 @@ THilfsForm2::THilfsForm2(QWidget* parent) : QDialog(parent), loader_(loadPicture
     connect(MVButton2, &TMVButton::clicked, this, &THilfsForm2::MVButton2Click);
     connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &THilfsForm2::FileListBox1Click);
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &THilfsForm2::FileListBox1DblClick);
+    connect(Edit1, &QLineEdit::returnPressed, this, &THilfsForm2::Edit1Enter);
     browser_ = new FolderBrowser(
         *DriveComboBox1, *DirectoryListBox1, {}, [this] { fillFiles(); }, this);
-    browser_->fillDrives();
+    setPlaces({});
     setFolder(QDir::currentPath());
 }
 
@@ -123,6 +144,22 @@ void THilfsForm2::setFolder(const QString& folder)
     browser_->setFolder(folder);
 }
 
+void THilfsForm2::setPlaces(const QString& motifFolder)
+{
+    QList<FolderBrowser::Place> places = {
+        {QStringLiteral("Persönlicher Ordner"), QString::fromStdString(HomeFolder())},
+        {QStringLiteral("Bilder"), QString::fromStdString(UserDir("XDG_PICTURES_DIR", "Pictures"))},
+        {QStringLiteral("Schreibtisch"), QString::fromStdString(UserDir("XDG_DESKTOP_DIR", "Desktop"))},
+        {QStringLiteral("Downloads"), QString::fromStdString(UserDir("XDG_DOWNLOAD_DIR", "Downloads"))},
+    };
+    if (!motifFolder.isEmpty())
+        places.append({QStringLiteral("Ordner des Motivs"), motifFolder});
+    browser_->setPlaces(places);
+    browser_->fillDrives();
+    if (!folder().isEmpty())
+        setFolder(folder());
+}
+
 void THilfsForm2::fillFiles()
 {
     const QSignalBlocker quiet(FileListBox1);
@@ -131,18 +168,21 @@ void THilfsForm2::fillFiles()
     for (const QFileInfo& file : files) {
         if (!isPictureName(file.fileName()))
             continue;
-        auto* item = new QListWidgetItem(file.fileName(), FileListBox1);
+        auto* item = new QListWidgetItem(ShownFileName(file.fileName()), FileListBox1);
         item->setData(Qt::UserRole, file.absoluteFilePath());
     }
 }
 
 bool THilfsForm2::selectFile(const QString& name)
 {
-    const QList<QListWidgetItem*> found = FileListBox1->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        return false;
-    FileListBox1->setCurrentItem(found.first());
-    return true;
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        QListWidgetItem* item = FileListBox1->item(i);
+        if (QFileInfo(item->data(Qt::UserRole).toString()).fileName() == name) {
+            FileListBox1->setCurrentItem(item);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString THilfsForm2::selectedPath() const
@@ -183,14 +223,15 @@ bool THilfsForm2::showPreview(const QString& path)
     const auto picture = loader_(path.toStdString());
     if (!picture) {
         // The picture stays, the label says why this file cannot be taken.
-        Label2->setText(QFileInfo(path).fileName() + QLatin1Char('\n') +
+        Label2->setText(ShownFileName(QFileInfo(path).fileName()) + QLatin1Char('\n') +
                         QString::fromStdString(PictureProblemText(picture.error())));
         return false;
     }
     const Picture preview = previewOf(picture->picture);
     Image1->setPixmap(QPixmap::fromImage(pictureImage(preview)));
-    Label2->setText(QFileInfo(path).fileName() + QLatin1Char('\n') + QString::number(picture->original.width) +
-                    QStringLiteral(" x ") + QString::number(picture->original.height));
+    Label2->setText(ShownFileName(QFileInfo(path).fileName()) + QLatin1Char('\n') +
+                    QString::number(picture->original.width) + QStringLiteral(" x ") +
+                    QString::number(picture->original.height));
     return true;
 }
 
@@ -217,6 +258,59 @@ void THilfsForm2::MVButton1Click()
     confirmed_ = !chosen_.isEmpty();
     closing_ = true;
     accept();
+}
+
+QString THilfsForm2::typedPath() const
+{
+    QString text = Edit1->text().trimmed();
+    if (text.startsWith(QLatin1String("file://")))
+        text = QUrl(text).toLocalFile();
+    if (text == QLatin1String("~") || text.startsWith(QLatin1String("~/")))
+        text = QString::fromStdString(HomeFolder()) + text.mid(1);
+    if (text.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(folder()).absoluteFilePath(text));
+}
+
+void THilfsForm2::Edit1Enter()
+{
+    if (closing_)
+        return;
+    const QString path = typedPath();
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setFolder(path);
+        Edit1->clear();
+        return;
+    }
+    if (!info.isFile()) {
+        Label2->setText(ShownFileName(info.fileName()) + QStringLiteral("\nDiese Datei gibt es nicht."));
+        MVButton1->setEnabled(false);
+        return;
+    }
+    setFolder(info.absolutePath());
+    // A picture the list shows is selected there; any other file is tried as it is.
+    if (!selectFile(info.fileName())) {
+        FileListBox1->clearSelection();
+        if (!showPreview(path)) {
+            if (!isPictureName(path))
+                Label2->setText(ShownFileName(info.fileName()) +
+                                QStringLiteral("\nDiese Datei ist kein Bild, das Tesselino lesen kann."));
+            MVButton1->setEnabled(false);
+            return;
+        }
+        MVButton1->setEnabled(true);
+        chosen_ = path;
+        confirmed_ = true;
+        closing_ = true;
+        accept();
+        return;
+    }
+    Edit1->clear();
+    if (MVButton1->isEnabled())
+        MVButton1Click();
 }
 
 void THilfsForm2::MVButton2Click()

@@ -1,6 +1,7 @@
 #pragma once
-// The window of the picture open dialog: volume, folder and file lists on the
-// left, a preview of the selected picture with its size on the right.
+// The window of the picture open dialog: places and volumes, folder and file
+// lists and a field for a typed or pasted path on the left, a preview of the
+// selected picture with its size on the right.
 #include "platform/LoadedPicture.h"
 #include "platform/Picture.h"
 #include "platform/Problem.h"
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace tesselino {
@@ -38,6 +40,9 @@ public:
 
     // Shows a folder in the folder list and its pictures in the file list.
     void setFolder(const QString& folder);
+    // The places above the volumes: home, pictures, desktop, downloads and,
+    // when given, the current motif's folder.
+    void setPlaces(const QString& motifFolder);
     QString folder() const { return browser_->folder(); }
     // Selects a file of the file list by name (which previews it); false
     // when the list has no such file.
@@ -56,6 +61,10 @@ public:
     void FileListBox1DblClick();  // double click: preview and "OK"
     void MVButton1Click();        // "OK"
     void MVButton2Click();        // "Abbruch"
+    // Enter in the name field: a folder is opened, a picture previewed and
+    // taken. A relative name is one in the current folder; "~" is home, and
+    // a pasted file:// address counts as its path.
+    void Edit1Enter();
 
     TLabel90* Label901 = nullptr;
     QComboBox* DriveComboBox1 = nullptr;
@@ -64,6 +73,8 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;  // "Name oder Pfad:"
+    QLineEdit* Edit1 = nullptr;
     TMVButton* MVButton1 = nullptr;
     TMVButton* MVButton2 = nullptr;
 
@@ -74,6 +85,7 @@ protected:
 private:
     void fillFiles();
     QString selectedPath() const;
+    QString typedPath() const;
     bool showPreview(const QString& path);
 
     PictureLoader loader_;

@@ -19,6 +19,8 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 TFloat::TFloat(QWidget* parent) : QWidget(parent), font_(QWidget::font())
 {
     resize(17, 17);
+    // Reachable with Tab, and then shown framed with a dotted focus rectangle.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TFloat::setBitmap(const QImage& picture)
@@ -102,7 +104,8 @@ QImage TFloat::render() const
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (rand_) {
+    const bool framed = rand_ || hasFocus();
+    if (framed) {
         // Rounded rectangles exclude their right and bottom edges.
         const std::pair<QColor, int> frames[] = {
             {Qt::black, 1}, {QColor(128, 128, 128), 2}, {QColor(192, 192, 192), 3}};
@@ -112,7 +115,7 @@ QImage TFloat::render() const
             painter.drawRoundedRect(QRect(inset, inset, W - 2 * inset, H - 2 * inset), 5, 5);
         }
     }
-    const int b = rand_ ? 2 : 0;
+    const int b = framed ? 2 : 0;
     const QFontMetrics metrics(font_);
     const int h1 = textHeight(caption1_);
     const int h2 = textHeight(caption2_);
@@ -129,9 +132,14 @@ QImage TFloat::render() const
     drawLine(caption1_, H + b - h1 - h2 - 4);
     drawLine(caption2_, H + b - h2 - 4);
 
-    const QImage& picture = (bitmapInactive_.width() == 0 || rand_) ? bitmap_ : bitmapInactive_;
+    const QImage& picture = (bitmapInactive_.width() == 0 || framed) ? bitmap_ : bitmapInactive_;
     if (!picture.isNull())
         painter.drawImage(W / 2 + b - picture.width() / 2 + 1, b + 7, picture);
+    if (hasFocus()) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(QRect(5, 5, W - 11, H - 11));
+    }
     painter.end();
 
     // White is the mask colour; a disabled button is blended half with the
@@ -194,6 +202,28 @@ bool TFloat::eventFilter(QObject* watched, QEvent* event)
         update();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TFloat::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TFloat::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void TFloat::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && buttonEnabled_) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFloat::mousePressEvent(QMouseEvent* event)

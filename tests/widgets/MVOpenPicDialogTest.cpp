@@ -1,6 +1,7 @@
 #include "widgets/MVOpenPicDialog.h"
 
 #include "platform/BitmapFile.h"
+#include "widgets/ShownFileName.h"
 #include "widgets/TLabel90.h"
 #include "widgets/TMVButton.h"
 
@@ -10,9 +11,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -188,3 +191,93 @@ TEST_F(MVOpenPicDialogTest, FolderListWalksIntoSubfolders)
 }
 
 }  // namespace
+
+TEST_F(MVOpenPicDialogTest, ATypedOrPastedPathOpensFoldersAndTakesPictures)
+{
+    TOpenPicDialog dialog;
+    dialog.setInitialDir(dir_.path());
+    bool chosen = run(dialog, [&](THilfsForm2& form) {
+        EXPECT_EQ(form.Label3->text(), QStringLiteral("Name oder Pfad:"));
+        form.Edit1->setText(QStringLiteral("Unterordner"));  // relative to the folder shown
+        form.Edit1Enter();
+        EXPECT_EQ(form.folder(), path(QStringLiteral("Unterordner")));
+        EXPECT_TRUE(form.Edit1->text().isEmpty());
+
+        form.Edit1->setText(QStringLiteral("fehlt.jpg"));
+        form.Edit1Enter();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Label2->text(), QStringLiteral("fehlt.jpg\nDiese Datei gibt es nicht."));
+
+        form.Edit1->setText(QStringLiteral("  ../broken.jpg "));  // damaged: stays open
+        form.Edit1Enter();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.folder(), dir_.path());
+        EXPECT_FALSE(form.MVButton1->isEnabled());
+
+        form.Edit1->setText(QUrl::fromLocalFile(path(QStringLiteral("big.bmp"))).toString());
+        key(*form.Edit1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(dialog.fileName(), path(QStringLiteral("big.bmp")));
+
+    // A hidden picture the list leaves out is taken when named.
+    QFile::copy(path(QStringLiteral("SMALL.JPG")), path(QStringLiteral(".versteckt.jpg")));
+    chosen = run(dialog, [&](THilfsForm2& form) {
+        form.Edit1->setText(path(QStringLiteral(".versteckt.jpg")));
+        form.Edit1Enter();
+    });
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(dialog.fileName(), path(QStringLiteral(".versteckt.jpg")));
+}
+
+TEST_F(MVOpenPicDialogTest, PlacesComeBeforeTheVolumesAndLeadToTheirFolders)
+{
+    TOpenPicDialog dialog;
+    dialog.setInitialDir(path(QStringLiteral("Unterordner")));
+    dialog.setMotifFolder(dir_.path());
+    run(dialog, [&](THilfsForm2& form) {
+        QComboBox& places = *form.DriveComboBox1;
+        EXPECT_EQ(places.itemText(0), QStringLiteral("Persönlicher Ordner"));
+        EXPECT_EQ(places.itemData(0).toString(), QDir::cleanPath(QDir::homePath()));
+        const int motif = places.findText(QStringLiteral("Ordner des Motivs"));
+        ASSERT_GE(motif, 0);
+        emit places.activated(motif);
+        EXPECT_EQ(form.folder(), dir_.path());
+        EXPECT_EQ(places.currentIndex(), motif);
+        EXPECT_EQ(files(form).size(), 4);
+        // Typing in the list jumps to the first name that begins so.
+        form.FileListBox1->setFocus();
+        for (const char c : {'b', 'r'}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c)));
+            QApplication::sendEvent(form.FileListBox1, &press);
+        }
+        ASSERT_NE(form.FileListBox1->currentItem(), nullptr);
+        EXPECT_EQ(form.FileListBox1->currentItem()->text(), QStringLiteral("breit.png"));
+        EXPECT_TRUE(form.MVButton1->isEnabled());
+        form.Edit1->setText(QStringLiteral("Unter"));
+        saveScreenshot(form, QStringLiteral("TOpenPicDialog_places"));
+        form.MVButton2Click();
+    });
+}
+
+TEST_F(MVOpenPicDialogTest, NamesWithControlCharactersShowOnOneRowEscaped)
+{
+    QFile::copy(path(QStringLiteral("SMALL.JPG")), path(QStringLiteral("zwei\nZeilen.jpg")));
+    QFile::copy(path(QStringLiteral("SMALL.JPG")), path(QStringLiteral("mit\tTab\x01.jpg")));
+    THilfsForm2 form;
+    form.setFolder(dir_.path());
+    EXPECT_TRUE(files(form).contains(QStringLiteral("zwei\\nZeilen.jpg")));
+    EXPECT_TRUE(files(form).contains(QStringLiteral("mit\\tTab\\x01.jpg")));
+    ASSERT_TRUE(form.selectFile(QStringLiteral("zwei\nZeilen.jpg")));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("zwei\\nZeilen.jpg\n50 x 20"));
+    form.MVButton1Click();
+    EXPECT_EQ(form.chosen(), path(QStringLiteral("zwei\nZeilen.jpg")));
+}
+
+TEST(ShownFileName, EscapesEveryControlCharacterAndNothingElse)
+{
+    using tesselino::ShownFileName;
+    EXPECT_EQ(ShownFileName(QStringLiteral("Ä ö ß € \\ name.jpg")), QStringLiteral("Ä ö ß € \\ name.jpg"));
+    EXPECT_EQ(ShownFileName(QStringLiteral("a\nb\rc\td")), QStringLiteral("a\\nb\\rc\\td"));
+    EXPECT_EQ(ShownFileName(QString::fromUtf16(u"\x1b[31m\x7f\x85")), QStringLiteral("\\x1B[31m\\x7F\\x85"));
+}

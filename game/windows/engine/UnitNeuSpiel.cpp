@@ -2,10 +2,13 @@
 
 #include "game/engine/EngineTexts.h"
 #include "game/engine/GameState.h"
+#include "game/engine/PieceCountChoice.h"
 #include "game/engine/PieceDrawing.h"
 #include "game/engine/RandomGenerator.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/NewGameSettingsStore.h"
+#include "game/windows/engine/PieceCountBox.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/FitPicture.h"
@@ -14,7 +17,6 @@
 #include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/LoadPicture.h"
 #include "platform/PictureTexts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/RasterOps.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
@@ -31,6 +33,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tesselino {
@@ -85,8 +89,6 @@ TformNeuSpiel::TformNeuSpiel(const GameState& game, UserDialogs& dialogs, Random
     setWindowTitle(QStringLiteral("Neues Spiel..."));
     setFixedSize(646, 487);
     buildControls();
-    // FormCreate: the picture dialog starts in the program folder.
-    pictureFolder_ = ProgramFolder();
 }
 
 TformNeuSpiel::~TformNeuSpiel() = default;
@@ -130,6 +132,13 @@ void TformNeuSpiel::buildControls()
     QLabel* Label13 = AddLabel(panel, "Label13", QStringLiteral("120x120"), 0, 111);
     Label13->move(520 - Label13->width(), 111);
     Label10_ = AddLabel(panel, "Label10", QString(), 530, 92, true);
+    teileAnzahlSpinEdit_ = new PieceCountBox(panel);
+    teileAnzahlSpinEdit_->setObjectName(QStringLiteral("teileAnzahlSpinEdit"));
+    teileAnzahlSpinEdit_->setFont(kitFont(8));
+    teileAnzahlSpinEdit_->setGeometry(390, 70, 130, 20);
+    teileAnzahlSpinEdit_->setEnabled(false);
+    teileAnzahlSpinEdit_->onStep = [this](int steps) { pieceCountStepped(steps); };
+    connect(teileAnzahlSpinEdit_, &QSpinBox::valueChanged, this, &TformNeuSpiel::pieceCountChanged);
 
     AddLabel(panel, "Label2", QStringLiteral("Effekt-Tiefe"), 320, 136);
     effektTiefeScrollbar_ = AddScrollBar(panel, "effektTiefeScrollbar", 1, 10, 1, 320, 152);
@@ -236,10 +245,10 @@ void TformNeuSpiel::Timer1Timer()
 
 void TformNeuSpiel::Button1Click()
 {
-    const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", pictureFolder_);
+    const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", OpenFolder(FileKind::Pictures));
     if (!chosen)
         return;
-    pictureFolder_ = std::filesystem::path(*chosen).parent_path().string() + "/";
+    RememberFolderOf(FileKind::Pictures, *chosen);
     Edit1_->setText(QString::fromStdString(*chosen));
     loadMotifAndUpdate();
 }
@@ -314,6 +323,15 @@ void TformNeuSpiel::updatePreview()
     Label21_->move(16, Label20_->text().isEmpty() ? 312 : 350);
     Label11_->setText(refusal.empty() ? QStringLiteral("Das Puzzle wird aus %1 Teilen bestehen.").arg(n) : QString());
     Label11_->repaint();
+    {
+        // The box follows the size without answering back.
+        const QSignalBlocker quiet(teileAnzahlSpinEdit_);
+        const int w = motif_ ? motif_->picture.width() : 0, h = motif_ ? motif_->picture.height() : 0;
+        teileAnzahlSpinEdit_->setRange(PieceCountFor(w, h, kMaxSegmentSize),
+                                       std::max(PieceCountFor(w, h, kMinSegmentSize), 1));
+        teileAnzahlSpinEdit_->setValue(n);
+        teileAnzahlSpinEdit_->setEnabled(motif_.has_value());
+    }
     sample.EffectDepth = effectDepth();
     sample.EffectIntensity = effectIntensity() / 100.0;
 
@@ -339,6 +357,27 @@ std::string TformNeuSpiel::motifRefusal() const
         (motif_->original.width > kMaxMotifWidth || motif_->original.height > kMaxMotifHeight))
         return kMotifNotShrunkText;
     return {};
+}
+
+void TformNeuSpiel::pieceCountChanged(int wanted)
+{
+    if (!motif_)
+        return;
+    const int s = SegmentSizeForCount(motif_->picture.width(), motif_->picture.height(), wanted);
+    if (s != pieceSize())
+        teilegroesseScrollbar_->setValue(s);
+    else if (armed_)
+        updatePreview();  // the box shows the count the size gives, not the typed one
+}
+
+void TformNeuSpiel::pieceCountStepped(int steps)
+{
+    if (!motif_)
+        return;
+    int s = pieceSize();
+    for (int i = 0; i < std::abs(steps); ++i)
+        s = NextSegmentSizeByCount(motif_->picture.width(), motif_->picture.height(), s, steps > 0 ? 1 : -1);
+    teilegroesseScrollbar_->setValue(s);
 }
 
 void TformNeuSpiel::MVButton1Click()

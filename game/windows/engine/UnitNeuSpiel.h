@@ -23,6 +23,7 @@ namespace tesselino {
 
 class GameState;
 class PaintBox;
+class PieceCountBox;
 class RandomGenerator;
 class TMVButton;
 class UserDialogs;
@@ -60,6 +61,10 @@ public:
     void MVButton1Click();  // "OK"
     void MVButton3Click();  // "Abbruch"
     void MVButton2Click();  // "Hilfe"
+    // "ungefähr N Teile": the piece size that gives about that many pieces.
+    void pieceCountChanged(int wanted);
+    void pieceCountStepped(int steps);
+    PieceCountBox* pieceCountBox() const { return teileAnzahlSpinEdit_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,12 +88,12 @@ private:
     std::optional<Problem> loadProblem_;  // why it gave no motif
     bool confirmed_ = false;
     bool armed_ = false;
-    std::string pictureFolder_;
 
     QLineEdit* Edit1_ = nullptr;
     PaintBox* Image2_ = nullptr;
     PaintBox* Image1_ = nullptr;
     QScrollBar* teilegroesseScrollbar_ = nullptr;
+    PieceCountBox* teileAnzahlSpinEdit_ = nullptr;
     QScrollBar* effektTiefeScrollbar_ = nullptr;
     QScrollBar* effektIntensitaetScrollbar_ = nullptr;
     QLabel* Label10_ = nullptr;

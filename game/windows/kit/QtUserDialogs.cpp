@@ -145,6 +145,13 @@ std::optional<std::string> QtUserDialogs::runFileDialog(const FileDialogRequest&
         dialog.setNameFilters(filters);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    // A name typed without extension takes that of the chosen type.
+    if (save)
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const QString suffix = FilterSuffix(filter);
+            if (!suffix.isEmpty())
+                dialog.setDefaultSuffix(suffix);
+        });
     if (!request.initialFolder.empty())
         dialog.setDirectory(QString::fromStdString(request.initialFolder));
     if (!request.fileName.empty())
@@ -179,6 +186,26 @@ void QtUserDialogs::showProgress(const std::string& text, double fraction)
 {
     if (progress_)
         progress_(text, fraction);
+}
+
+CompletionChoice QtUserDialogs::showCompletion(const std::string& caption, const std::string& text,
+                                               const CompletionReport& report)
+{
+    if (completion_)
+        return completion_(caption, text, report);
+    return UserDialogs::showCompletion(caption, text, report);
+}
+
+QString FilterSuffix(const QString& nameFilter)
+{
+    // "PNG-Bild (*.png)": the first pattern's extension, when it has a plain one.
+    const qsizetype star = nameFilter.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return {};
+    QString suffix;
+    for (qsizetype i = star + 2; i < nameFilter.size() && nameFilter[i].isLetterOrNumber(); ++i)
+        suffix += nameFilter[i];
+    return suffix;
 }
 
 }  // namespace tesselino

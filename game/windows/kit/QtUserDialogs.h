@@ -16,6 +16,8 @@ public:
     using PictureChooser =
         std::function<std::optional<std::string>(const std::string& title, const std::string& initialFolder)>;
     using ProgressSink = std::function<void(const std::string& text, double fraction)>;
+    using CompletionWindow = std::function<CompletionChoice(const std::string& caption, const std::string& text,
+                                                            const CompletionReport& report)>;
 
     explicit QtUserDialogs(QWidget* parent = nullptr);
 
@@ -24,6 +26,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void setPictureChooser(PictureChooser chooser) { chooser_ = std::move(chooser); }
     void setProgressSink(ProgressSink sink) { progress_ = std::move(sink); }
+    // The end window; without one the end is the plain congratulation.
+    void setCompletionWindow(CompletionWindow window) { completion_ = std::move(window); }
 
     DialogAnswer showMessage(const std::string& caption, const std::string& text, MessageIcon icon,
                              MessageButtons buttons, DialogAnswer defaultButton) override;
@@ -31,6 +35,8 @@ public:
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
     std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) override;
     void showProgress(const std::string& text, double fraction) override;
+    CompletionChoice showCompletion(const std::string& caption, const std::string& text,
+                                    const CompletionReport& report) override;
 
     // "Bilder (*.jpg;*.bmp)|*.jpg;*.bmp|Alle (*.*)|*.*" as Qt name filters.
     static QStringList nameFilters(const std::string& filter);
@@ -42,9 +48,14 @@ private:
     QWidget* parent_ = nullptr;
     PictureChooser chooser_;
     ProgressSink progress_;
+    CompletionWindow completion_;
 };
 
 // The German caption of a message box button.
 QString ButtonText(DialogAnswer button);
+
+// The extension a Qt name filter's first pattern gives ("png" for
+// "PNG-Bild (*.png)"); empty for "*" or "*.*".
+QString FilterSuffix(const QString& nameFilter);
 
 }  // namespace tesselino

@@ -4,12 +4,12 @@
 #include "game/engine/GameState.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/ExportFinishedPuzzle.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/play/LoadedGame.h"
 #include "game/windows/persistence/UnitSpeicherOptionen.h"
 #include "game/windows/persistence/UnitSpielLaden.h"
-#include "platform/ProgramFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,7 +50,7 @@ std::optional<std::string> SaveGameCommand(GameState& game, UserDialogs& dialogs
     request.title = "Spiel speichern unter...";
     request.filter = "Puzzlespiel (*.ppl)|*.ppl";
     request.defaultExtension = "ppl";
-    request.initialFolder = ProgramFolder();
+    request.initialFolder = SaveFolder(FileKind::Games);
     const std::optional<std::string> path = dialogs.chooseFileToSave(request);
     if (!path)
         return std::nullopt;
@@ -62,6 +62,8 @@ std::optional<std::string> SaveGameCommand(GameState& game, UserDialogs& dialogs
         dialogs.error(kErrorCaption, CannotCreateFileMessage(*path));
         return std::nullopt;
     }
+    RememberFolderOf(FileKind::Games, *path);
+    RememberLastGame(*path);
     return path;
 }
 
@@ -80,6 +82,7 @@ bool LoadChosenGame(GameState& game, UserDialogs& dialogs, const std::string& pa
     // must not bring back the old one.
     RememberedComment() = result.CommentToShow.value_or(std::string());
     SettleLoadedGame(game);
+    RememberLastGame(path);
     if (hooks.gameReplaced)
         hooks.gameReplaced(path);
     if (!RememberedComment().empty())
@@ -107,7 +110,12 @@ bool LoadGameFileCommand(GameState& game, UserDialogs& dialogs, const std::strin
 
 std::optional<std::string> ExportGameCommand(const GameState& game, UserDialogs& dialogs)
 {
-    return ExportFinishedPuzzle(game, dialogs, ProgramFolder());
+    // The folder is made only when the dialog will show it.
+    const std::string folder = game.Running && game.Finished ? SaveFolder(FileKind::Exports) : std::string();
+    std::optional<std::string> path = ExportFinishedPuzzle(game, dialogs, folder);
+    if (path)
+        RememberFolderOf(FileKind::Exports, *path);
+    return path;
 }
 
 }  // namespace tesselino

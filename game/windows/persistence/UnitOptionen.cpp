@@ -3,12 +3,14 @@
 #include "game/engine/EngineTexts.h"
 #include "game/engine/NewGameCommand.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/NewGameSettingsStore.h"
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/Colour.h"
 #include "platform/LoadPicture.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RasterOps.h"
 #include "widgets/KitFont.h"
 #include "widgets/PictureImage.h"
@@ -284,10 +286,14 @@ void TformOptionen::paintPanel(QPushButton* panel, const QColor& colour)
 
 void TformOptionen::Button1Click()
 {
-    const std::string folder = QFileInfo(Edit1->text()).absolutePath().toStdString();
+    // The current background's folder, unless that is the program's own.
+    std::string folder = QFileInfo(Edit1->text()).absolutePath().toStdString();
+    if (Edit1->text().isEmpty() || folder + "/" == ProgramFolder())
+        folder = OpenFolder(FileKind::Pictures);
     const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", folder);
     if (!chosen)
         return;
+    RememberFolderOf(FileKind::Pictures, *chosen);
     Edit1->setText(QString::fromStdString(*chosen));
     showBackgroundPreview();
 }

@@ -1,6 +1,7 @@
 #include "game/windows/persistence/UnitSpielLaden.h"
 
 #include "game/engine/FormatPlayTime.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SavedGameFile.h"
 #include "game/persistence/SavedGameStatus.h"
@@ -9,7 +10,6 @@
 #include "game/windows/kit/DialogParts.h"
 #include "game/windows/kit/ShowHelpTopic.h"
 #include "platform/FileBytes.h"
-#include "platform/ProgramFolder.h"
 #include "widgets/FittedText.h"
 #include "widgets/FolderBrowser.h"
 #include "widgets/KitFont.h"
@@ -137,10 +137,8 @@ bool TformSpielLaden::Execute()
     MVButton1->setEnabled(false);
     clearDetails();
     CentreOnScreen(this);
-    const std::string stored = ReadSetting("spielladenpath");
-    QString start = QString::fromStdString(stored);
-    if (stored.empty() || !QFileInfo(start).isDir())
-        start = QString::fromStdString(ProgramFolder());
+    // The folder of the last load or save, else the game's folder in the documents.
+    const QString start = QString::fromStdString(OpenFolder(FileKind::Games));
     // Listed anew on every opening, so a game saved since the last one is there.
     setFolder(start);
     exec();

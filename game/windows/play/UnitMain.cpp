@@ -6,6 +6,7 @@
 #include "game/engine/ShapesFile.h"
 #include "game/engine/ShapesFilePlace.h"
 #include "game/engine/UserDialogs.h"
+#include "game/persistence/BestTimesKeeper.h"
 #include "game/persistence/KeptGameWriter.h"
 #include "game/persistence/NewGameSettingsStore.h"
 #include "game/persistence/RunningGameKeeper.h"
@@ -16,6 +17,7 @@
 #include "game/windows/kit/CentreOnScreen.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/kit/ShowHelpTopic.h"
+#include "game/windows/play/EmptyFieldHint.h"
 #include "game/windows/play/UnitMotivFenster.h"
 #include "game/windows/play/UnitUeber.h"
 #include "platform/ProgramFolder.h"
@@ -41,6 +43,10 @@ TformMain::TformMain(UserDialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(QStringLiteral("Tesselino"));
     buildLayout();
+    emptyFieldHint_ = new EmptyFieldHint(feldPaintBox_);
+    emptyFieldHint_->hide();  // filled when the window first shows
+    emptyFieldHint_->onNewGame = [this] { NeuesSpiel1Click(); };
+    emptyFieldHint_->onContinue = [this](const std::string& path) { loadGameFile(path); };
     buildMenus();
     buildStatusBar();
     resize(653, 480);
@@ -155,6 +161,7 @@ void TformMain::showEvent(QShowEvent* event)
     if (!shownOnce_) {
         shownOnce_ = true;
         FormShow();
+        showEmptyFieldHintWhileNoGame();
     }
     if (!pendingKeepNote_.isEmpty())
         showKeepNote(std::exchange(pendingKeepNote_, QString()));

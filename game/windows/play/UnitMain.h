@@ -46,6 +46,8 @@ class TFloat;
 class TLabel90;
 class TTexturpanel;
 class UserDialogs;
+class BestTimesKeeper;
+class EmptyFieldHint;
 class KeptGamePlace;
 class KeptGameWriter;
 class RunningGameKeeper;
@@ -134,6 +136,7 @@ public:
     // over the same field point (default: the view's centre).
     void setZoom(Zoom zoom, std::optional<QPoint> keep = std::nullopt);
     void PuzzleteilDesigner1Click();            // "&Kanten-Designer"
+    void Bestzeiten1Click();                    // "&Bestzeiten..."
     void Optionen1Click();                      // "&Optionen..."
     void Hilfethemen1Click();                   // "&Hilfethemen..."
     void ber1Click();                           // "Ü&ber..."
@@ -147,6 +150,7 @@ public:
     QTimer* flashTimer() const { return flashTimer_; }
 
     // Named parts, for the commands of other windows and for tests.
+    EmptyFieldHint* emptyFieldHint() const { return emptyFieldHint_; }
     PaintBox* feldPaintBox() const { return feldPaintBox_; }
     PaintBox* teilePaintBox() const { return teilePaintBox_; }
     QScrollBar* xscrollTeileX() const { return xscrollTeileX_; }
@@ -228,6 +232,16 @@ private:
     void setStatusText(int panel, const QString& text);
     void placeMotifWindow();
 
+    // The end of a game (UnitMainFinish.cpp): its time among the best
+    // times, the end window, and the finished picture shown whole.
+    void finishGame();
+    void showFinishedPicture();
+    // The store strip shows while a game is to be played, not after its end.
+    void showStoreStripWhileNeeded();
+    BestTimesKeeper& bestTimes();
+    // While no game runs the empty field says how to begin.
+    void showEmptyFieldHintWhileNoGame();
+
     // Keeping the running game (UnitMainKeeping.cpp).
     SaveOptions keptTexts() const;
     void keepBeforePickUp();
@@ -282,6 +296,7 @@ private:
     QTimer* edgeScrollTimer_ = nullptr;  // scrolls while a carried group rests near the edge
     QTimer* Timer1_ = nullptr;
     QTimer* flashTimer_ = nullptr;
+    EmptyFieldHint* emptyFieldHint_ = nullptr;
 
     QString pendingKeepNote_;  // a note given before the window showed
     bool notKept_ = false;     // a second program: the first one keeps its game
@@ -289,6 +304,7 @@ private:
     std::optional<FolderLock> keepLock_;
     std::unique_ptr<KeptGameWriter> keepWriter_;
     std::unique_ptr<RunningGameKeeper> keeper_;
+    std::unique_ptr<BestTimesKeeper> bestTimes_;  // made at the first end of a game
     QSocketNotifier* signalNotifier_ = nullptr;
     QTimer* keepTimer_ = nullptr;
     std::optional<Problem> keepProblemWaiting_;

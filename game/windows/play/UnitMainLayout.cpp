@@ -237,6 +237,7 @@ void TformMain::buildMenus()
 
     QMenu* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
     add(extras, "PuzzleteilDesigner1", QStringLiteral("&Kanten-Designer"), &TformMain::PuzzleteilDesigner1Click);
+    add(extras, "Bestzeiten1", QStringLiteral("&Bestzeiten..."), &TformMain::Bestzeiten1Click);
     extras->addSeparator();
     add(extras, "Optionen1", QStringLiteral("&Optionen..."), &TformMain::Optionen1Click);
 

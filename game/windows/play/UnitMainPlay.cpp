@@ -5,6 +5,7 @@
 #include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
 #include "game/windows/kit/PaintBox.h"
+#include "game/windows/play/EmptyFieldHint.h"
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitMotivFenster.h"
 #include "widgets/PictureImage.h"
@@ -60,7 +61,10 @@ void TformMain::connectPlaySurface()
             painter.fillRect(r, QColor(64, 64, 64));
         paintFlash(painter);
     };
-    feldPaintBox_->onResize = [this](int w, int h) { applyWithScrollRanges(play_->SetFieldViewSize(w, h)); };
+    feldPaintBox_->onResize = [this](int w, int h) {
+        applyWithScrollRanges(play_->SetFieldViewSize(w, h));
+        emptyFieldHint_->centre();
+    };
     feldPaintBox_->onMouseDown = [this](Qt::MouseButton b, int x, int y) {
         keepBeforePickUp();
         if (const auto button = PlayButton(b))
@@ -233,7 +237,7 @@ void TformMain::apply(const SurfaceResponse& response)
     }
     if (response.congratulate) {
         keptGameEnded();  // a finished game is not resumed
-        dialogs_.inform(kCongratulationCaption, kCongratulationText);
+        finishGame();
     }
     if (response.gameChanged)
         keepChanged();
@@ -241,6 +245,8 @@ void TformMain::apply(const SurfaceResponse& response)
         dialogs_.inform(kHintCaption, kPulledOntoFieldText);
     if (response.flash)
         flashTimer_->start();  // a flash under way starts again for the new group
+    showStoreStripWhileNeeded();
+    showEmptyFieldHintWhileNoGame();
 }
 
 void TformMain::setFieldScrollRanges()

@@ -5,6 +5,7 @@
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
 #include "game/play/PlaySurface.h"
+#include "game/windows/engine/PieceCountBox.h"
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/persistence/ScriptedWindows.h"
@@ -282,6 +283,43 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(200, 150));
     EXPECT_EQ(main.play().CarriedPiece(), 0);
     EXPECT_EQ(main.statusText(1), "1 Teil im Spielfeld");
+}
+
+}  // namespace
+}  // namespace tesselino
+
+namespace tesselino {
+namespace {
+
+TEST_F(NewGameTest, APieceCountSetsTheSizeThatGivesAboutThatMany)
+{
+    const std::string motif = writeMotif(1600, 1200);
+    ASSERT_TRUE(WriteSetting("lastGame_Picture", motif));
+    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "80"));
+    windows.main().show();
+    newGame([](TformNeuSpiel& dialog) {
+        PieceCountBox& count = *dialog.pieceCountBox();
+        EXPECT_TRUE(count.isEnabled());
+        EXPECT_EQ(count.value(), 300);
+        EXPECT_EQ(count.text(), QStringLiteral("ungefähr 300 Teile"));
+        EXPECT_EQ(count.minimum(), 130);
+        EXPECT_EQ(count.maximum(), 19200);
+
+        count.setValue(1000);  // 43 gives 37 x 27 = 999, 44 gives 972
+        EXPECT_EQ(dialog.pieceSize(), 43);
+        EXPECT_EQ(count.value(), 999);
+        EXPECT_EQ(dialog.labelText("Label11"), "Das Puzzle wird aus 999 Teilen bestehen.");
+
+        count.stepBy(1);  // the next larger count
+        EXPECT_EQ(dialog.pieceSize(), 42);
+        EXPECT_EQ(count.value(), 38 * 28);
+        count.stepBy(-2);
+        EXPECT_EQ(dialog.pieceSize(), 44);
+        EXPECT_EQ(count.value(), 972);
+        dialog.findChild<QScrollBar*>("teilegroesseScrollbar")->setValue(120);
+        EXPECT_EQ(count.value(), 130);
+        testing::SaveScreenshot(dialog, "new_game_dialog_count");
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // store for every test, screenshots.
 #include "game/windows/kit/GermanLocale.h"
 #include "platform/ProgramFolder.h"
+#include "support/PrivateHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -56,7 +58,7 @@ inline void SaveScreenshot(QWidget& widget, const QString& name)
 // A fixture whose members may be widgets: the application exists before
 // them. Each test gets its own settings store and a program folder holding
 // copies of the built data files, so closing the game writes nothing into
-// the build.
+// the build. HOME and the XDG folders are the test's own too.
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
@@ -75,6 +77,7 @@ protected:
         fs::create_directory_symlink(BuiltProgramFolder() / "help", programFolder_ / "help", error);
         SetProgramFolder(programFolder_.string());
         setenv("MORVAN_REGISTRY_ROOT", (root / "registry").c_str(), 1);
+        home_.emplace(root / "home");
     }
     ~WindowTest() override
     {
@@ -83,10 +86,12 @@ protected:
     }
 
     std::string programFolder() const { return programFolder_.string() + "/"; }
+    std::string homeFolder() const { return home_->path().string(); }
 
 private:
     QTemporaryDir temp_;
     std::filesystem::path programFolder_;
+    std::optional<PrivateHome> home_;
 };
 
 }  // namespace tesselino::testing

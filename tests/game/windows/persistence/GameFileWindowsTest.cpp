@@ -122,7 +122,9 @@ TEST_F(GameFileWindowsTest, SaveWithoutGameShowsNothingAndCancelledDialogsWriteN
     EXPECT_EQ(request.title, "Spiel speichern unter...");
     EXPECT_EQ(request.filter, "Puzzlespiel (*.ppl)|*.ppl");
     EXPECT_EQ(request.defaultExtension, "ppl");
-    EXPECT_EQ(request.initialFolder, programFolder());
+    // The first save starts in the game's folder in the documents, made for it.
+    EXPECT_EQ(request.initialFolder, homeFolder() + "/Documents/Tesselino");
+    EXPECT_TRUE(fs::is_directory(request.initialFolder));
 
     // The options dialog's "Abbruch" after a chosen name writes nothing.
     dialogs.chooseFile(path("cancelled.ppl"));
@@ -266,10 +268,10 @@ TEST_F(GameFileWindowsTest, LoadDialogListsTheFolderAnewAndShowsTheDetails)
     EXPECT_EQ(loadDialog.SelectedGamePath(), path("first.ppl"));
     EXPECT_EQ(ReadSetting("spielladenpath") + "/", programFolder());
 
-    // A stored folder that is gone opens the program folder.
+    // A stored folder that is gone opens the game's folder in the documents.
     ASSERT_TRUE(WriteSetting("spielladenpath", path("gone")));
     WhenShown(loadDialog, [&] {
-        EXPECT_EQ(loadDialog.folder().toStdString() + "/", programFolder());
+        EXPECT_EQ(loadDialog.folder().toStdString(), homeFolder() + "/Documents/Tesselino");
         loadDialog.MVButton2->click();
     });
     EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog));
@@ -467,6 +469,39 @@ TEST_F(GameFileWindowsTest, AMotifWhoseNameTheFileCannotHoldIsEmbeddedAndTheWind
     save("plain.ppl", [&] { noteShown = options.Label4()->isVisible(); });
     EXPECT_FALSE(noteShown);
     EXPECT_EQ(+ReadSavedGameHeader(path("plain.ppl"))->MotifIncluded, 0);
+}
+
+}  // namespace
+}  // namespace tesselino
+
+namespace tesselino {
+namespace {
+
+TEST_F(GameFileWindowsTest, SavesAndExportsEachStartInTheFolderLastUsedForTheirKind)
+{
+    startFinishedFourPieceGame();
+    game.Finished = true;
+    fs::create_directories(path("spiele"));
+    fs::create_directories(path("bilder"));
+    const std::string documents = homeFolder() + "/Documents/Tesselino";
+
+    save("spiele/eins.ppl", [] {});
+    dialogs.chooseFile(path("bilder/fertig.jpg"));
+    EXPECT_EQ(ExportGameCommand(game, dialogs), path("bilder/fertig.jpg"));
+    save("spiele/zwei.ppl", [] {});
+    dialogs.chooseFile(std::nullopt);
+    EXPECT_EQ(ExportGameCommand(game, dialogs), "");
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 4u);
+    const std::string expected[] = {documents, documents, path("spiele"), path("bilder")};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(dialogs.fileDialogs[i].request.initialFolder, expected[i]) << i;
+    // The load dialog opens where the games were saved.
+    WhenShown(loadDialog, [&] {
+        EXPECT_EQ(loadDialog.folder().toStdString(), path("spiele"));
+        loadDialog.MVButton2->click();
+    });
+    EXPECT_FALSE(LoadGameCommand(game, dialogs, loadDialog));
 }
 
 }  // namespace

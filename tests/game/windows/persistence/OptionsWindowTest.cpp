@@ -111,7 +111,8 @@ TEST_F(OptionsWindowTest, OkTakesColoursBackgroundSnapToleranceAndHelpFormat)
     EXPECT_EQ(shownColours[0], QColor(128, 128, 128));
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].request.title, "Bild laden...");
-    EXPECT_EQ(dialogs.fileDialogs[0].request.initialFolder + "/", programFolder());
+    // The background lies in the program's folder: the search starts in the pictures instead.
+    EXPECT_EQ(dialogs.fileDialogs[0].request.initialFolder, homeFolder());
 
     EXPECT_EQ(main().gridColour1(), 0xC0C0C0u);
     EXPECT_EQ(main().gridColour2(), 0xFF0000u);  // blue as a Windows colour value
