@@ -30,9 +30,9 @@ FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight, int fi
         return view;
     view.zoom = ZoomToFit(viewWidth, viewHeight, picture.width(), picture.height());
     // A small picture stays at its own size: enlarged it would only blur.
-    if (view.zoom.num > view.zoom.den)
+    if (view.zoom.Num > view.zoom.Den)
         view.zoom = {1, 1};
-    const int spanX = -view.zoom.toField(-viewWidth), spanY = -view.zoom.toField(-viewHeight);
+    const int spanX = -view.zoom.ToField(-viewWidth), spanY = -view.zoom.ToField(-viewHeight);
     const int centreX = (picture.left + picture.right) / 2, centreY = (picture.top + picture.bottom) / 2;
     view.scroll.x = std::clamp(centreX - spanX / 2, 0, std::max(0, fieldWidth - spanX));
     view.scroll.y = std::clamp(centreY - spanY / 2, 0, std::max(0, fieldHeight - spanY));

@@ -1,5 +1,6 @@
 // The end of a game in the main window: the time goes into the best times,
 // the end window shows it, and the finished picture is shown whole.
+#include "game/engine/EngineTexts.h"
 #include "game/engine/UserDialogs.h"
 #include "game/persistence/BestTimesKeeper.h"
 #include "game/persistence/DamagedKeptGame.h"
@@ -36,7 +37,7 @@ void TformMain::finishGame()
     const CompletionChoice choice = dialogs_.showCompletion(kCongratulationCaption, kCongratulationText, entry.Report);
     if (!entry.MovedAside.empty()) {
         QString text = QString::fromUtf8(kBestTimesDamagedText).arg(QString::fromStdString(entry.MovedAside));
-        dialogs_.inform(kDamagedCaption, text.toStdString());
+        dialogs_.inform(kHintCaption, text.toStdString());
     }
     showFinishedPicture();
     // After the mouse event that ended the game has run its course.
@@ -63,7 +64,7 @@ void TformMain::showFinishedPicture()
     showStoreStripWhileNeeded();
     const FieldView view = CentredView(FinishedPictureRect(state_), feldPaintBox_->width(), feldPaintBox_->height(),
                                        GameState::FieldWidth, GameState::FieldHeight);
-    if (view.zoom != play_->zoom())
+    if (view.zoom != play_->CurrentZoom())
         setZoom(view.zoom);
     apply(play_->SetFieldScroll(view.scroll.x, view.scroll.y));
     const QSignalBlocker blockX(xscrollTeileX_);

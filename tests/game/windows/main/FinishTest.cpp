@@ -61,7 +61,7 @@ TEST_F(FinishTest, TheEndReportsTimePiecesAndBestTimeThenShowsTheWholePicture)
     const Rect picture = FinishedPictureRect(state);
     const FieldView view = CentredView(picture, main.feldPaintBox()->width(), main.feldPaintBox()->height(),
                                        GameState::FieldWidth, GameState::FieldHeight);
-    EXPECT_EQ(main.play().zoom(), view.zoom);
+    EXPECT_EQ(main.play().CurrentZoom(), view.zoom);
     EXPECT_EQ(main.xscrollTeileX()->value(), view.scroll.x);
     EXPECT_EQ(main.xscrollTeileY()->value(), view.scroll.y);
     const Rect shown = main.play().FieldViewRect();
