@@ -4,7 +4,6 @@
 #include "platform/FileBytes.h"
 #include "platform/UserFolders.h"
 
-
 namespace tesselino {
 
 namespace {

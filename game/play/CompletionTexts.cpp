@@ -18,7 +18,8 @@ std::vector<std::pair<std::string, std::string>> CompletionRows(const Completion
                 c = ' ';
         if (!report.BestDate.empty())
             who += (who.empty() ? "" : ", ") + report.BestDate;
-        rows.emplace_back(kCompletionBestLabel, FormatExactPlayTime(*report.BestMs) + (who.empty() ? "" : " (" + who + ")"));
+        rows.emplace_back(kCompletionBestLabel,
+                          FormatExactPlayTime(*report.BestMs) + (who.empty() ? "" : " (" + who + ")"));
     }
     return rows;
 }

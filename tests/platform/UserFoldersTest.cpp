@@ -18,7 +18,7 @@ TEST(UserFolders, ReadsEachFolderOfUserDirsAndItsLastWord)
     const std::pair<const char*, const char*> cases[] = {
         {"XDG_DESKTOP_DIR", "/home/a/Schreibtisch"},
         {"XDG_PICTURES_DIR", "/home/a/Fotos"},  // the last line naming it wins
-        {"XDG_DOWNLOAD_DIR", ""},                // not absolute
+        {"XDG_DOWNLOAD_DIR", ""},               // not absolute
         {"XDG_DOCUMENTS_DIR", "/home/a"},
         {"XDG_MUSIC_DIR", ""},
     };

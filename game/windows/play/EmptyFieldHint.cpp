@@ -33,8 +33,8 @@ void EmptyFieldHint::showFor(const std::string& lastGame)
 {
     lastGame_ = lastGame;
     const QString linkStyle = QStringLiteral("style=\"color: #FFFF80;\"");
-    const QString newGame =
-        QStringLiteral("<a href=\"neu\" %1>%2</a>").arg(linkStyle, QString::fromUtf8(kEmptyFieldNewGame).toHtmlEscaped());
+    const QString newGame = QStringLiteral("<a href=\"neu\" %1>%2</a>")
+                                .arg(linkStyle, QString::fromUtf8(kEmptyFieldNewGame).toHtmlEscaped());
     QString html = QStringLiteral("<p><b>%1</b></p><p>%2<br>%3</p>")
                        .arg(QString::fromUtf8(kEmptyFieldWelcome).toHtmlEscaped(),
                             QString::fromUtf8(kEmptyFieldHowToBegin).toHtmlEscaped().arg(newGame),

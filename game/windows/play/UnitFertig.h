@@ -23,10 +23,10 @@ public:
     // Fills the window without showing it.
     void fill(const QString& caption, const QString& text, const CompletionReport& report);
 
-    QLabel* Label1 = nullptr;  // the congratulation
-    QLabel* Label2 = nullptr;  // labels of the rows
-    QLabel* Label3 = nullptr;  // values of the rows
-    QLabel* Label4 = nullptr;  // the remark on the best times
+    QLabel* Label1 = nullptr;        // the congratulation
+    QLabel* Label2 = nullptr;        // labels of the rows
+    QLabel* Label3 = nullptr;        // values of the rows
+    QLabel* Label4 = nullptr;        // the remark on the best times
     TMVButton* MVButton1 = nullptr;  // "OK"
     TMVButton* MVButton2 = nullptr;  // "Neues Spiel"
     TMVButton* MVButton3 = nullptr;  // "Bild exportieren"

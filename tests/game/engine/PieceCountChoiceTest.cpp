@@ -8,7 +8,7 @@ TEST(PieceCountChoice, TheNearestCountChoosesTheSizeTiesGoingToFewerPieces)
 {
     // 1600 x 1200: s = 10 gives 19200, 78 to 80 give 300, 76 gives 315, 120 gives 130.
     const int cases[][2] = {
-        {19200, 10}, {50000, 10}, {300, 80}, {310, 76},  {130, 120}, {1, 120},
+        {19200, 10}, {50000, 10}, {300, 80},  {310, 76},  {130, 120}, {1, 120},
         {4800, 20},  {5000, 20},  {1200, 40}, {160, 106}, {150, 109}, {0, 120},
     };
     for (const auto& [wanted, size] : cases)

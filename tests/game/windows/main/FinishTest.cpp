@@ -4,8 +4,8 @@
 #include "PlayWindowSupport.h"
 
 #include "game/persistence/BestTimes.h"
-#include "game/play/PlaySurface.h"
 #include "game/play/FinishedView.h"
+#include "game/play/PlaySurface.h"
 #include "game/windows/persistence/ScriptedWindows.h"
 #include "game/windows/play/UnitBestzeiten.h"
 #include "game/windows/play/UnitFertig.h"
