@@ -5,8 +5,9 @@
 #include "game/persistence/PersistenceTexts.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "platform/BitmapFile.h"
+#include "platform/EncodePng.h"
+#include "platform/FileBytes.h"
 #include "platform/JpegFile.h"
-#include "platform/PngEncoder.h"
 
 #include <cctype>
 
@@ -32,7 +33,10 @@ Result<void> ExportPieceSheet(const Picture& sheet, const std::string& path)
     if (sheet.empty())
         return Fail(std::string("there is no finished picture to export"));
     switch (ExportFormatOf(path)) {
-    case ExportFormat::Png: return WritePngFile(path, sheet);
+    case ExportFormat::Png: {
+        const auto bytes = TRY(EncodePng(sheet));
+        return WriteFileAtomically(path, bytes);
+    }
     case ExportFormat::Jpeg: return WriteJpegFile(path, sheet, kExportJpegQuality, true);
     case ExportFormat::Bitmap: break;
     }

@@ -94,7 +94,6 @@ TEST_F(FinishTest, TheEndReportsTimePiecesAndBestTimeThenShowsTheWholePicture)
 TEST_F(FinishTest, TheEndWindowsButtonsStartANewGameOrExportThePicture)
 {
     startSmallGame();
-    TformMain& main = windows.main();
     dialogs.completionAnswers.push_back(CompletionChoice::ExportPicture);
     const std::string exported = programFolder() + "fertig.png";
     dialogs.chooseFile(exported);
