@@ -108,12 +108,12 @@ TEST_F(FinishTest, TheEndWindowsButtonsStartANewGameOrExportThePicture)
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
 
-    // "Neues Spiel": the usual question, then the new game dialog.
-    dialogs.answer(DialogAnswer::Yes);
+    // "Neues Spiel" after a second game of the same puzzle.
+    dialogs.answer(DialogAnswer::Yes);  // the finished game is given up for it
     startSmallGame();
     dialogs.completionAnswers.push_back(CompletionChoice::NewGame);
     playToTheEnd();
-    dialogs.answer(DialogAnswer::Yes);
+    // The new game dialog; left with Abbruch, it asks nothing.
     bool dialogShown = false;
     QTimer::singleShot(50, [&] {
         auto* dialog = qobject_cast<TformNeuSpiel*>(QApplication::activeModalWidget());

@@ -1,6 +1,7 @@
 #include "PlayWindowSupport.h"
 
 #include "game/GameWindows.h"
+#include "game/persistence/FileFolders.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/SaveGameToFile.h"
 #include "game/persistence/Settings.h"
@@ -261,12 +262,18 @@ TEST_F(PlayTest, ARefusedLoadLeavesThePieceInTheHandAndTheGameAsItWas)
     const int held = main.play().CarriedPiece();
     ASSERT_NE(held, 0);
 
-    testing::WriteAll(programFolder() + "kaputt.ppl", {'m', 'v', 'p', 'u', 'z', 'g', 'a', 'm'});
+    // Where the load dialog opens: the games folder of the test's home.
+    testing::WriteAll(OpenFolder(FileKind::Games) + "/kaputt.ppl", {'m', 'v', 'p', 'u', 'z', 'g', 'a', 'm'});
     auto* loadDialog = qobject_cast<TformSpielLaden*>(windows.creationOrder()[5]);
     ASSERT_NE(loadDialog, nullptr);
     testing::WhenShown(*loadDialog, [loadDialog] {
-        loadDialog->selectFile(QStringLiteral("kaputt.ppl"));
-        loadDialog->MVButton1->click();
+        if (!loadDialog->selectFile(QStringLiteral("kaputt.ppl")))
+            ADD_FAILURE() << "the load dialog does not list kaputt.ppl";
+        // Abbruch rather than a dialog left open for ever.
+        if (loadDialog->MVButton1->isEnabled())
+            loadDialog->MVButton1->click();
+        else
+            loadDialog->MVButton2->click();
     });
     dialogs.answer(DialogAnswer::Yes);  // give up the running game for the file
     main.Spielstandladen1Click();
