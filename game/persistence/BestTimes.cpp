@@ -89,12 +89,8 @@ Result<BestTime> ParseLine(std::string_view line, int number)
     if (!IsIsoDate(fields[3]))
         return Fail(where + " has no date", Problem::Kind::InvalidInput);
     t.Date = std::string(fields[3]);
-    auto player = Unescape(fields[4]);
-    auto motif = Unescape(fields[5]);
-    if (!player || !motif)
-        return Fail(where + ": " + (player ? motif.error() : player.error()).message, Problem::Kind::InvalidInput);
-    t.Player = std::move(*player);
-    t.MotifName = std::move(*motif);
+    t.Player = TRY(WithContext(Unescape(fields[4]), where));
+    t.MotifName = TRY(WithContext(Unescape(fields[5]), where));
     return t;
 }
 
@@ -128,10 +124,7 @@ Result<BestTimes> BestTimes::Parse(std::string_view text)
         }
         if (line.empty())
             continue;
-        auto time = ParseLine(line, number);
-        if (!time)
-            return Fail(time.error());
-        out.Add(*time);
+        out.Add(TRY(ParseLine(line, number)));
     }
     if (!header)
         return Fail("the best times file is empty", Problem::Kind::InvalidInput);

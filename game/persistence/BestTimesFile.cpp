@@ -33,19 +33,16 @@ Result<ReadBestTimesResult> ReadBestTimes(const std::string& path)
     }
     const std::string stem = path.ends_with(".txt") ? path.substr(0, path.size() - 4) : path;
     const std::string date = TodayForFileName();
-    auto moved = MoveFileAside(
-        path, [&](int n) { return stem + ".defekt-" + date + (n > 1 ? "-" + std::to_string(n) : "") + ".txt"; });
-    if (!moved)
-        return Fail(moved.error());
-    return ReadBestTimesResult{BestTimes{}, *moved};
+    std::string moved = TRY(MoveFileAside(
+        path, [&](int n) { return stem + ".defekt-" + date + (n > 1 ? "-" + std::to_string(n) : "") + ".txt"; }));
+    return ReadBestTimesResult{BestTimes{}, std::move(moved)};
 }
 
 Result<void> WriteBestTimes(const std::string& path, const BestTimes& times)
 {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0)
-        if (auto made = MakeFolders(path.substr(0, slash)); !made)
-            return made;
+        TRY(MakeFolders(path.substr(0, slash)));
     const std::string text = times.Format();
     return WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
