@@ -490,7 +490,7 @@ TEST_F(GameFileWindowsTest, SavesAndExportsEachStartInTheFolderLastUsedForTheirK
     EXPECT_EQ(ExportGameCommand(game, dialogs), path("bilder/fertig.jpg"));
     save("spiele/zwei.ppl", [] {});
     dialogs.chooseFile(std::nullopt);
-    EXPECT_EQ(ExportGameCommand(game, dialogs), "");
+    EXPECT_EQ(ExportGameCommand(game, dialogs), std::nullopt);
 
     ASSERT_EQ(dialogs.fileDialogs.size(), 4u);
     const std::string expected[] = {documents, documents, path("spiele"), path("bilder")};
