@@ -31,8 +31,4 @@ struct SetupPlaces {
 // writable for this process.
 std::string SystemMenuFolder(const std::string& dataDirs);
 
-// XDG_DESKTOP_DIR from the text of a user-dirs.dirs file ("$HOME/..." or an
-// absolute path); empty when it names none.
-std::string DesktopFolderFromUserDirs(const std::string& userDirsText, const std::string& home);
-
 }  // namespace tesselino::setup

@@ -14,12 +14,14 @@ TEST(UserFolders, ReadsEachFolderOfUserDirsAndItsLastWord)
                              "  XDG_PICTURES_DIR=\"/daten/Bil\\\"der\"\n"
                              "XDG_DOWNLOAD_DIR=\"relativ\"\n"
                              "XDG_DOCUMENTS_DIR=\"$HOME\"\n"
-                             "XDG_PICTURES_DIR=\"$HOME/Fotos/\"\n";
+                             "XDG_PICTURES_DIR=\"$HOME/Fotos/\"\n"
+                             "XDG_TEMPLATES_DIR=\"$HOME/\"\n";
     const std::pair<const char*, const char*> cases[] = {
         {"XDG_DESKTOP_DIR", "/home/a/Schreibtisch"},
         {"XDG_PICTURES_DIR", "/home/a/Fotos"},  // the last line naming it wins
         {"XDG_DOWNLOAD_DIR", ""},               // not absolute
         {"XDG_DOCUMENTS_DIR", "/home/a"},
+        {"XDG_TEMPLATES_DIR", "/home/a"},
         {"XDG_MUSIC_DIR", ""},
     };
     for (const auto& [key, folder] : cases)

@@ -1,9 +1,12 @@
 #include "setup/core/UninstallData.h"
 #include "setup/core/BackgroundBands.h"
 #include "setup/core/SetupPlaces.h"
+#include "support/PrivateHome.h"
 #include "tests/setup/TestPackages.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace tesselino::setup;
 
@@ -65,21 +68,24 @@ TEST(UninstallData, MergeTakesOverWhatOnlyTheEarlierInstallationMade)
                                "[dateien]", "/p/a", "/p/alt/old", "[paketname]", "P 2", "[ordner]", "/p/alt/", "/p/"}));
 }
 
-TEST(SetupPlaces, DesktopFolderComesFromUserDirs)
+TEST(SetupPlaces, TheCallersFoldersComeFromHomeAndUserDirs)
 {
-    const struct {
-        const char* text;
-        const char* desktop;
-    } cases[] = {
-        {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "/home/u/Schreibtisch"},
-        {"# c\nXDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_DESKTOP_DIR=\"/data/desk/\"\n", "/data/desk"},
-        {"XDG_DESKTOP_DIR=\"$HOME/\"\n", "/home/u"},
-        {"XDG_DESKTOP_DIR=\"relativ\"\n", ""},
-        {"XDG_MUSIC_DIR=\"$HOME/Musik\"\n", ""},
-        {"XDG_DESKTOP_DIR=\"$HOME/A \\\"B\\\"\"\n", "/home/u/A \"B\""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DesktopFolderFromUserDirs(c.text, "/home/u"), c.desktop) << c.text;
+    tesselino::setup::testing::TempFolder root;
+    tesselino::testing::PrivateHome home(root / "u");
+    std::filesystem::create_directories(root / "u/.config");
+    std::ofstream(root / "u/.config/user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n";
+    SetupPlaces places = SetupPlaces::fromEnvironment();
+    const std::string u = (root / "u").string();
+    EXPECT_EQ(places.desktopFolder, u + "/Schreibtisch");
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(places.perUser);
+        EXPECT_EQ(places.programFilesFolder, u + "/.local/opt");
+        EXPECT_EQ(places.startMenuFolder, u + "/.local/share/applications");
+    }
+    // Without a word on the desktop in user-dirs.dirs: the usual name.
+    std::ofstream(root / "u/.config/user-dirs.dirs") << "XDG_MUSIC_DIR=\"$HOME/Musik\"\n";
+    places = SetupPlaces::fromEnvironment();
+    EXPECT_EQ(places.desktopFolder, u + "/Desktop");
 }
 
 TEST(SetupPlaces, MenuForEveryoneIsTheFirstSystemDataFolderThatMayBeWritten)
