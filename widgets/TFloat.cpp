@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace tesselino {
 
@@ -104,7 +105,7 @@ QImage TFloat::render() const
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const bool framed = rand_ || hasFocus();
+    const bool framed = rand_ || showsFocus();
     if (framed) {
         // Rounded rectangles exclude their right and bottom edges.
         const std::pair<QColor, int> frames[] = {
@@ -135,7 +136,7 @@ QImage TFloat::render() const
     const QImage& picture = (bitmapInactive_.width() == 0 || framed) ? bitmap_ : bitmapInactive_;
     if (!picture.isNull())
         painter.drawImage(W / 2 + b - picture.width() / 2 + 1, b + 7, picture);
-    if (hasFocus()) {
+    if (showsFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRect(QRect(5, 5, W - 11, H - 11));
@@ -204,22 +205,33 @@ bool TFloat::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The focus is shown only to those who move it with the keyboard. A window
+// that becomes active gives the focus back where it was, or to the first
+// button when none had it: that keeps whether it was shown.
 void TFloat::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
     update();
 }
 
 void TFloat::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
     update();
 }
 
 void TFloat::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && buttonEnabled_) {
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && buttonEnabled_ && showsFocus()) {
         emit clicked();
         return;
     }
@@ -229,6 +241,8 @@ void TFloat::keyPressEvent(QKeyEvent* event)
 void TFloat::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    if (std::exchange(keyboardFocus_, false))
+        update();
 }
 
 void TFloat::mouseReleaseEvent(QMouseEvent* event)

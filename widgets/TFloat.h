@@ -55,6 +55,9 @@ public:
     QSize contentSize() const;
     // The button as painted: white is transparent.
     QImage render() const;
+    // The keyboard focus is on the button and shown: it came by Tab and no
+    // click came since. Only then do Space and Enter press it.
+    bool showsFocus() const { return hasFocus() && keyboardFocus_; }
 
 signals:
     void clicked();
@@ -77,6 +80,7 @@ private:
 
     QPointer<TTexturpanel> texturpanel_;
     QPointer<QWidget> window_;  // watched for a modal window opening over it
+    bool keyboardFocus_ = false;
     QImage bitmap_;
     QImage bitmapInactive_;
     bool rand_ = false;

@@ -306,6 +306,54 @@ TEST_F(ButtonTest, DisabledToolbarButtonIgnoresHoverAndClicks)
     EXPECT_EQ(button.render().pixel(10, 10), qRgb(h.red() / 2, h.green() / 2, h.blue() / 2));
 }
 
+TEST_F(ButtonTest, ToolbarButtonShowsTheFocusOnlyToTheKeyboard)
+{
+    QWidget window;
+    window.resize(200, 60);
+    auto* edit = new QLineEdit(&window);
+    auto* button = new TFloat(&window);
+    button->setBitmap(solidPicture(32, 16, qRgb(0, 0, 255)));
+    button->move(100, 0);
+    int clicks = 0;
+    QObject::connect(button, &TFloat::clicked, [&] { ++clicks; });
+    window.show();
+    window.activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    const auto framed = [&] { return button->render().pixel(1, 10) == qRgb(0, 0, 0); };
+
+    // Tab brings it there, framed; Space and Enter press it.
+    sendKey(*edit, QEvent::KeyPress, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_TRUE(button->showsFocus());
+    EXPECT_TRUE(framed());
+    sendKey(*button, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    sendKey(*button, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+
+    // A dialog opening over it and closing again keeps the frame.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason), in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(button, &out);
+    QApplication::sendEvent(button, &in);
+    EXPECT_TRUE(button->showsFocus());
+
+    // A click takes the frame away, and the keys no longer press it.
+    press(*button, {10, 10});
+    release(*button, {10, 10});
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(button->showsFocus());
+    EXPECT_FALSE(framed());
+    sendKey(*button, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_EQ(clicks, 3);
+
+    // Focus that arrives with the window, not by the keyboard, stays unseen.
+    edit->setFocus();
+    button->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_FALSE(button->showsFocus());
+    EXPECT_FALSE(framed());
+}
+
 TEST_F(ButtonTest, ToolbarButtonLooksRightOnScreen)
 {
     QWidget bar;
