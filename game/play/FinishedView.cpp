@@ -14,16 +14,33 @@ Rect FinishedPictureRect(const GameState& game)
     const int m = game.PieceMargin(), s = game.SegmentSize;
     Rect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (int i = 1; i <= game.FieldCount; ++i) {
-        const FieldPiece& f = game.Field[i];
-        r.left = std::min(r.left, f.X + m);
-        r.top = std::min(r.top, f.Y + m);
-        r.right = std::max(r.right, f.X + m + s);
-        r.bottom = std::max(r.bottom, f.Y + m + s);
+        const int x = game.Field[i].X, y = game.Field[i].Y;
+        r.left = std::min(r.left, x + m);
+        r.top = std::min(r.top, y + m);
+        r.right = std::max(r.right, x + m + s);
+        r.bottom = std::max(r.bottom, y + m + s);
     }
-    return r.intersected({0, 0, GameState::FieldWidth, GameState::FieldHeight});
+    return r.intersected({0, 0, GameState::kFieldWidth, GameState::kFieldHeight});
 }
 
-FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight, int fieldWidth, int fieldHeight)
+bool CentrePictureOnField(GameState& game)
+{
+    const Rect picture = FinishedPictureRect(game);
+    if (picture.empty())
+        return false;
+    const int dx = GameState::kFieldWidth / 2 - (picture.left + picture.right) / 2;
+    const int dy = GameState::kFieldHeight / 2 - (picture.top + picture.bottom) / 2;
+    if (dx == 0 && dy == 0)
+        return false;
+    for (int i = 1; i <= game.FieldCount; ++i) {
+        FieldPiece& f = game.Field[i];
+        f.X = f.X + dx;
+        f.Y = f.Y + dy;
+    }
+    return true;
+}
+
+FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight)
 {
     FieldView view;
     if (picture.empty() || viewWidth <= 0 || viewHeight <= 0)
@@ -33,9 +50,8 @@ FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight, int fi
     if (view.zoom.Num > view.zoom.Den)
         view.zoom = {1, 1};
     const int spanX = -view.zoom.ToField(-viewWidth), spanY = -view.zoom.ToField(-viewHeight);
-    const int centreX = (picture.left + picture.right) / 2, centreY = (picture.top + picture.bottom) / 2;
-    view.scroll.x = std::clamp(centreX - spanX / 2, 0, std::max(0, fieldWidth - spanX));
-    view.scroll.y = std::clamp(centreY - spanY / 2, 0, std::max(0, fieldHeight - spanY));
+    view.scroll.x = (picture.left + picture.right) / 2 - spanX / 2;
+    view.scroll.y = (picture.top + picture.bottom) / 2 - spanY / 2;
     return view;
 }
 

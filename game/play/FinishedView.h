@@ -1,6 +1,7 @@
 #pragma once
-// Showing a finished puzzle whole: where its picture lies on the field and
-// the view (zoom and scroll position) that shows all of it, centred.
+// Showing a finished puzzle whole: the picture moved to the middle of the
+// field, and the view (zoom and scroll position) that shows all of it,
+// centred.
 #include "game/play/Zoom.h"
 #include "platform/Geometry.h"
 
@@ -13,6 +14,11 @@ class GameState;
 // outside), cut to the field. Empty without field records.
 Rect FinishedPictureRect(const GameState& game);
 
+// Moves every field record by one amount so that the picture's centre is
+// the field's centre: wherever the player built it, a view can then centre
+// it. True when anything moved; the field picture must then be redrawn.
+bool CentrePictureOnField(GameState& game);
+
 struct FieldView {
     Zoom zoom;
     Point scroll;
@@ -20,7 +26,7 @@ struct FieldView {
 
 // The largest zoom up to 100 % that shows the picture whole in a view of
 // that size, and the scroll position that puts the picture's centre in the
-// view's centre as far as the field allows.
-FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight, int fieldWidth, int fieldHeight);
+// view's centre. The view keeps the position within the field's range.
+FieldView CentredView(const Rect& picture, int viewWidth, int viewHeight);
 
 }  // namespace tesselino

@@ -62,15 +62,19 @@ void TformMain::showStoreStripWhileNeeded()
 void TformMain::showFinishedPicture()
 {
     showStoreStripWhileNeeded();
-    const FieldView view = CentredView(FinishedPictureRect(state_), feldPaintBox_->width(), feldPaintBox_->height(),
-                                       GameState::FieldWidth, GameState::FieldHeight);
+    // Built at the field's edge, the picture could not be centred in the view.
+    if (CentrePictureOnField(state_))
+        play_->RedrawField();
+    const FieldView view = CentredView(FinishedPictureRect(state_), feldPaintBox_->width(), feldPaintBox_->height());
     if (view.zoom != play_->CurrentZoom())
         setZoom(view.zoom);
+    // The surface keeps the position within its range; the scroll bars follow it.
     apply(play_->SetFieldScroll(view.scroll.x, view.scroll.y));
+    const Point scroll = play_->FieldScroll();
     const QSignalBlocker blockX(xscrollTeileX_);
     const QSignalBlocker blockY(xscrollTeileY_);
-    xscrollTeileX_->setValue(view.scroll.x);
-    xscrollTeileY_->setValue(view.scroll.y);
+    xscrollTeileX_->setValue(scroll.x);
+    xscrollTeileY_->setValue(scroll.y);
 }
 
 void TformMain::showEmptyFieldHintWhileNoGame()

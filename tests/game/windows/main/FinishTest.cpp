@@ -58,14 +58,29 @@ TEST_F(FinishTest, TheEndReportsTimePiecesAndBestTimeThenShowsTheWholePicture)
     // The strip has gone and the picture lies whole in the view, centred.
     EXPECT_TRUE(main.teilePaintBox()->isHidden());
     EXPECT_TRUE(main.repositoryScrollbar()->isHidden());
+    // The pieces were built near the field's top left corner, where no view
+    // could centre them: the picture moved to the field's middle.
     const Rect picture = FinishedPictureRect(state);
-    const FieldView view = CentredView(picture, main.feldPaintBox()->width(), main.feldPaintBox()->height(),
-                                       GameState::FieldWidth, GameState::FieldHeight);
-    EXPECT_EQ(main.play().CurrentZoom(), view.zoom);
-    EXPECT_EQ(main.xscrollTeileX()->value(), view.scroll.x);
-    EXPECT_EQ(main.xscrollTeileY()->value(), view.scroll.y);
+    EXPECT_EQ(picture, (Rect{940, 740, 1060, 860}));
+    const Zoom zoom = main.play().CurrentZoom();
+    EXPECT_EQ(zoom, (Zoom{1, 1}));  // small pictures are not enlarged
+    const Point scroll = main.play().FieldScroll();
+    EXPECT_EQ(main.xscrollTeileX()->value(), scroll.x);
+    EXPECT_EQ(main.xscrollTeileY()->value(), scroll.y);
+    const int viewW = main.feldPaintBox()->width(), viewH = main.feldPaintBox()->height();
+    const int left = zoom.ToViewFloor(picture.left - scroll.x), right = zoom.ToViewFloor(picture.right - scroll.x);
+    const int top = zoom.ToViewFloor(picture.top - scroll.y), bottom = zoom.ToViewFloor(picture.bottom - scroll.y);
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_NEAR(left, viewW - right, 1);
+    EXPECT_NEAR(top, viewH - bottom, 1);
+    // And the field picture shows it there, not what lay there before.
     const Rect shown = main.play().FieldViewRect();
     EXPECT_EQ(shown.intersected(picture), picture);
+    const QImage screen = main.feldPaintBox()->grab().toImage();
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    EXPECT_EQ(screen.pixel(cx, cy) & 0xFFFFFFu,
+              state.FieldPicture.pixel(picture.left + picture.width() / 2, picture.top + picture.height() / 2));
     testing::SaveScreenshot(main, "main_window_finished_whole");
 
     // The time is in the player's best times, under the motif's checksum.
