@@ -1,7 +1,6 @@
 #include "game/GameWindows.h"
 
 #include "game/engine/RandomGenerator.h"
-#include "game/persistence/Settings.h"
 #include "game/windows/designer/UnitPuzzleDesigner.h"
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/engine/UnitWarten.h"
@@ -32,15 +31,16 @@ GameWindows::GameWindows(UserDialogs* dialogs)
     order_ << main_.get();
     if (qtDialogs_) {
         qtDialogs_->setParent(main_.get());
-        qtDialogs_->setPictureChooser([this](const std::string& title, const std::string& folder) {
+        qtDialogs_->setPictureChooser([this](const std::string& title, const std::string& folder,
+                                             const std::string& currentMotif) {
             // The main window's picture dialog, OpenPicDialog1.
             TOpenPicDialog dialog;
             dialog.setParentWidget(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_.get());
             dialog.setTitle(QString::fromStdString(title));
             dialog.setInitialDir(QString::fromStdString(folder));
-            // The running game's motif, or the one the new game dialog offers.
+            // The caller's motif, else the running game's; a folder that is gone is left out.
             const GameState& game = main_->state();
-            const std::string motif = game.Running ? game.MotifPath : ReadSetting("lastGame_Picture");
+            const std::string motif = !currentMotif.empty() ? currentMotif : game.Running ? game.MotifPath : "";
             if (!motif.empty())
                 dialog.setMotifFolder(QFileInfo(QString::fromStdString(motif)).absolutePath());
             return dialog.Execute() ? std::optional<std::string>(dialog.fileName().toStdString()) : std::nullopt;

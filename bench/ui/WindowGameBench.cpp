@@ -75,7 +75,10 @@ public:
     }
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> choosePicture(const std::string&, const std::string&, const std::string&) override
+    {
+        return {};
+    }
     void showProgress(const std::string&, double) override {}
 };
 

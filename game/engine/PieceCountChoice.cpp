@@ -13,13 +13,36 @@ int PieceCountFor(int width, int height, int segmentSize)
     return (width / segmentSize) * (height / segmentSize);
 }
 
+bool IsPlayablePieceCount(int count)
+{
+    return count >= kMinPieces && count <= kMaxPieces;
+}
+
+std::optional<PieceCountRange> PlayablePieceCounts(int width, int height)
+{
+    std::optional<PieceCountRange> range;
+    // Larger pieces never give more of them: the counts grow as the size falls.
+    for (int s = kMaxSegmentSize; s >= kMinSegmentSize; --s) {
+        const int count = PieceCountFor(width, height, s);
+        if (!IsPlayablePieceCount(count))
+            continue;
+        if (!range)
+            range = PieceCountRange{count, count};
+        range->most = count;
+    }
+    return range;
+}
+
 int SegmentSizeForCount(int width, int height, int wanted)
 {
     int best = kMaxSegmentSize;
     long bestDistance = -1;
     // From the largest size down, so a tie keeps the larger one.
     for (int s = kMaxSegmentSize; s >= kMinSegmentSize; --s) {
-        const long distance = std::labs(static_cast<long>(PieceCountFor(width, height, s)) - wanted);
+        const int count = PieceCountFor(width, height, s);
+        if (!IsPlayablePieceCount(count))
+            continue;
+        const long distance = std::labs(static_cast<long>(count) - wanted);
         if (bestDistance < 0 || distance < bestDistance) {
             best = s;
             bestDistance = distance;
@@ -34,7 +57,7 @@ int NextSegmentSizeByCount(int width, int height, int segmentSize, int direction
     // Smaller pieces give more of them: walk the sizes the other way.
     for (int s = segmentSize - direction; s >= kMinSegmentSize && s <= kMaxSegmentSize; s -= direction) {
         const int other = PieceCountFor(width, height, s);
-        if (direction > 0 ? other > count : other < count)
+        if ((direction > 0 ? other > count : other < count) && IsPlayablePieceCount(other))
             return s;
     }
     return segmentSize;

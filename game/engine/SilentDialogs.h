@@ -22,7 +22,10 @@ public:
     }
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> chooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> choosePicture(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> choosePicture(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     void showProgress(const std::string&, double) override {}
 
     int messages = 0;

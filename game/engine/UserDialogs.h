@@ -40,7 +40,10 @@ public:
     virtual std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) = 0;
 
     // The program's picture open dialog (".jpg" and ".bmp" with a preview).
-    virtual std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) = 0;
+    // currentMotif is the motif the caller shows, whose folder the dialog
+    // offers among its places; empty for none (the running game's then).
+    virtual std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder,
+                                                     const std::string& currentMotif) = 0;
 
     // Progress of a long operation, fraction 0..1. An empty text closes the
     // progress display.

@@ -52,7 +52,8 @@ std::optional<RecoveredMotif> RecoverMotif(UserDialogs& dialogs, const std::stri
         return std::nullopt;
 
     for (;;) {
-        const std::optional<std::string> chosen = dialogs.choosePicture(kPictureDialogTitle, SearchFolder(motifPath));
+        const std::optional<std::string> chosen =
+            dialogs.choosePicture(kPictureDialogTitle, SearchFolder(motifPath), motifPath);
         if (!chosen)
             return std::nullopt;
         if (std::optional<Picture> picture = MatchingPicture(*chosen, checksum))

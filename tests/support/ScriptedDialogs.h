@@ -29,6 +29,7 @@ struct ShownFileDialog {
     enum class Kind { Open, Save, Picture };
     Kind kind = Kind::Open;
     FileDialogRequest request;  // for the picture dialog: title and initial folder
+    std::string currentMotif;   // the picture dialog's
 };
 
 struct ProgressReport {
@@ -86,12 +87,15 @@ public:
     {
         return nextFile(ShownFileDialog::Kind::Save, request);
     }
-    std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) override
+    std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder,
+                                             const std::string& currentMotif) override
     {
         FileDialogRequest r;
         r.title = title;
         r.initialFolder = initialFolder;
-        return nextFile(ShownFileDialog::Kind::Picture, r);
+        std::optional<std::string> chosen = nextFile(ShownFileDialog::Kind::Picture, r);
+        fileDialogs.back().currentMotif = currentMotif;
+        return chosen;
     }
 
     void showProgress(const std::string& text, double fraction) override { progress.push_back({text, fraction}); }
@@ -123,7 +127,7 @@ public:
 private:
     std::optional<std::string> nextFile(ShownFileDialog::Kind kind, const FileDialogRequest& request)
     {
-        fileDialogs.push_back({kind, request});
+        fileDialogs.push_back({kind, request, {}});
         if (fileAnswers.empty()) {
             ADD_FAILURE() << "unscripted file dialog: " << request.title;
             return std::nullopt;

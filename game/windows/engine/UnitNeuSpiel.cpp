@@ -245,7 +245,8 @@ void TformNeuSpiel::Timer1Timer()
 
 void TformNeuSpiel::Button1Click()
 {
-    const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", OpenFolder(FileKind::Pictures));
+    const std::optional<std::string> chosen =
+        dialogs_.choosePicture("Bild laden...", OpenFolder(FileKind::Pictures), motifPath_);
     if (!chosen)
         return;
     RememberFolderOf(FileKind::Pictures, *chosen);
@@ -327,10 +328,7 @@ void TformNeuSpiel::updatePreview()
         // The box follows the size without answering back.
         const QSignalBlocker quiet(teileAnzahlSpinEdit_);
         const int w = motif_ ? motif_->picture.width() : 0, h = motif_ ? motif_->picture.height() : 0;
-        teileAnzahlSpinEdit_->setRange(PieceCountFor(w, h, kMaxSegmentSize),
-                                       std::max(PieceCountFor(w, h, kMinSegmentSize), 1));
-        teileAnzahlSpinEdit_->setValue(n);
-        teileAnzahlSpinEdit_->setEnabled(motif_.has_value());
+        teileAnzahlSpinEdit_->showCount(n, PlayablePieceCounts(w, h));
     }
     sample.EffectDepth = effectDepth();
     sample.EffectIntensity = effectIntensity() / 100.0;

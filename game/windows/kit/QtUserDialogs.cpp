@@ -171,10 +171,11 @@ std::optional<std::string> QtUserDialogs::chooseFileToSave(const FileDialogReque
     return runFileDialog(request, true);
 }
 
-std::optional<std::string> QtUserDialogs::choosePicture(const std::string& title, const std::string& initialFolder)
+std::optional<std::string> QtUserDialogs::choosePicture(const std::string& title, const std::string& initialFolder,
+                                                        const std::string& currentMotif)
 {
     if (chooser_)
-        return chooser_(title, initialFolder);
+        return chooser_(title, initialFolder, currentMotif);
     FileDialogRequest request;
     request.title = title;
     request.filter = "Bilder (*.jpg;*.bmp)|*.jpg;*.JPG;*.bmp;*.BMP";

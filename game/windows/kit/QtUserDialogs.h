@@ -13,8 +13,8 @@ namespace tesselino {
 
 class QtUserDialogs : public UserDialogs {
 public:
-    using PictureChooser =
-        std::function<std::optional<std::string>(const std::string& title, const std::string& initialFolder)>;
+    using PictureChooser = std::function<std::optional<std::string>(
+        const std::string& title, const std::string& initialFolder, const std::string& currentMotif)>;
     using ProgressSink = std::function<void(const std::string& text, double fraction)>;
     using CompletionWindow = std::function<CompletionChoice(const std::string& caption, const std::string& text,
                                                             const CompletionReport& report)>;
@@ -33,7 +33,8 @@ public:
                              MessageButtons buttons, DialogAnswer defaultButton) override;
     std::optional<std::string> chooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> chooseFileToSave(const FileDialogRequest& request) override;
-    std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder) override;
+    std::optional<std::string> choosePicture(const std::string& title, const std::string& initialFolder,
+                                             const std::string& currentMotif) override;
     void showProgress(const std::string& text, double fraction) override;
     CompletionChoice showCompletion(const std::string& caption, const std::string& text,
                                     const CompletionReport& report) override;

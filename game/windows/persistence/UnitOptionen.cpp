@@ -290,7 +290,7 @@ void TformOptionen::Button1Click()
     std::string folder = QFileInfo(Edit1->text()).absolutePath().toStdString();
     if (Edit1->text().isEmpty() || folder + "/" == ProgramFolder())
         folder = OpenFolder(FileKind::Pictures);
-    const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", folder);
+    const std::optional<std::string> chosen = dialogs_.choosePicture("Bild laden...", folder, {});
     if (!chosen)
         return;
     RememberFolderOf(FileKind::Pictures, *chosen);

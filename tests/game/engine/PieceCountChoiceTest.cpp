@@ -17,6 +17,35 @@ TEST(PieceCountChoice, TheNearestCountChoosesTheSizeTiesGoingToFewerPieces)
     EXPECT_EQ(SegmentSizeForCount(100, 100, 4), 50);
     EXPECT_EQ(SegmentSizeForCount(100, 100, 6), 50);
     EXPECT_EQ(SegmentSizeForCount(100, 100, 7), 33);
+    // 51 and up give 1 piece or none, which no game may have.
+    EXPECT_EQ(SegmentSizeForCount(100, 100, 1), 50);
+    EXPECT_EQ(SegmentSizeForCount(100, 100, 0), 50);
+    // Too small for any game: the largest size, as with no motif.
+    EXPECT_EQ(SegmentSizeForCount(15, 15, 4), 120);
+}
+
+TEST(PieceCountChoice, OnlyCountsAGameMayHaveAreOffered)
+{
+    struct Case {
+        int width, height;
+        std::optional<PieceCountRange> range;
+    };
+    const Case cases[] = {
+        {1600, 1200, PieceCountRange{130, 19200}},
+        {100, 100, PieceCountRange{4, 100}},  // never 1 (sizes 51 to 100)
+        {300, 200, PieceCountRange{6, 600}},  // 2 x 1 at 101 to 120 is too few
+        {20, 20, PieceCountRange{4, 4}},
+        {19, 19, std::nullopt},  // one piece at most
+        {0, 0, std::nullopt},    // no motif
+    };
+    for (const Case& c : cases) {
+        const auto range = PlayablePieceCounts(c.width, c.height);
+        ASSERT_EQ(range.has_value(), c.range.has_value()) << c.width;
+        if (range) {
+            EXPECT_EQ(range->fewest, c.range->fewest) << c.width;
+            EXPECT_EQ(range->most, c.range->most) << c.width;
+        }
+    }
 }
 
 TEST(PieceCountChoice, StepsGoToTheNextCountThatDiffers)
@@ -26,6 +55,8 @@ TEST(PieceCountChoice, StepsGoToTheNextCountThatDiffers)
     EXPECT_EQ(NextSegmentSizeByCount(100, 100, 50, +1), 33);
     EXPECT_EQ(NextSegmentSizeByCount(100, 100, 33, -1), 34);
     EXPECT_EQ(NextSegmentSizeByCount(100, 100, 120, -1), 120);  // no fewer than none
+    EXPECT_EQ(NextSegmentSizeByCount(100, 100, 50, -1), 50);    // 4 is the fewest a game may have
+    EXPECT_EQ(NextSegmentSizeByCount(100, 100, 60, +1), 50);    // from 1 piece up to 4
     EXPECT_EQ(NextSegmentSizeByCount(1600, 1200, 10, +1), 10);  // the smallest size
     for (int s = 11; s <= 120; ++s) {
         const int up = NextSegmentSizeByCount(1600, 1200, s, +1);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace tesselino {
@@ -327,6 +328,61 @@ TEST_F(NewGameTest, APieceCountSetsTheSizeThatGivesAboutThatMany)
         EXPECT_EQ(count.value(), 130);
         testing::SaveScreenshot(dialog, "new_game_dialog_count");
     });
+}
+
+TEST_F(NewGameTest, ThePieceCountShowsOnlyCountsAGameCanHave)
+{
+    // 100 x 100 gives 1 piece at 60 and 4 at 34 to 50.
+    ASSERT_TRUE(WriteSetting("lastGame_Picture", writeMotif(100, 100)));
+    ASSERT_TRUE(WriteSetting("lastGame_SegmentSize", "60"));
+    windows.main().show();
+    newGame([this](TformNeuSpiel& dialog) {
+        PieceCountBox& count = *dialog.pieceCountBox();
+        EXPECT_TRUE(count.isEnabled());
+        EXPECT_EQ(count.text(), QStringLiteral("–"));
+        count.stepBy(1);
+        EXPECT_EQ(dialog.pieceSize(), 50);
+        EXPECT_EQ(count.text(), QStringLiteral("ungefähr 4 Teile"));
+        EXPECT_EQ(count.minimum(), 4);
+        count.stepBy(-1);  // fewer is no game
+        EXPECT_EQ(dialog.pieceSize(), 50);
+        count.setValue(1);
+        EXPECT_EQ(count.value(), 4);
+
+        // A file that gives no motif: no count.
+        const std::string broken = programFolder() + "kaputt.bmp";
+        std::ofstream(broken) << "BM kein Bild";
+        dialogs.chooseFile(broken);
+        dialog.Button1Click();
+        ASSERT_EQ(dialog.motif(), nullptr);
+        EXPECT_FALSE(count.isEnabled());
+        EXPECT_EQ(count.text(), QStringLiteral("–"));
+    });
+}
+
+TEST_F(NewGameTest, ThePictureDialogOffersTheFolderOfTheMotifShownEvenOnTheFirstGame)
+{
+    // No settings: the dialog offers katze.jpg of the program folder.
+    const std::string katze = writeMotif(120, 120, "katze.jpg");
+    windows.main().show();
+    newGame([&](TformNeuSpiel& dialog) {
+        ASSERT_NE(dialog.motif(), nullptr);
+        dialogs.chooseFile(std::nullopt);
+        dialog.Button1Click();
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].currentMotif, katze);
+
+        // A file that gave no motif leaves none to offer.
+        const std::string broken = programFolder() + "kaputt.jpg";
+        std::ofstream(broken) << "kein Bild";
+        dialogs.chooseFile(broken);
+        dialog.Button1Click();
+        ASSERT_EQ(dialog.motif(), nullptr);
+        dialogs.chooseFile(std::nullopt);
+        dialog.Button1Click();
+        EXPECT_EQ(dialogs.fileDialogs.back().currentMotif, "");
+    });
+    EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
 }  // namespace
