@@ -11,6 +11,7 @@
 #include "game/play/SurfaceTexts.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/EmptyFieldHint.h"
+#include "game/windows/play/StoreRowsHandle.h"
 #include "game/windows/play/UnitBestzeiten.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/AccountName.h"
@@ -54,6 +55,7 @@ void TformMain::showStoreStripWhileNeeded()
         return;
     teilePaintBox_->setVisible(needed);
     repositoryScrollbar_->setVisible(needed);
+    storeRowsHandle_->setVisible(needed);
     // The field takes the strip's room now, not at the next event.
     if (QLayout* l = teilePaintBox_->parentWidget()->layout())
         l->activate();

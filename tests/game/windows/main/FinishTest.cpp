@@ -58,6 +58,7 @@ TEST_F(FinishTest, TheEndReportsTimePiecesAndBestTimeThenShowsTheWholePicture)
     // The strip has gone and the picture lies whole in the view, centred.
     EXPECT_TRUE(main.teilePaintBox()->isHidden());
     EXPECT_TRUE(main.repositoryScrollbar()->isHidden());
+    EXPECT_TRUE(main.findChild<QWidget*>(QStringLiteral("storeRowsHandle"))->isHidden());
     // The pieces were built near the field's top left corner, where no view
     // could centre them: the picture moved to the field's middle.
     const Rect picture = FinishedPictureRect(state);
@@ -103,6 +104,7 @@ TEST_F(FinishTest, TheEndReportsTimePiecesAndBestTimeThenShowsTheWholePicture)
     ASSERT_TRUE(state.Running);
     EXPECT_FALSE(state.Finished);
     EXPECT_FALSE(main.teilePaintBox()->isHidden());
+    EXPECT_FALSE(main.findChild<QWidget*>(QStringLiteral("storeRowsHandle"))->isHidden());
     EXPECT_EQ(main.teilePaintBox()->height(), state.PieceBoxSize());
 }
 
