@@ -67,7 +67,8 @@ void PutChunk(std::FILE* file, const char* type, const unsigned char* data, std:
 {
     Put32(file, static_cast<std::uint32_t>(size));
     std::fwrite(type, 1, 4, file);
-    std::fwrite(data, 1, size, file);
+    if (size > 0)
+        std::fwrite(data, 1, size, file);
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
     crc = crc32(crc, data, static_cast<uInt>(size));
     Put32(file, static_cast<std::uint32_t>(crc));
