@@ -16,7 +16,7 @@ std::string SystemErrorPhrase(int error)
     case ENAMETOOLONG: return "Der Name ist zu lang";
     case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner, sondern eine Datei";
     case EISDIR: return "An dieser Stelle liegt ein Ordner";
-    case ENOENT: return "Der Ordner existiert nicht";
+    case ENOENT: return "Die Datei oder der Ordner existiert nicht";
     case EEXIST: return "Dieser Name ist bereits vergeben";
     case ENOTEMPTY: return "Der Ordner ist nicht leer";
     case ELOOP: return "Der Pfad enthält zu viele symbolische Verknüpfungen";

@@ -89,9 +89,8 @@ std::string InstallFailed(const std::string& path, const std::string& reason)
 
 std::string ReasonOf(const Problem& problem)
 {
-    // The system's phrase for a missing name speaks of a folder only.
-    if (problem.systemError == ENOENT || (problem.systemError == 0 && problem.kind == Problem::Kind::NotFound))
-        return "Die Datei oder der Ordner existiert nicht";
+    if (problem.systemError == 0 && problem.kind == Problem::Kind::NotFound)
+        return SystemErrorPhrase(ENOENT);
     if (problem.systemError != 0)
         return SystemErrorPhrase(problem.systemError);
     switch (problem.kind) {
