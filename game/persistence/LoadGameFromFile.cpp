@@ -10,7 +10,7 @@
 #include "game/persistence/SavedGameCheck.h"
 #include "game/persistence/SavedGameFile.h"
 #include "platform/BitmapFile.h"
-#include "platform/FileBytes.h"
+#include "platform/MappedFile.h"
 #include "platform/Windows1252.h"
 
 #include <algorithm>
@@ -23,6 +23,9 @@ namespace tesselino {
 
 namespace {
 
+// Far above any real game (the largest is a few megabytes).
+constexpr std::uint64_t kMaxSavedGameBytes = std::uint64_t{1} << 30;
+
 LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
 {
     dialogs.error(kErrorCaption, kIncompatibleGameMessage);
@@ -34,16 +37,19 @@ LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
 LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
                                 const std::function<void()>& beforeChange)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    // Mapped, not read: the motif block is read once, straight from the page
+    // cache, instead of through two fresh temporary copies of it.
+    auto mapped = MappedFile::Open(path, kMaxSavedGameBytes);
+    if (!mapped) {
         dialogs.error(kErrorCaption, "Datei " + path + " kann nicht geöffnet werden");
-        return {LoadOutcome::Refused, bytes.error().message, std::nullopt};
+        return {LoadOutcome::Refused, mapped.error().message, std::nullopt};
     }
 
     // Version, blocks inside the file, counts within the tables, nothing after the curves.
-    auto file = ParseSavedGame(*bytes);
-    if (!file)
-        return Refuse(dialogs, file.error().message);
+    auto blocks = ParseSavedGameBlocks(mapped->bytes());
+    if (!blocks)
+        return Refuse(dialogs, blocks.error().message);
+    const SavedGameFile* file = &blocks->Tables;
     // Parameters, every piece once, links, edge references, curve points.
     if (auto ok = CheckSavedGame(*file); !ok)
         return Refuse(dialogs, ok.error().message);
@@ -53,7 +59,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     Picture motif;
     if (h.MotifIncluded) {
         // The embedded motif must be a readable bitmap.
-        auto picture = ReadBitmap(file->Motif);
+        auto picture = ReadBitmap(blocks->Motif);
         if (!picture)
             return Refuse(dialogs, WithContext(picture.error(), "embedded motif").message);
         motif = std::move(*picture);
@@ -125,20 +131,20 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 
 Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path)
 {
-    const auto bytes = TRY(ReadFileBytes(path));
-    return ParseSavedGameHeader(bytes);
+    const MappedFile file = TRY(MappedFile::Open(path, kMaxSavedGameBytes));
+    return ParseSavedGameHeader(file.bytes());
 }
 
 Picture ReadSavedGamePreview(const std::string& path)
 {
-    auto bytes = ReadFileBytes(path);
-    if (!bytes)
+    auto file = MappedFile::Open(path, kMaxSavedGameBytes);
+    if (!file)
         return {};
-    auto header = ParseSavedGameHeader(*bytes);
+    auto header = ParseSavedGameHeader(file->bytes());
     if (!header || !header->PreviewIncluded)
         return {};
     // The bitmap reader checks the block's own sizes against what is there.
-    auto picture = ReadBitmap(std::span<const std::uint8_t>(*bytes).subspan(sizeof(SavedGameHeader)));
+    auto picture = ReadBitmap(file->bytes().subspan(sizeof(SavedGameHeader)));
     return picture ? std::move(*picture) : Picture{};
 }
 

@@ -46,7 +46,7 @@ public:
     }
 
     // One bitmap file image: its length is the size field of its own header.
-    Result<std::vector<std::uint8_t>> takeBitmap(const char* what)
+    Result<std::span<const std::uint8_t>> takeBitmap(const char* what)
     {
         if (left() < sizeof(BitmapFileHeader))
             return Fail(std::string("saved game ends before the header of its ") + what);
@@ -55,8 +55,7 @@ public:
         if (header.fileSize < sizeof(BitmapFileHeader) + sizeof(BitmapInfoHeader))
             return Fail(std::string("the ") + what + " announces a size of " + std::to_string(header.fileSize) +
                         " bytes, too small for a bitmap");
-        const auto block = TRY(take(header.fileSize, what));
-        return std::vector<std::uint8_t>(block.begin(), block.end());
+        return take(header.fileSize, what);
     }
 
 private:
@@ -105,9 +104,10 @@ Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes
     return header;
 }
 
-Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
+Result<SavedGameBlocks> ParseSavedGameBlocks(std::span<const std::uint8_t> bytes)
 {
-    SavedGameFile game;
+    SavedGameBlocks blocks;
+    SavedGameFile& game = blocks.Tables;
     game.Header = TRY(ParseSavedGameHeader(bytes));
     const SavedGameHeader& h = game.Header;
 
@@ -125,9 +125,9 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
 
     // Each present picture block lies wholly inside the file.
     if (h.PreviewIncluded)
-        game.Preview = TRY(reader.takeBitmap("preview picture"));
+        blocks.Preview = TRY(reader.takeBitmap("preview picture"));
     if (h.MotifIncluded)
-        game.Motif = TRY(reader.takeBitmap("motif picture"));
+        blocks.Motif = TRY(reader.takeBitmap("motif picture"));
 
     // The three tables lie wholly inside the file.
     game.Pieces = TRY(reader.takeRecords<PieceRecord>(h.PieceCount, "piece records"));
@@ -149,7 +149,15 @@ Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
     // Nothing follows the curve records.
     if (shapes.BytesUsed != rest->size())
         return Fail(std::to_string(rest->size() - shapes.BytesUsed) + " bytes follow the last curve record");
-    return game;
+    return blocks;
+}
+
+Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes)
+{
+    SavedGameBlocks blocks = TRY(ParseSavedGameBlocks(bytes));
+    blocks.Tables.Preview.assign(blocks.Preview.begin(), blocks.Preview.end());
+    blocks.Tables.Motif.assign(blocks.Motif.begin(), blocks.Motif.end());
+    return std::move(blocks.Tables);
 }
 
 }  // namespace tesselino

@@ -35,6 +35,16 @@ std::vector<std::uint8_t> SerializeSavedGame(const SavedGameFile& game);
 // contents of the blocks are not judged here (see CheckSavedGame).
 Result<SavedGameFile> ParseSavedGame(std::span<const std::uint8_t> bytes);
 
+// The same split without copying the two pictures: Preview and Motif of
+// Tables stay empty, and the spans point into bytes, which must outlive them.
+// A load reads the largest block, the motif, straight from the file's bytes.
+struct SavedGameBlocks {
+    SavedGameFile Tables;
+    std::span<const std::uint8_t> Preview;  // a whole bitmap file image, or empty
+    std::span<const std::uint8_t> Motif;    // a whole bitmap file image, or empty
+};
+Result<SavedGameBlocks> ParseSavedGameBlocks(std::span<const std::uint8_t> bytes);
+
 // The header alone; fails when the file is shorter than a header.
 Result<SavedGameHeader> ParseSavedGameHeader(std::span<const std::uint8_t> bytes);
 

@@ -89,6 +89,29 @@ TEST(SavedGameFile, ParsingGivesBackEveryBlock)
     EXPECT_EQ(SerializeSavedGame(*parsed), bytes);
 }
 
+TEST(SavedGameFile, BlocksViewThePicturesInPlace)
+{
+    for (const bool pictures : {true, false}) {
+        const SavedGameFile game = SmallSavedGame(pictures);
+        const std::vector<std::uint8_t> bytes = SerializeSavedGame(game);
+        const Blocks b = BlockOffsets(game);
+        auto blocks = ParseSavedGameBlocks(bytes);
+        ASSERT_TRUE(blocks) << blocks.error();
+        EXPECT_TRUE(blocks->Tables.Preview.empty());
+        EXPECT_TRUE(blocks->Tables.Motif.empty());
+        EXPECT_EQ(blocks->Preview.size(), game.Preview.size());
+        EXPECT_EQ(blocks->Motif.size(), game.Motif.size());
+        if (pictures) {
+            EXPECT_EQ(blocks->Preview.data(), bytes.data() + b.preview);
+            EXPECT_EQ(blocks->Motif.data(), bytes.data() + b.motif);
+        }
+        SavedGameFile whole = blocks->Tables;
+        whole.Preview.assign(blocks->Preview.begin(), blocks->Preview.end());
+        whole.Motif.assign(blocks->Motif.begin(), blocks->Motif.end());
+        EXPECT_EQ(SerializeSavedGame(whole), bytes) << "pictures " << pictures;
+    }
+}
+
 TEST(SavedGameFile, TruncationAtAnyBlockBoundaryIsRefused)
 {
     const SavedGameFile game = SmallSavedGame();
