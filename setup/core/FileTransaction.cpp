@@ -75,6 +75,8 @@ Result<std::vector<std::string>> FileTransaction::createFolders(const std::strin
         if (errno != ENOENT || ::mkdir(prefix.c_str(), 0777) != 0)
             return SystemFail("cannot make the folder \"" + prefix + "\"", errno);
         createdFolders_.push_back(prefix);
+        if (shared_ && ::chmod(prefix.c_str(), 0755) != 0)
+            return SystemFail("cannot set the rights of \"" + prefix + "\"", errno);
         made.push_back(prefix);
     }
     return made;
@@ -90,6 +92,9 @@ Result<void> FileTransaction::writeStaged(const std::string& path, mode_t mode,
     if (fd < 0)
         return SystemFail("cannot write " + what, errno);
     Result<void> written = WithContext(writeContent(fd), what);
+    // Shared, everyone gets the owner's read and run rights.
+    if (shared_)
+        mode = (mode & 0700) | ((mode & 0500) >> 3) | ((mode & 0500) >> 6);
     if (written && ::fchmod(fd, mode) != 0)
         written = SystemFail("cannot set the rights of " + what, errno);
     // A full disk may show only when the file is closed.

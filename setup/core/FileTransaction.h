@@ -50,6 +50,10 @@ public:
     // Rights for a new file: executable ones when the content starts like a
     // program (an ELF header or "#!"), less the umask.
     static mode_t modeFor(std::span<const std::uint8_t> content);
+    // An installation for every user: whatever the installing account's
+    // umask, the others may read what it writes and run its programs
+    // (folders 0755, files 0644 or 0755).
+    void shareWithEveryone() { shared_ = true; }
 
     // Tests stand in for a full disk: after this many more bytes every write
     // of any transaction fails as the system's does when no space is left.
@@ -73,6 +77,7 @@ private:
     std::vector<Staged> staged_;
     std::vector<Committed> committed_;
     std::string failedTarget_;
+    bool shared_ = false;
 };
 
 }  // namespace tesselino::setup

@@ -107,6 +107,8 @@ bool Installer::prepare(const std::string& installFolder, const std::string& pro
 
     installFolderText_ = installFolder;
     hive_ = HiveOf(places);
+    if (!places.perUser)
+        transaction_.shareWithEveryone();
     plan_ = std::move(plan);
     previousData_ = std::move(previous);
     return true;

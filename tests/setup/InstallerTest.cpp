@@ -243,6 +243,30 @@ TEST_F(InstallerTest, InstalledFilesAndLinksGetTheirRights)
         EXPECT_EQ(path.find(".mvsetup-"), std::string::npos) << path;
 }
 
+TEST_F(InstallerTest, AnInstallationForEveryoneIsReadableWhateverTheUmask)
+{
+    // For everyone the others may read and run it; for one user the
+    // account's umask stands. Each installer rolls back as it goes.
+    struct Case {
+        bool perUser;
+        mode_t folder, program, text;
+    };
+    const mode_t before = ::umask(077);
+    for (const Case c : {Case{false, 0755, 0755, 0644}, Case{true, 0700, 0700, 0600}}) {
+        SCOPED_TRACE(c.perUser ? "one user" : "everyone");
+        places.perUser = c.perUser;
+        const Package package = load(SamplePackage());
+        Installer installer(package, packagePath(), dialogs, progress);
+        ASSERT_TRUE(installer.prepare(installFolder(), package.defaultProgramGroup(), places));
+        ASSERT_TRUE(installer.copyFiles());
+        EXPECT_EQ(modeOf(places.programFilesFolder + "/Morvan-Software"), c.folder);
+        EXPECT_EQ(modeOf(installFolder() + "Hilfe"), c.folder);
+        EXPECT_EQ(modeOf(installFolder() + "tesselino"), c.program);
+        EXPECT_EQ(modeOf(installFolder() + "Hilfe/hauptue.html"), c.text);
+    }
+    ::umask(before);
+}
+
 TEST_F(InstallerTest, TheUninstallerGetsAMenuEntryAndTheRegistryNamesIt)
 {
     const auto uninstaller = [] {
