@@ -7,6 +7,9 @@
 
 #include <jerror.h>
 
+#include "platform/CoefficientBits.h"
+#include "platform/LargePageAllocator.h"
+
 namespace tesselino {
 
 namespace {
@@ -49,23 +52,54 @@ std::uint64_t Band(int start, int end)
     return mask;
 }
 
-std::uint64_t NonzeroIn(const JCOEF* block, std::uint64_t positions)
-{
-    std::uint64_t mask = 0;
-    for (int p = 0; p < DCTSIZE2; ++p)
-        mask |= std::uint64_t{block[p] != 0} << p;
-    return mask & positions;
-}
+// Memory from the large-page allocator, left as it comes: the store writes
+// every coefficient before it reads it, and zeroing would only touch each
+// page once more.
+template <typename T>
+class RawBlock {
+public:
+    RawBlock() = default;
+    RawBlock(const RawBlock&) = delete;
+    RawBlock& operator=(const RawBlock&) = delete;
+    ~RawBlock() { FreeLargePages(data_, count_ * sizeof(T)); }
+
+    void allocate(std::size_t count)
+    {
+        if (count == 0)
+            return;
+        data_ = static_cast<T*>(AllocateLargePages(count * sizeof(T)));
+        count_ = count;
+    }
+    T* data() { return data_; }
+    std::size_t size() const { return count_; }
+
+private:
+    T* data_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+// Positions of a block, each with its place among the kept ones.
+struct KeptPositions {
+    std::uint8_t position[DCTSIZE2];
+    std::uint8_t slot[DCTSIZE2];
+    int count = 0;
+};
 
 }  // namespace
 
 struct JpegCoefficientStore::Array {
     JDIMENSION blocksPerRow = 0, rows = 0, maxAccess = 0;
+    // Whole blocks in libjpeg's own layout, lent in place: nothing to copy.
+    bool direct = false;
+    JDIMENSION zeroedRows = 0;               // direct: the rows above this are zeroed
     std::uint64_t kept = ~std::uint64_t{0};  // positions held whole
-    std::vector<std::int8_t> slot;           // position -> index among the kept ones, or -1
+    std::uint8_t slot[DCTSIZE2] = {};        // position -> index among the kept ones
     int keptCount = DCTSIZE2;
-    std::vector<JCOEF> values;           // the kept coefficients, block after block
-    std::vector<std::uint64_t> nonzero;  // per block: which positions are nonzero
+    RawBlock<JCOEF> values;           // the kept coefficients, block after block
+    RawBlock<std::uint64_t> nonzero;  // per block: which of the other positions are nonzero
+    // Scans run from the top row down: the rows above this have been through
+    // a scan of the position and hold its value; the others are still 0.
+    JDIMENSION rowsDone[DCTSIZE2] = {};
 
     // The whole blocks lent to libjpeg.
     std::vector<JCOEF> window;  // maxAccess rows of blocks of DCTSIZE2
@@ -82,22 +116,61 @@ struct JpegCoefficientStore::Array {
     void setKept(std::uint64_t positions)
     {
         kept = positions;
-        slot.assign(DCTSIZE2, -1);
         keptCount = 0;
         for (int p = 0; p < DCTSIZE2; ++p)
             if (kept >> p & 1)
-                slot[p] = static_cast<std::int8_t>(keptCount++);
+                slot[p] = static_cast<std::uint8_t>(keptCount++);
     }
+
+    std::size_t wholeBytes() const { return std::size_t(blocksPerRow) * rows * sizeof(JBLOCK); }
 
     void realize()
     {
         const std::size_t blocks = std::size_t(blocksPerRow) * rows;
-        values.assign(blocks * keptCount, 0);
-        nonzero.assign(blocks, 0);
-        window.resize(std::size_t(blocksPerRow) * maxAccess * DCTSIZE2);
         windowRows.resize(maxAccess);
-        for (JDIMENSION r = 0; r < maxAccess; ++r)
+        if (direct) {
+            setKept(~std::uint64_t{0});
+            values.allocate(blocks * DCTSIZE2);
+            return;
+        }
+        values.allocate(blocks * keptCount);
+        if (~kept != 0)
+            nonzero.allocate(blocks);
+    }
+
+    // libjpeg may ask for more rows at once than it ever asks for; the
+    // window grows to what it does ask for.
+    void holdInWindow(JDIMENSION count)
+    {
+        const std::size_t length = std::size_t(blocksPerRow) * count * DCTSIZE2;
+        if (window.size() >= length)
+            return;
+        window.resize(length);
+        for (JDIMENSION r = 0; r < count; ++r)
             windowRows[r] = reinterpret_cast<JBLOCKROW>(blockAt(r, 0));
+    }
+
+    // The positions among `positions` that a scan has already brought to row.
+    std::uint64_t doneAt(JDIMENSION row, std::uint64_t positions) const
+    {
+        std::uint64_t done = 0;
+        for (std::uint64_t m = positions; m; m &= m - 1) {
+            const int p = std::countr_zero(m);
+            if (rowsDone[p] > row)
+                done |= std::uint64_t{1} << p;
+        }
+        return done;
+    }
+
+    KeptPositions keptAmong(std::uint64_t positions) const
+    {
+        KeptPositions list;
+        for (std::uint64_t m = positions & kept; m; m &= m - 1) {
+            const int p = std::countr_zero(m);
+            list.position[list.count] = static_cast<std::uint8_t>(p);
+            list.slot[list.count++] = slot[p];
+        }
+        return list;
     }
 
     // Puts what libjpeg changed in the window back into the store.
@@ -105,20 +178,28 @@ struct JpegCoefficientStore::Array {
     {
         if (!windowWritable || windowCount == 0)
             return;
-        const std::uint64_t band = windowBand;
-        const std::uint64_t keptBand = band & kept;
+        const std::uint64_t band = windowBand, markedBand = band & ~kept;
+        const KeptPositions keptBand = keptAmong(band);
         for (JDIMENSION r = 0; r < windowCount; ++r) {
-            const std::size_t first = std::size_t(windowStart + r) * blocksPerRow;
+            const JDIMENSION row = windowStart + r;
+            // The marks of other positions stay; a row no scan has reached yet has none.
+            const std::uint64_t stay = doneAt(row, ~band & ~kept);
+            const std::size_t first = std::size_t(row) * blocksPerRow;
             for (JDIMENSION b = 0; b < blocksPerRow; ++b) {
                 const JCOEF* block = blockAt(r, b);
                 const std::size_t at = first + b;
-                nonzero[at] = (nonzero[at] & ~band) | NonzeroIn(block, band);
-                JCOEF* held = values.data() + at * keptCount;
-                for (std::uint64_t m = keptBand; m; m &= m - 1) {
-                    const int p = std::countr_zero(m);
-                    held[slot[p]] = block[p];
+                if (markedBand) {
+                    const std::uint64_t marks = NonzeroMask(block) & markedBand;
+                    nonzero.data()[at] = stay ? (nonzero.data()[at] & stay) | marks : marks;
                 }
+                JCOEF* held = values.data() + at * keptCount;
+                for (int i = 0; i < keptBand.count; ++i)
+                    held[keptBand.slot[i]] = block[keptBand.position[i]];
             }
+        }
+        for (std::uint64_t m = band; m; m &= m - 1) {
+            JDIMENSION& done = rowsDone[std::countr_zero(m)];
+            done = std::max(done, windowStart + windowCount);
         }
         windowWritable = false;
     }
@@ -129,20 +210,22 @@ struct JpegCoefficientStore::Array {
     {
         takeBack();
         count = std::min(count, std::min(maxAccess, rows - std::min(start, rows)));
-        const std::uint64_t keptBand = band & kept, markedBand = band & ~kept;
+        if (direct)
+            return lendInPlace(start, count);
+        holdInWindow(count);
         for (JDIMENSION r = 0; r < count; ++r) {
-            const std::size_t first = std::size_t(start + r) * blocksPerRow;
-            std::memset(blockAt(r, 0), 0, sizeof(JBLOCK) * blocksPerRow);
+            const JDIMENSION row = start + r;
+            const std::uint64_t done = doneAt(row, band);
+            const std::uint64_t marked = done & ~kept;
+            const KeptPositions keptDone = keptAmong(done);
+            const std::size_t first = std::size_t(row) * blocksPerRow;
             for (JDIMENSION b = 0; b < blocksPerRow; ++b) {
                 JCOEF* block = blockAt(r, b);
                 const std::size_t at = first + b;
+                ExpandMask(marked ? nonzero.data()[at] & marked : 0, block);
                 const JCOEF* held = values.data() + at * keptCount;
-                for (std::uint64_t m = keptBand & nonzero[at]; m; m &= m - 1) {
-                    const int p = std::countr_zero(m);
-                    block[p] = held[slot[p]];
-                }
-                for (std::uint64_t m = markedBand & nonzero[at]; m; m &= m - 1)
-                    block[std::countr_zero(m)] = 1;
+                for (int i = 0; i < keptDone.count; ++i)
+                    block[keptDone.position[i]] = held[keptDone.slot[i]];
             }
         }
         windowStart = start;
@@ -151,9 +234,26 @@ struct JpegCoefficientStore::Array {
         windowWritable = writable;
         return windowRows.data();
     }
+
+    // Rows a scan reaches for the first time start as zeros, as libjpeg's
+    // own arrays do.
+    JBLOCKARRAY lendInPlace(JDIMENSION start, JDIMENSION count)
+    {
+        JCOEF* stored = values.data();
+        const std::size_t rowLength = std::size_t(blocksPerRow) * DCTSIZE2;
+        if (start + count > zeroedRows) {
+            std::memset(stored + zeroedRows * rowLength, 0, (start + count - zeroedRows) * rowLength * sizeof(JCOEF));
+            zeroedRows = start + count;
+        }
+        for (JDIMENSION r = 0; r < count; ++r)
+            windowRows[r] = reinterpret_cast<JBLOCKROW>(stored + (start + r) * rowLength);
+        return windowRows.data();
+    }
 };
 
-JpegCoefficientStore::JpegCoefficientStore() = default;
+JpegCoefficientStore::JpegCoefficientStore(std::size_t wholeBlocksUpTo) : wholeBlocksUpTo_(wholeBlocksUpTo)
+{
+}
 JpegCoefficientStore::~JpegCoefficientStore() = default;
 
 void JpegCoefficientStore::install(jpeg_decompress_struct& info)
@@ -172,6 +272,11 @@ std::size_t JpegCoefficientStore::bytes() const
         total += a->values.size() * sizeof(JCOEF) + a->nonzero.size() * sizeof(std::uint64_t) +
                  a->window.size() * sizeof(JCOEF);
     return total;
+}
+
+bool JpegCoefficientStore::whole() const
+{
+    return !arrays_.empty() && arrays_.front()->direct;
 }
 
 jvirt_barray_ptr JpegCoefficientStore::Request(j_common_ptr common, int, boolean, JDIMENSION blocksPerRow,
@@ -203,10 +308,15 @@ jvirt_barray_ptr JpegCoefficientStore::Request(j_common_ptr common, int, boolean
 void JpegCoefficientStore::Realize(j_common_ptr common)
 {
     auto* store = static_cast<JpegCoefficientStore*>(common->client_data);
+    std::size_t whole = 0;
+    for (const auto& a : store->arrays_)
+        whole += a->wholeBytes();
     bool failed = false;
     try {
-        for (auto& a : store->arrays_)
+        for (auto& a : store->arrays_) {
+            a->direct = whole <= store->wholeBlocksUpTo_;
             a->realize();
+        }
     } catch (const std::bad_alloc&) {
         failed = true;
     }
@@ -226,7 +336,18 @@ JBLOCKARRAY JpegCoefficientStore::Access(j_common_ptr common, jvirt_barray_ptr h
     // While a scan is read, libjpeg touches only the coefficients of its
     // band; the output pass reads what the transform needs.
     const std::uint64_t band = writable ? Band(info->Ss, info->Se) : array->kept;
-    return array->lend(startRow, rowCount, band, writable != FALSE);
+    JBLOCKARRAY lent = nullptr;
+    try {
+        lent = array->lend(startRow, rowCount, band, writable != FALSE);
+    } catch (const std::bad_alloc&) {
+        lent = nullptr;
+    }
+    // As in Realize: no exception in flight when libjpeg jumps.
+    if (!lent) {
+        common->err->msg_code = JERR_OUT_OF_MEMORY;
+        (*common->err->error_exit)(common);
+    }
+    return lent;
 }
 
 }  // namespace tesselino

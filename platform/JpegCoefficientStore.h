@@ -11,7 +11,11 @@
 // read their bits the way the encoder wrote them.
 //
 // The store lends libjpeg a window of whole blocks for the rows it asks for
-// and takes back what the scan changed when it asks for the next rows.
+// and takes back what the scan changed when it asks for the next rows. That
+// copying costs time, so coefficients that fit in wholeBlocksUpTo bytes
+// whole are kept whole, in libjpeg's layout, and lent in place. Either way
+// the memory comes from the large-page allocator and is zeroed only where a
+// scan needs zeros.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,7 +28,11 @@ namespace tesselino {
 
 class JpegCoefficientStore {
 public:
-    JpegCoefficientStore();
+    // A 12-megapixel photo takes about 70 MiB whole, a 48-megapixel one
+    // (4:4:4) nearly 300.
+    static constexpr std::size_t kWholeBlocksUpTo = std::size_t{96} << 20;
+
+    explicit JpegCoefficientStore(std::size_t wholeBlocksUpTo = kWholeBlocksUpTo);
     ~JpegCoefficientStore();
     JpegCoefficientStore(const JpegCoefficientStore&) = delete;
     JpegCoefficientStore& operator=(const JpegCoefficientStore&) = delete;
@@ -36,6 +44,8 @@ public:
 
     // What the arrays hold, in bytes.
     std::size_t bytes() const;
+    // Whether the coefficients are kept whole and lent in place.
+    bool whole() const;
 
 private:
     struct Array;
@@ -45,6 +55,7 @@ private:
     static JBLOCKARRAY Access(j_common_ptr info, jvirt_barray_ptr array, JDIMENSION startRow, JDIMENSION rowCount,
                               boolean writable);
 
+    std::size_t wholeBlocksUpTo_;
     std::vector<std::unique_ptr<Array>> arrays_;
     void (*libjpegRealize_)(j_common_ptr) = nullptr;
 };

@@ -252,7 +252,7 @@ struct EncodeState {
 };
 
 bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& picture, int quality, bool fullColour,
-            EncodeState& state)
+            bool progressive, EncodeState& state)
 {
     if (setjmp(errors.jump)) {
         jpeg_destroy_compress(&info);
@@ -269,6 +269,8 @@ bool Encode(jpeg_compress_struct& info, ErrorManager& errors, const Picture& pic
     if (fullColour)
         for (int c = 0; c < info.num_components; ++c)
             info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<std::uint8_t*>(picture.row(static_cast<int>(info.next_scanline)));
@@ -305,7 +307,7 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
     return assembler.finish();
 }
 
-Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality, bool fullColour)
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality, bool fullColour, bool progressive)
 {
     if (picture.empty())
         return Fail("JPEG: cannot encode an empty picture", Problem::Kind::InvalidInput);
@@ -316,7 +318,7 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality
     InstallErrorManager(errors);
     info.err = &errors.base;
     EncodeState state;
-    const bool done = Encode(info, errors, picture, std::clamp(quality, 1, 100), fullColour, state);
+    const bool done = Encode(info, errors, picture, std::clamp(quality, 1, 100), fullColour, progressive, state);
     std::vector<std::uint8_t> out;
     if (done)
         out.assign(state.buffer, state.buffer + state.size);

@@ -25,8 +25,10 @@ Result<LoadedPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, PictureFit
 
 // Baseline JPEG of a 24- or 32-bit picture; quality 1..100. With fullColour
 // every colour sample is kept (4:4:4) instead of one for each 2 x 2 pixels,
-// for pictures with sharp coloured edges.
-Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90, bool fullColour = false);
+// for pictures with sharp coloured edges. A progressive file sends the
+// picture coarse first, then finer, in several scans.
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 90, bool fullColour = false,
+                                             bool progressive = false);
 // Replaces the file atomically.
 Result<void> WriteJpegFile(const std::string& path, const Picture& picture, int quality = 90, bool fullColour = false);
 

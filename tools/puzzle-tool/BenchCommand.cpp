@@ -150,11 +150,19 @@ void WithThreads(int threads, const std::function<void()>& work)
 
 int RunBench(const ToolArguments& args)
 {
-    if (auto ok = args.expect(0, {"quick", "picture"}); !ok)
+    if (auto ok = args.expect(0, {"quick", "picture", "photos"}); !ok)
         return UsageError(ok.error().message);
     const bool quick = args.has("quick");
     if (auto picture = args.value("picture"))
         return RunPictureBench(*picture, quick ? 1 : 3);
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
+    if (args.has("photos")) {
+        std::filesystem::create_directories(folder);
+        const int status = RunPhotoKindsBench(quick ? 1 : 3, folder);
+        std::filesystem::remove_all(folder);
+        return status;
+    }
     const int runs = quick ? 1 : 5;
     std::cout << "processor time of the best of " << runs << (runs == 1 ? " run" : " runs")
               << ", wall time of the same run" << std::endl;
@@ -223,8 +231,6 @@ int RunBench(const ToolArguments& args)
         }
     }
 
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/bench.ppl";
     SaveOptions options;
@@ -255,7 +261,9 @@ int RunBench(const ToolArguments& args)
         std::filesystem::remove_all(folder);
         return Failed("the bench game could not be loaded back");
     }
-    const int photo = RunPhotoBench(quick ? 1 : 3, folder);
+    int photo = RunPhotoBench(quick ? 1 : 3, folder);
+    if (photo == 0)
+        photo = RunPhotoKindsBench(quick ? 1 : 3, folder);
     std::filesystem::remove_all(folder);
     if (photo != 0)
         return photo;

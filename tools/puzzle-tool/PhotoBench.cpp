@@ -1,5 +1,7 @@
 // puzzle-tool bench, photo part: from a 12-megapixel JPEG photo to a running
-// game, against ImageMagick shrinking the same file to 1600 x 1200.
+// game, against ImageMagick shrinking the same file to 1600 x 1200; then
+// baseline and progressive photos of several sizes, each in a process of
+// its own so its peak memory is its own.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -86,6 +88,78 @@ struct PhotoRun {
     int pieces = 0;
 };
 
+// One photo file to a running game at the dialog's defaults; false when it
+// could not be loaded or made into a game.
+bool PhotoToGame(const std::string& photo, PhotoRun& best)
+{
+    const double cpu = ProcessCpuSeconds();
+    const auto wall = Clock::now();
+    auto motif = LoadPicture(photo);
+    if (!motif)
+        return false;
+    GameState game([] { return std::uint32_t{0}; });
+    InstallBuiltInCurves(game.Curves);
+    NewGameChoice choice;
+    choice.Settings = {photo, 80, 2, 2};
+    choice.Motif = std::move(motif->picture);
+    RandomGenerator random(5);
+    SilentDialogs dialogs;
+    if (!StartNewGame(game, choice, random, dialogs))
+        return false;
+    best.cpu = std::min(best.cpu, ProcessCpuSeconds() - cpu);
+    best.wall = std::min(best.wall, std::chrono::duration<double>(Clock::now() - wall).count());
+    best.pieces = game.PieceCount;
+    return true;
+}
+
+struct PhotoKind {
+    const char* name;
+    int width, height;
+    bool fullColour, progressive;
+};
+
+// What the runs of one photo in a child process measured.
+struct ChildRun {
+    PhotoRun best;
+    double peakMegabytes = 0;
+    bool made = false;
+};
+
+// The runs of one photo in a child process of its own, so the peak memory
+// is that photo's.
+ChildRun BenchPhotoInChild(const std::string& photo, int runs)
+{
+    ChildRun result;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return result;
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(channel[0]);
+        for (int i = 0; i < runs; ++i)
+            if (!PhotoToGame(photo, result.best))
+                ::_exit(1);
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        result.peakMegabytes = usage.ru_maxrss / 1024.0;
+        result.made = true;
+        const bool sent = ::write(channel[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    if (pid > 0) {
+        ChildRun received;
+        if (::read(channel[0], &received, sizeof received) == static_cast<ssize_t>(sizeof received))
+            result = received;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        result.made = result.made && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ::close(channel[0]);
+    return result;
+}
+
 }  // namespace
 
 int RunPhotoBench(int runs, const std::string& folder)
@@ -100,35 +174,12 @@ int RunPhotoBench(int runs, const std::string& folder)
         const char* before = std::getenv("TESSELINO_THREADS");
         const std::string kept = before ? before : "";
         ::setenv("TESSELINO_THREADS", std::to_string(threads).c_str(), 1);
-        const double cpu = ProcessCpuSeconds();
-        const auto wall = Clock::now();
-        // The new game command at the dialog's defaults: s = 80, depth 2, intensity 2.
-        const auto restore = [&] {
-            if (before)
-                ::setenv("TESSELINO_THREADS", kept.c_str(), 1);
-            else
-                ::unsetenv("TESSELINO_THREADS");
-        };
-        auto motif = LoadPicture(photo);
-        if (!motif) {
-            restore();
-            return false;
-        }
-        GameState game([] { return std::uint32_t{0}; });
-        InstallBuiltInCurves(game.Curves);
-        NewGameChoice choice;
-        choice.Settings = {photo, 80, 2, 2};
-        choice.Motif = std::move(motif->picture);
-        RandomGenerator random(5);
-        SilentDialogs dialogs;
-        const bool made = StartNewGame(game, choice, random, dialogs);
-        restore();
-        if (!made)
-            return false;
-        best.cpu = std::min(best.cpu, ProcessCpuSeconds() - cpu);
-        best.wall = std::min(best.wall, std::chrono::duration<double>(Clock::now() - wall).count());
-        best.pieces = game.PieceCount;
-        return true;
+        const bool made = PhotoToGame(photo, best);
+        if (before)
+            ::setenv("TESSELINO_THREADS", kept.c_str(), 1);
+        else
+            ::unsetenv("TESSELINO_THREADS");
+        return made;
     };
     // Both counts alternate, so a busy machine weighs on both alike.
     const int threads = WorkerThreadCount();
@@ -162,6 +213,43 @@ int RunPhotoBench(int runs, const std::string& folder)
     std::snprintf(line, sizeof line, "photo to game / convert: %.2f (processor), %.2f (wall)", ourCpu / theirCpu,
                   ourWall / theirWall);
     std::cout << line << std::endl;
+    return 0;
+}
+
+// Baseline and progressive photos of several sizes, each against convert.
+int RunPhotoKindsBench(int runs, const std::string& folder)
+{
+    static constexpr PhotoKind kKinds[] = {
+        {"12 MP progressive 4:2:0 JPEG", 4032, 3024, false, true},
+        {"12 MP progressive 4:4:4 JPEG", 4032, 3024, true, true},
+        {"48 MP progressive 4:4:4 JPEG", 8000, 6000, true, true},
+        {"48 MP baseline 4:4:4 JPEG", 8000, 6000, true, false},
+    };
+    const std::string photo = folder + "/kind.jpg";
+    for (const PhotoKind& kind : kKinds) {
+        {
+            auto jpeg = EncodeJpeg(PhotoMotif(kind.width, kind.height), 90, kind.fullColour, kind.progressive);
+            if (!jpeg || !WriteFileAtomically(photo, *jpeg))
+                return Failed("the bench photo could not be written in " + folder);
+        }
+        const ChildRun ours = BenchPhotoInChild(photo, runs);
+        if (!ours.made)
+            return Failed("the bench photo could not be made into a game");
+        char line[200];
+        std::snprintf(line, sizeof line, "%s to running game (%d pieces): %.2f ms (wall %.2f ms), peak memory %.1f MB",
+                      kind.name, ours.best.pieces, ours.best.cpu * 1e3, ours.best.wall * 1e3, ours.peakMegabytes);
+        std::cout << line << std::endl;
+        double theirCpu = 1e9;
+        for (int i = 0; i < runs && theirCpu >= 0; ++i)
+            theirCpu = std::min(theirCpu, RunConvert(photo, folder + "/out.bmp").first);
+        if (theirCpu < 0)
+            continue;
+        std::snprintf(line, sizeof line, "  convert -resize 1600x1200: %.2f ms; ours / convert: %.2f (processor)",
+                      theirCpu * 1e3, ours.best.cpu / theirCpu);
+        std::cout << line << std::endl;
+    }
+    std::filesystem::remove(photo);
+    std::filesystem::remove(folder + "/out.bmp");
     return 0;
 }
 

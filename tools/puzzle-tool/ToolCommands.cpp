@@ -11,7 +11,7 @@ const char* const kUsage =
     "  puzzle-tool info SPIEL.ppl\n"
     "  puzzle-tool sheet SPIEL.ppl -o BILD.bmp [--shapes DATEI]\n"
     "  puzzle-tool mask SPIEL.ppl --piece N -o MASKE.bmp\n"
-    "  puzzle-tool bench [--quick] [--picture BILD]\n"
+    "  puzzle-tool bench [--quick] [--picture BILD | --photos]\n"
     "  puzzle-tool autoplay SPIEL.ppl -o FERTIG.ppl [--field FELD.bmp] [--shapes DATEI]\n"
     "  puzzle-tool --help | --version\n"
     "\n"
@@ -28,7 +28,8 @@ const char* const kUsage =
     "autoplay lädt ein Spiel, legt jedes Teil mit der Maus an seinen Platz, bis das Puzzle\n"
     "       fertig ist, und speichert es; --field schreibt das Spielfeld als Bild.\n"
     "bench  misst Erzeugen, Speichern und Laden des größten Puzzles; --quick misst kürzer.\n"
-    "       --picture misst nur, wie lange das Laden von BILD als Motiv dauert.\n"
+    "       --picture misst nur, wie lange das Laden von BILD als Motiv dauert, --photos nur\n"
+    "       JPEG-Fotos (Baseline und progressiv, 12 und 48 Megapixel) bis zum laufenden Spiel.\n"
     "\n"
     "Status: 0 erledigt, 1 Fehler (Grund auf stderr), 2 falscher Aufruf.\n";
 

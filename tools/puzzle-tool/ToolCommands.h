@@ -21,6 +21,9 @@ int RunAutoplayBench(int runs);
 // From a 12-megapixel JPEG photo to a running game, against ImageMagick;
 // works in folder.
 int RunPhotoBench(int runs, const std::string& folder);
+// Baseline and progressive JPEG photos of 12 and 48 megapixels to a running
+// game, with their peak memory, against ImageMagick; works in folder.
+int RunPhotoKindsBench(int runs, const std::string& folder);
 // Loading one picture file as a motif: the best of runs, and the peak memory
 // of the process.
 int RunPictureBench(const std::string& path, int runs);

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     auto parsed = ParseToolArguments(
         args,
         {"output", "size", "depth", "intensity", "seed", "player", "comment", "shapes", "piece", "field", "picture"},
-        {"preview", "embed-motif", "quick"});
+        {"preview", "embed-motif", "quick", "photos"});
     if (!parsed)
         return UsageError(parsed.error().message);
     const std::string& command = parsed->Command;
