@@ -1,5 +1,5 @@
-#include "platform/CoefficientBits.h"
 #include "platform/JpegCoefficientStore.h"
+#include "platform/CoefficientBits.h"
 
 #include <gtest/gtest.h>
 
