@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -115,53 +116,97 @@ void PlaceThroughRegion(const Region& region, const Picture& shaded, Picture& sh
     });
 }
 
-// One worker's tools and strip: the shaded pieces of its chunk with their
-// outlines, kept until the chunk's turn to go onto the sheet.
+// One worker's tools for cutting and shading.
 struct PieceWorker {
     PieceWorker(const ReliefShader& prototype, int b) : shader(prototype), cut(b, b, 32), mask(b, b, 32) {}
 
     ReliefShader shader;
     Picture cut;
     Picture mask;
-    std::vector<Region> regions;
-    std::vector<Picture> shaded;
     RenderTimes times;
 };
 
-// Lets chunks onto the sheet strictly in their order: outlines of odd curves
+// The shaded pieces of one chunk with their outlines, kept until the chunk's
+// turn to go onto the sheet.
+struct PieceStrip {
+    int first = 0;
+    int last = 0;
+    std::vector<Region> regions;
+    std::vector<Picture> shaded;
+};
+
+// Puts chunks onto the sheet strictly in their order: outlines of odd curves
 // may overlap, and then the piece drawn last must be the one the plain
-// piece-by-piece order draws last.
-class PlacingTurn {
+// piece-by-piece order draws last. A worker whose chunk is early hands it
+// over and goes on to its next one; whoever finishes the chunk that is due
+// places it and every finished one after it. Nobody waits for a turn: on a
+// busy machine a worker that waited for a descheduled one lost its core
+// until the scheduler came back to it. Only when every strip is waiting for
+// its turn does a worker wait for one to come free, which bounds the memory.
+// A chunk gets a strip only within as many chunks of the due one as there
+// are strips: so the due chunk always finds one, however the workers run.
+class PlacingOrder {
 public:
-    // Waits until every chunk before this one is placed; false when the
-    // work was given up.
-    bool Wait(int chunk)
+    PlacingOrder(int chunks, int strips)
+        : strips_(static_cast<std::size_t>(strips)), ready_(static_cast<std::size_t>(chunks), -1)
+    {
+        for (int i = 0; i < static_cast<int>(strips_.size()); ++i)
+            free_.push_back(i);
+    }
+
+    // A strip to fill with the chunk; nullptr when the work was given up.
+    PieceStrip* Take(int chunk)
     {
         std::unique_lock lock(mutex_);
-        turn_.wait(lock, [&] { return placed_ == chunk || abandoned_; });
-        return !abandoned_;
+        const int window = static_cast<int>(strips_.size());
+        freed_.wait(lock, [&] { return chunk - next_ < window || abandoned_; });
+        if (abandoned_ || free_.empty())
+            return nullptr;
+        PieceStrip* strip = &strips_[static_cast<std::size_t>(free_.back())];
+        free_.pop_back();
+        return strip;
     }
-    void Placed()
+
+    // Hands over the filled strip of a chunk; place(strip) runs for it and
+    // for any later ones, in chunk order, on one thread at a time.
+    template <class Place>
+    void Finish(int chunk, PieceStrip& strip, Place&& place)
     {
-        {
-            std::lock_guard lock(mutex_);
-            ++placed_;
+        std::unique_lock lock(mutex_);
+        ready_[static_cast<std::size_t>(chunk)] = static_cast<int>(&strip - strips_.data());
+        if (placing_)
+            return;  // the thread that places now comes to it
+        placing_ = true;
+        while (next_ < static_cast<int>(ready_.size()) && ready_[static_cast<std::size_t>(next_)] >= 0 && !abandoned_) {
+            const int index = ready_[static_cast<std::size_t>(next_)];
+            lock.unlock();
+            place(strips_[static_cast<std::size_t>(index)]);
+            lock.lock();
+            ready_[static_cast<std::size_t>(next_)] = -1;
+            ++next_;
+            free_.push_back(index);
+            freed_.notify_all();
         }
-        turn_.notify_all();
+        placing_ = false;
     }
+
     void Abandon()
     {
         {
             std::lock_guard lock(mutex_);
             abandoned_ = true;
         }
-        turn_.notify_all();
+        freed_.notify_all();
     }
 
 private:
     std::mutex mutex_;
-    std::condition_variable turn_;
-    int placed_ = 0;
+    std::condition_variable freed_;
+    std::vector<PieceStrip> strips_;
+    std::vector<int> ready_;  // per chunk: its filled strip, or -1
+    std::vector<int> free_;   // strips to fill
+    int next_ = 0;            // the chunk due on the sheet
+    bool placing_ = false;
     bool abandoned_ = false;
 };
 
@@ -174,6 +219,17 @@ int ChunkSize(int count, int threads, int b)
     constexpr int kStripBytes = 1 << 20;
     const int byBytes = std::max(1, kStripBytes / std::max(b * b * 4, 1));
     return std::clamp(count / (threads * 8), 1, std::min(64, byBytes));
+}
+
+// Strips for chunks waiting their turn: two per thread, more while they take
+// less than a few megabytes together. A scheduler's time slice on a busy
+// machine is a dozen chunks of small pieces, and a worker ahead of a
+// descheduled one goes on working for that long.
+int StripCount(int threads, int chunk, int b)
+{
+    constexpr std::int64_t kWindowBytes = std::int64_t{4} << 20;
+    const std::int64_t stripBytes = std::max<std::int64_t>(std::int64_t{chunk} * b * b * 4, 1);
+    return static_cast<int>(std::clamp<std::int64_t>(kWindowBytes / stripBytes, 2 * threads, 32 * threads));
 }
 
 // RenderAllPieces without the closing report; throws when the sheet or a
@@ -201,7 +257,8 @@ Result<void> RenderSheet(GameState& game, UserDialogs& progress, const RenderOpt
     workers.reserve(static_cast<std::size_t>(threads));
     for (int w = 0; w < threads; ++w)
         workers.emplace_back(prototype, b);
-    PlacingTurn turn;
+    const int chunks = count > 0 ? (count - 1) / chunk + 1 : 0;
+    PlacingOrder order(chunks, StripCount(threads, chunk, b));
     const GameState& source = game;
     Picture& sheet = game.PieceSheet;
 
@@ -209,38 +266,45 @@ Result<void> RenderSheet(GameState& game, UserDialogs& progress, const RenderOpt
     const auto body = [&](int worker, int first, int last) {
         PieceWorker& w = workers[static_cast<std::size_t>(worker)];
         try {
+            PieceStrip* strip = order.Take(first / chunk);
+            if (!strip)
+                return;
             const std::size_t size = static_cast<std::size_t>(last - first);
-            if (w.regions.size() < size)
-                w.regions.resize(size);
-            w.shaded.resize(size);
+            if (strip->regions.size() < size)
+                strip->regions.resize(size);
+            if (strip->shaded.size() < size)
+                strip->shaded.resize(size);
+            strip->first = first;
+            strip->last = last;
             StageClock clock(options.Times ? &w.times : nullptr);
             for (int n = first + 1; n <= last; ++n) {
                 if (const int f = failFromPiece.load(std::memory_order_relaxed); f > 0 && n >= f)
                     throw std::bad_alloc();
                 const std::size_t i = static_cast<std::size_t>(n - first - 1);
                 const PieceRecord& p = source.Pieces[n];
-                PieceRegion(source, n, 0, 0, w.regions[i]);
+                PieceRegion(source, n, 0, 0, strip->regions[i]);
                 clock.charge(&RenderTimes::Outlines);
 
                 std::memset(w.cut.data(), 0, w.cut.sizeInBytes());
                 FillWhite(w.mask);
-                CutThroughRegion(w.regions[i], source.MotifPicture, p.Column * s - m, p.Row * s - m, w.cut, w.mask);
-                w.shaded[i] = options.Relief == ReliefMethod::Fast
-                                  ? w.shader.Apply(w.cut, w.mask)
-                                  : ApplyReliefReference(w.cut, w.mask, source.EffectDepth, source.EffectIntensity);
+                CutThroughRegion(strip->regions[i], source.MotifPicture, p.Column * s - m, p.Row * s - m, w.cut,
+                                 w.mask);
+                strip->shaded[i] =
+                    options.Relief == ReliefMethod::Fast
+                        ? w.shader.Apply(w.cut, w.mask)
+                        : ApplyReliefReference(w.cut, w.mask, source.EffectDepth, source.EffectIntensity);
                 clock.charge(&RenderTimes::Relief);
             }
-            if (!turn.Wait(first / chunk))
-                return;
-            for (int n = first + 1; n <= last; ++n) {
-                const std::size_t i = static_cast<std::size_t>(n - first - 1);
-                const PieceRecord& p = source.Pieces[n];
-                PlaceThroughRegion(w.regions[i], w.shaded[i], sheet, p.Column * s, p.Row * s);
-            }
-            turn.Placed();
+            order.Finish(first / chunk, *strip, [&](const PieceStrip& done) {
+                for (int n = done.first + 1; n <= done.last; ++n) {
+                    const std::size_t i = static_cast<std::size_t>(n - done.first - 1);
+                    const PieceRecord& p = source.Pieces[n];
+                    PlaceThroughRegion(done.regions[i], done.shaded[i], sheet, p.Column * s, p.Row * s);
+                }
+            });
             clock.charge(&RenderTimes::Copy);
         } catch (...) {
-            turn.Abandon();  // no one waits for a chunk that never comes
+            order.Abandon();  // no one waits for a strip that never comes free
             throw;
         }
     };
