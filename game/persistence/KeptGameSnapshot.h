@@ -30,6 +30,13 @@ public:
     const SavedGameFile& blocks() const { return blocks_; }
     // The window's view when the copy was taken, written beside the game.
     const ViewState& view() const { return view_; }
+    // The same game seen from another view.
+    KeptGameSnapshot WithView(const ViewState& view) const
+    {
+        KeptGameSnapshot copy = *this;
+        copy.view_ = view;
+        return copy;
+    }
 
 private:
     SavedGameFile blocks_;

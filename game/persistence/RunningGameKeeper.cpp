@@ -68,6 +68,10 @@ void RunningGameKeeper::Hand(const GameState& game, const SaveOptions& texts, bo
     if (!carrying || !last_) {
         last_ = std::make_shared<const KeptGameSnapshot>(KeptGameSnapshot::Take(game, texts, view_));
         current_ = true;
+    } else if (last_->view() != view_) {
+        // The player zoomed or scrolled while carrying: the game from
+        // before the pick-up, seen as the player sees it now.
+        last_ = std::make_shared<const KeptGameSnapshot>(last_->WithView(view_));
     }
     writer_.Write(last_, game.PlayTimeMs());
     changed_ = false;

@@ -172,8 +172,13 @@ TEST_F(KeptGame, WhileAGroupIsCarriedTheGameBeforeThePickUpIsKept)
     keeper.BeforePickUp(game, {});
     TakeOneFromStore(game, 700);  // the store click puts a new record into the hand
     clock.now += 3000;
+    ViewState zoomedOut;  // zoomed out while carrying: the view is the one of now
+    zoomedOut.ZoomPercent = 25;
+    zoomedOut.FieldX = 120;
+    keeper.SetView(zoomedOut);
     keeper.KeepNow(game, {}, true);
     EXPECT_EQ(StandingOfFile(kept), beforeCarry);
+    EXPECT_EQ(ReadViewState(kept), zoomedOut);
     auto header = ReadSavedGameHeader(kept);
     ASSERT_TRUE(header);
     const auto elapsed = header->ElapsedMs;  // a packed field: copy before comparing
