@@ -1,6 +1,7 @@
 #include "game/play/FieldViewScaler.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tesselino {
 
@@ -26,33 +27,41 @@ void StoreOutside(std::uint8_t* p, int bytes)
 FieldViewScaler::Taps FieldViewScaler::TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize)
 {
     Taps t;
-    if (zoom.Num >= zoom.Den) {
-        // Zoomed in or 1:1: the field pixel under the view pixel.
-        const long long f = static_cast<long long>(scroll) + zoom.ToField(viewIndex);
-        if (f >= 0 && f < fieldSize) {
+    // Field pixel f at weight w, unless it lies beyond the field or weighs nothing.
+    const auto add = [&t, fieldSize](long long f, long long w) {
+        if (f < 0 || f >= fieldSize || w <= 0)
+            return;
+        if (t.count == 0)
             t.first = static_cast<int>(f);
-            t.count = 1;
-            t.total = 1;
-            t.weight[0] = 1;
-        }
+        t.weight[t.count++] = static_cast<std::uint8_t>(w);
+        t.total += static_cast<int>(w);
+    };
+    if (zoom.Identity()) {
+        // 1:1: the field pixel under the view pixel.
+        add(static_cast<long long>(scroll) + viewIndex, 1);
+        return t;
+    }
+    if (zoom.Num > zoom.Den) {
+        // Zoomed in: the two field pixels whose centres lie either side of
+        // the view pixel's centre, in units of 1/(2 num) field pixel.
+        const long long twoNum = 2LL * zoom.Num;
+        const long long centre = (2LL * viewIndex + 1) * zoom.Den;
+        const long long under = scroll + static_cast<long long>(Zoom::FloorDiv(centre, twoNum));
+        if (under < 0 || under >= fieldSize)
+            return t;
+        const long long u = centre - zoom.Num;
+        const long long i = Zoom::FloorDiv(u, twoNum);
+        const long long frac = u - i * twoNum;
+        add(scroll + i, twoNum - frac);
+        add(scroll + i + 1, frac);
         return t;
     }
     // In units of 1/num field pixel, relative to the scroll position: the
     // view pixel covers [a, a + den), field pixel i covers [i num, i num + num).
     const long long a = static_cast<long long>(viewIndex) * zoom.Den;
     const long long b = a + zoom.Den;
-    for (long long i = a / zoom.Num; i * zoom.Num < b; ++i) {
-        const long long f = scroll + i;
-        if (f < 0 || f >= fieldSize)
-            continue;
-        const long long w = std::min(b, (i + 1) * zoom.Num) - std::max(a, i * zoom.Num);
-        if (w <= 0)
-            continue;
-        if (t.count == 0)
-            t.first = static_cast<int>(f);
-        t.weight[t.count++] = static_cast<std::uint8_t>(w);
-        t.total += static_cast<int>(w);
-    }
+    for (long long i = a / zoom.Num; i * zoom.Num < b; ++i)
+        add(scroll + i, std::min(b, (i + 1) * zoom.Num) - std::max(a, i * zoom.Num));
     return t;
 }
 
@@ -72,7 +81,7 @@ void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Pictu
             hi = std::max(hi, t.first + t.count);
         }
     }
-    if (zoom.Num >= zoom.Den) {
+    if (zoom.Identity()) {
         for (int y = part.top; y < part.bottom; ++y) {
             const Taps row = TapsOf(zoom, scroll.y, y, field.height());
             std::uint8_t* out = view.row(y) + part.left * vBytes;
@@ -89,8 +98,8 @@ void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Pictu
         }
         return;
     }
-    // Zoomed out: per view row, the weighted column sums of the field rows
-    // it covers, then the weighted sums of those along the row.
+    // Per view row, the weighted column sums of the field rows it takes
+    // from, then the weighted sums of those along the row.
     sums_.resize(static_cast<std::size_t>(std::max(hi - lo, 0)) * 3);
     for (int y = part.top; y < part.bottom; ++y) {
         const Taps row = TapsOf(zoom, scroll.y, y, field.height());
@@ -131,17 +140,59 @@ void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Pictu
     }
 }
 
+namespace {
+
+// One enlarged view pixel on its own: its centre in units of 1/(2 num)
+// field pixel, and the four field pixels around it weighted by nearness;
+// those beyond the field drop out.
+std::uint32_t BilinearReference(const Picture& field, Zoom zoom, Point scroll, int x, int y)
+{
+    const long long unit = 2LL * zoom.Num;
+    const long long cx = (2LL * x + 1) * zoom.Den + unit * scroll.x;
+    const long long cy = (2LL * y + 1) * zoom.Den + unit * scroll.y;
+    if (cx < 0 || cy < 0 || cx >= unit * field.width() || cy >= unit * field.height())
+        return FieldViewScaler::kOutside;
+    // The field pixel centres at or before the view pixel's centre.
+    const long long left = Zoom::FloorDiv(cx - zoom.Num, unit), top = Zoom::FloorDiv(cy - zoom.Num, unit);
+    std::uint64_t sum[3] = {}, total = 0;
+    for (long long fy = top; fy <= top + 1; ++fy) {
+        for (long long fx = left; fx <= left + 1; ++fx) {
+            if (fx < 0 || fy < 0 || fx >= field.width() || fy >= field.height())
+                continue;
+            const long long wx = unit - std::abs(cx - (fx * unit + zoom.Num));
+            const long long wy = unit - std::abs(cy - (fy * unit + zoom.Num));
+            if (wx <= 0 || wy <= 0)
+                continue;
+            const std::uint32_t c = field.pixel(static_cast<int>(fx), static_cast<int>(fy));
+            const auto w = static_cast<std::uint64_t>(wx * wy);
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] += w * ((c >> (8 * ch)) & 0xFF);
+            total += w;
+        }
+    }
+    std::uint32_t out = 0;
+    for (int ch = 0; ch < 3; ++ch)
+        out |= static_cast<std::uint32_t>((sum[ch] + total / 2) / total) << (8 * ch);
+    return out;
+}
+
+}  // namespace
+
 void PaintFieldViewReference(const Picture& field, Zoom zoom, Point scroll, Picture& view, Rect part)
 {
     part = part.intersected({0, 0, view.width(), view.height()});
     for (int y = part.top; y < part.bottom; ++y) {
         for (int x = part.left; x < part.right; ++x) {
-            if (zoom.Num >= zoom.Den) {
-                const long long fx = static_cast<long long>(scroll.x) + zoom.ToField(x);
-                const long long fy = static_cast<long long>(scroll.y) + zoom.ToField(y);
+            if (zoom.Identity()) {
+                const long long fx = static_cast<long long>(scroll.x) + x;
+                const long long fy = static_cast<long long>(scroll.y) + y;
                 const bool inside = fx >= 0 && fy >= 0 && fx < field.width() && fy < field.height();
                 view.setPixel(
                     x, y, inside ? field.pixel(static_cast<int>(fx), static_cast<int>(fy)) : FieldViewScaler::kOutside);
+                continue;
+            }
+            if (zoom.Num > zoom.Den) {
+                view.setPixel(x, y, BilinearReference(field, zoom, scroll, x, y));
                 continue;
             }
             // The view pixel's square in units of 1/num field pixel; every

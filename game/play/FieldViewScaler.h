@@ -3,8 +3,9 @@
 // field from (scroll + (X, Y) x den / num). Zoomed out, each view pixel is
 // the area average of the field pixels it covers (weighted by how much of
 // each it covers), so thin lines fade instead of vanishing or shimmering;
-// zoomed in, each view pixel repeats the field pixel under it, sharp. View
-// pixels beyond the field are kOutside.
+// zoomed in, each view pixel blends the four field pixels nearest its centre
+// (bilinear), so enlarged edges show no steps; at 1:1 the pixels are copied.
+// View pixels whose centre lies beyond the field are kOutside.
 #include <cstdint>
 #include <vector>
 

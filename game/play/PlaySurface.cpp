@@ -209,26 +209,48 @@ SurfaceResponse PlaySurface::SetZoom(Zoom zoom, std::optional<Point> keep)
 const Picture& PlaySurface::ViewPicture()
 {
     const Rect dirty = UniteRects(painter_.TakeDirty(), sprite_.TakeDirty());
-    if (viewPicture_.width() != fieldView_.x || viewPicture_.height() != fieldView_.y) {
-        viewPicture_ = Picture(fieldView_.x, fieldView_.y, 32);
+    const Zoom draw = DrawZoom();
+    const Point device{scale_.ToViewCeil(fieldView_.x), scale_.ToViewCeil(fieldView_.y)};
+    if (viewPicture_.width() != device.x || viewPicture_.height() != device.y) {
+        viewPicture_ = Picture(device.x, device.y, 32);
         viewStale_ = true;
     }
-    if (zoom_ != viewZoom_ || fieldScroll_ != viewScroll_)
+    if (draw != viewZoom_ || fieldScroll_ != viewScroll_)
         viewStale_ = true;
-    const Rect all{0, 0, fieldView_.x, fieldView_.y};
+    const Rect all{0, 0, device.x, device.y};
     if (viewStale_) {
-        scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, all);
+        scaler_.Paint(game_.FieldPicture, draw, fieldScroll_, viewPicture_, all);
     } else if (!dirty.empty()) {
-        // The view pixels that show any of the changed field pixels.
-        const Rect part{
-            zoom_.ToViewFloor(dirty.left - fieldScroll_.x) - 1, zoom_.ToViewFloor(dirty.top - fieldScroll_.y) - 1,
-            zoom_.ToViewCeil(dirty.right - fieldScroll_.x) + 1, zoom_.ToViewCeil(dirty.bottom - fieldScroll_.y) + 1};
-        scaler_.Paint(game_.FieldPicture, zoom_, fieldScroll_, viewPicture_, part.intersected(all));
+        // The view pixels that show any of the changed field pixels (and,
+        // enlarged smoothly, those that blend in one of them).
+        const int margin = draw.Num > draw.Den ? draw.Num + 1 : 1;
+        const Rect part{draw.ToViewFloor(dirty.left - fieldScroll_.x) - margin,
+                        draw.ToViewFloor(dirty.top - fieldScroll_.y) - margin,
+                        draw.ToViewCeil(dirty.right - fieldScroll_.x) + margin,
+                        draw.ToViewCeil(dirty.bottom - fieldScroll_.y) + margin};
+        scaler_.Paint(game_.FieldPicture, draw, fieldScroll_, viewPicture_, part.intersected(all));
     }
     viewStale_ = false;
-    viewZoom_ = zoom_;
+    viewZoom_ = draw;
     viewScroll_ = fieldScroll_;
     return viewPicture_;
+}
+
+SurfaceResponse PlaySurface::SetDisplayScale(Zoom scale)
+{
+    SurfaceResponse response;
+    if (scale.Num <= 0 || scale.Den <= 0)
+        scale = {};
+    scale = ZoomTimes(scale, {});
+    if (scale == scale_)
+        return response;
+    scale_ = scale;
+    viewStale_ = true;
+    strip_.SetScale(scale_);
+    RedrawStore();
+    response.showField = true;
+    response.showStore = true;
+    return response;
 }
 
 // ---- the store strip ------------------------------------------------------
@@ -368,10 +390,11 @@ void PlaySurface::StartFlash(int k)
 std::vector<Rect> PlaySurface::FlashRects() const
 {
     std::vector<Rect> rects;
-    const Rect view{0, 0, fieldView_.x, fieldView_.y};
+    const Zoom draw = DrawZoom();
+    const Rect view{0, 0, scale_.ToViewCeil(fieldView_.x), scale_.ToViewCeil(fieldView_.y)};
     flash_.forEachSpan([&](int y, const Span& s) {
-        const Rect r{zoom_.ToViewFloor(s.left - fieldScroll_.x), zoom_.ToViewFloor(y - fieldScroll_.y),
-                     zoom_.ToViewCeil(s.right - fieldScroll_.x), zoom_.ToViewCeil(y + 1 - fieldScroll_.y)};
+        const Rect r{draw.ToViewFloor(s.left - fieldScroll_.x), draw.ToViewFloor(y - fieldScroll_.y),
+                     draw.ToViewCeil(s.right - fieldScroll_.x), draw.ToViewCeil(y + 1 - fieldScroll_.y)};
         const Rect shown = r.intersected(view);
         if (shown.empty())
             return;

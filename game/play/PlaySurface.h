@@ -11,9 +11,10 @@
 //   SetFieldViewSize and SetStoreViewSize whenever they change, and the
 //   scroll bars' positions with SetFieldScroll and SetStoreScroll whenever
 //   they change (each asks for a repaint in its response).
-// - Paint events: at 100 % feldPaintBox copies FieldViewRect() of
-//   FieldPicture to (0, 0), at any other zoom ViewPicture() to (0, 0);
-//   teilePaintBox copies StoreStripPicture to (0, 0).
+// - Paint events: at 100 % and display scale 1 feldPaintBox copies
+//   FieldViewRect() of FieldPicture to (0, 0), otherwise ViewPicture() to
+//   (0, 0); teilePaintBox copies StoreStripPicture to (0, 0). Both pictures
+//   are in device pixels: report the display scale with SetDisplayScale.
 // - Zoom: SetZoom; the scroll positions stay field coordinates, mouse
 //   points stay paint box (view) coordinates.
 // - Mouse events: feldPaintBoxMouseDown/Move/Up and teilePaintBoxMouseDown
@@ -91,9 +92,18 @@ public:
     // FieldScrollMax().
     SurfaceResponse SetZoom(Zoom zoom, std::optional<Point> keep = std::nullopt);
     Zoom CurrentZoom() const { return zoom_; }
-    // The view as it looks at a zoom other than 100 %: paint box size,
-    // brought up to date with every change of the field since the last call.
+    // The view as it looks at a zoom other than 100 % or on a scaled
+    // display: the paint box's size in device pixels, brought up to date
+    // with every change of the field since the last call.
     const Picture& ViewPicture();
+    // Device pixels per paint box pixel (DisplayScaleOf the window's ratio).
+    // The field view and the store are drawn at device pixels, smoothly
+    // enlarged where a field pixel covers more than one; mouse points,
+    // sizes and scroll positions stay paint box pixels. Redraws the store.
+    SurfaceResponse SetDisplayScale(Zoom scale);
+    Zoom DisplayScale() const { return scale_; }
+    // Device pixels per field pixel: the zoom at the display scale.
+    Zoom DrawZoom() const { return ZoomTimes(zoom_, scale_); }
     // Field pixels the view spans at the current zoom.
     Point FieldViewSpan() const;
 
@@ -150,7 +160,8 @@ public:
     bool Flashing() const { return !flash_.empty(); }
     // The outline's pixels in field coordinates.
     const Region& FlashOutline() const { return flash_; }
-    // The outline as rectangles of view pixels, at the current zoom and scroll.
+    // The outline as rectangles of device pixels, at the current zoom,
+    // scroll and display scale.
     std::vector<Rect> FlashRects() const;
     void EndFlash() { flash_.clear(); }
 
@@ -262,10 +273,11 @@ private:
     Point fieldView_{};
     Point fieldScroll_{};
     Zoom zoom_{};
+    Zoom scale_{};
     FieldViewScaler scaler_;
     Picture viewPicture_;
     bool viewStale_ = true;
-    Zoom viewZoom_{};
+    Zoom viewZoom_{};  // the draw zoom the view picture was drawn at
     Point viewScroll_{};
     Point storeView_{};
     int storeScroll_ = 0;

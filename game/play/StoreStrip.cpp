@@ -89,28 +89,45 @@ void StoreStrip::Redraw(GameState& game, PieceShapes& shapes, int width, int hei
     Picture& strip = game.StoreStripPicture;
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (strip.width() != width || strip.height() != height || strip.bitsPerPixel() != 32)
-        strip = Picture(width, height, 32);
+    const int deviceWidth = scale_.ToViewCeil(width), deviceHeight = scale_.ToViewCeil(height);
+    if (strip.width() != deviceWidth || strip.height() != deviceHeight || strip.bitsPerPixel() != 32)
+        strip = Picture(deviceWidth, deviceHeight, 32);
     drawn_ = false;
     const int b = game.PieceBoxSize();
-    if (!zoom_.Identity() && game.Running && b > 0) {
+    if (!DrawZoom().Identity() && game.Running && b > 0) {
         UpdateScrollMax(game, width);
         drawnScroll_ = DrawnScroll(scroll);
         RenderZoomed(game, shapes, strip, drawnScroll_);
         drawn_ = true;
         return;
     }
+    // Store pixels are device pixels here.
     const int offset = b > 0 ? ((scroll % b) + b) % b : 0;
-    TileBitmap(strip, game.StoreTile, offset);
+    TileBitmap(strip, DeviceTile(game), offset);
     if (!game.Running || b <= 0)
         return;
     UpdateScrollMax(game, width);
-    ForEachPieceInView(game, scroll, width, [&](int piece, int x, int y) {
-        if (y > height)
+    ForEachPieceInView(game, scroll, deviceWidth, [&](int piece, int x, int y) {
+        if (y > deviceHeight)
             return;
         shapes.PaintMask(game, strip, piece, x, y, true);
         shapes.DrawFromSheet(game, strip, piece, x, y);
     });
+}
+
+const Picture& StoreStrip::DeviceTile(const GameState& game)
+{
+    const Picture& tile = game.StoreTile;
+    if (scale_.Identity())
+        return tile;
+    // Plain squares: each device pixel takes the tile pixel under it.
+    const int side = scale_.ToViewCeil(tile.width()), high = scale_.ToViewCeil(tile.height());
+    if (tile_.width() != side || tile_.height() != high || tile_.bitsPerPixel() != tile.bitsPerPixel())
+        tile_.reshape(side, high, tile.bitsPerPixel());
+    for (int y = 0; y < high; ++y)
+        for (int x = 0; x < side; ++x)
+            tile_.setPixel(x, y, tile.pixel(scale_.ToField(x), scale_.ToField(y)));
+    return tile_;
 }
 
 void StoreStrip::UpdateScrollMax(const GameState& game, int width)
@@ -122,43 +139,47 @@ void StoreStrip::UpdateScrollMax(const GameState& game, int width)
 
 int StoreStrip::DrawnScroll(int scroll) const
 {
-    if (zoom_.Identity())
+    const Zoom draw = DrawZoom();
+    if (draw.Identity())
         return scroll;
-    return scroll - ((scroll % zoom_.Den) + zoom_.Den) % zoom_.Den;
+    return scroll - ((scroll % draw.Den) + draw.Den) % draw.Den;
 }
 
 void StoreStrip::Scroll(GameState& game, PieceShapes& shapes, int width, int height, int scroll)
 {
     Picture& strip = game.StoreStripPicture;
+    const Zoom draw = DrawZoom();
     const int to = DrawnScroll(scroll);
-    if (!drawn_ || zoom_.Identity() || strip.width() != width || strip.height() != height) {
+    const int deviceWidth = scale_.ToViewCeil(width), deviceHeight = scale_.ToViewCeil(height);
+    if (!drawn_ || draw.Identity() || strip.width() != deviceWidth || strip.height() != deviceHeight) {
         Redraw(game, shapes, width, height, scroll);
         return;
     }
-    // Both positions are whole view pixels: the picture moves, and only the
-    // band that comes into view is drawn, with the pixels a whole repaint gives.
-    const int move = zoom_.ToViewFloor(to - drawnScroll_);
+    // Both positions are whole device pixels: the picture moves, and only
+    // the band that comes into view is drawn, with the pixels a whole
+    // repaint gives.
+    const int move = draw.ToViewFloor(to - drawnScroll_);
     if (move == 0)
         return;
-    if (std::abs(move) + zoom_.Num >= width) {
+    if (std::abs(move) + draw.Num >= deviceWidth) {
         Redraw(game, shapes, width, height, scroll);
         return;
     }
-    const int kept = width - std::abs(move);
-    for (int y = 0; y < height; ++y) {
+    const int kept = deviceWidth - std::abs(move);
+    for (int y = 0; y < deviceHeight; ++y) {
         std::uint8_t* row = strip.row(y);
         if (move > 0)
             std::memmove(row, row + move * 4, static_cast<std::size_t>(kept) * 4);
         else
             std::memmove(row - move * 4, row, static_cast<std::size_t>(kept) * 4);
     }
-    // The band starts on a view pixel that begins on a store pixel.
-    const int left = move > 0 ? kept / zoom_.Num * zoom_.Num : 0;
-    const int right = move > 0 ? width : (-move + zoom_.Num - 1) / zoom_.Num * zoom_.Num;
-    if (band_.width() != right - left || band_.height() != height || band_.bitsPerPixel() != 32)
-        band_.reshape(right - left, height, 32);
-    RenderZoomed(game, shapes, band_, to + left / zoom_.Num * zoom_.Den);
-    for (int y = 0; y < height; ++y)
+    // The band starts on a device pixel that begins on a store pixel.
+    const int left = move > 0 ? kept / draw.Num * draw.Num : 0;
+    const int right = move > 0 ? deviceWidth : (-move + draw.Num - 1) / draw.Num * draw.Num;
+    if (band_.width() != right - left || band_.height() != deviceHeight || band_.bitsPerPixel() != 32)
+        band_.reshape(right - left, deviceHeight, 32);
+    RenderZoomed(game, shapes, band_, to + left / draw.Num * draw.Den);
+    for (int y = 0; y < deviceHeight; ++y)
         std::memcpy(strip.row(y) + left * 4, band_.row(y), static_cast<std::size_t>(right - left) * 4);
     drawnScroll_ = to;
 }
@@ -167,16 +188,18 @@ void StoreStrip::RenderZoomed(GameState& game, PieceShapes& shapes, Picture& out
 {
     // The pieces at store pixels, then scaled as the field view scales the
     // field, and laid over the checkerboard (which keeps its own size and
-    // moves with the pieces).
-    const int span = Span(out.width()) + 2;
-    const int high = Span(out.height()) + 2;
+    // moves with the pieces). One store pixel more on the left: enlarged
+    // smoothly, a device pixel blends its left neighbour in.
+    const Zoom draw = DrawZoom();
+    const int span = draw.ToField(out.width()) + 3;
+    const int high = draw.ToField(out.height()) + 2;
     // 24 bits as the sheet has them: the pieces' runs are plain copies.
     for (Picture* p : {&image_, &mask_})
         if (p->width() != span || p->height() != high || p->bitsPerPixel() != 24)
             p->reshape(span, high, 24);
     image_.fill(0);
     mask_.fill(0xFFFFFF);
-    ForEachPieceInView(game, storeLeft, span, [&](int piece, int x, int y) {
+    ForEachPieceInView(game, storeLeft - 1, span, [&](int piece, int x, int y) {
         if (y > high)
             return;
         shapes.PaintMask(game, mask_, piece, x, y);
@@ -186,16 +209,18 @@ void StoreStrip::RenderZoomed(GameState& game, PieceShapes& shapes, Picture& out
         if (p->width() != out.width() || p->height() != out.height() || p->bitsPerPixel() != 32)
             p->reshape(out.width(), out.height(), 32);
     const Rect all{0, 0, out.width(), out.height()};
-    scaler_.Paint(image_, zoom_, {0, 0}, scaledImage_, all);
-    scaler_.Paint(mask_, zoom_, {0, 0}, scaledMask_, all);
-    const int tile = std::max(1, game.StoreTile.width());
-    TileBitmap(out, game.StoreTile, (zoom_.ToViewFloor(storeLeft) % tile + tile) % tile);
+    scaler_.Paint(image_, draw, {1, 0}, scaledImage_, all);
+    scaler_.Paint(mask_, draw, {1, 0}, scaledMask_, all);
+    const Picture& tilePicture = DeviceTile(game);
+    const int tile = std::max(1, tilePicture.width());
+    TileBitmap(out, tilePicture, (draw.ToViewFloor(storeLeft) % tile + tile) % tile);
     BlendThroughMask(out, scaledImage_, scaledMask_);
 }
 
 int StoreStrip::HitTest(const GameState& game, PieceShapes& shapes, int px, int py, int scroll) const
 {
     const long long b = game.PieceBoxSize();
+    // The store pixel the drawn strip shows under the point.
     const long long stripX = static_cast<long long>(zoom_.ToField(px)) + DrawnScroll(scroll);
     const long long stripY = zoom_.ToField(py);
     if (b <= 0 || stripX < 0 || stripY < 0 || stripY >= rows_ * b)

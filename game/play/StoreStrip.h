@@ -8,7 +8,9 @@
 // single strip of old. Positions inside the store are store pixels: a slot
 // is b x b of them. At a zoom other than 1:1 (the store following the
 // field's zoom) the strip shows them scaled as the field view does, and the
-// scroll position stays in store pixels.
+// scroll position stays in store pixels. On a scaled display the strip
+// picture has device pixels: store pixels are drawn at the zoom times the
+// display scale, while sizes, clicks and the scroll stay view pixels.
 #include <cstdint>
 #include <vector>
 
@@ -41,14 +43,19 @@ public:
     int rows() const { return rows_; }
     void SetZoom(Zoom zoom) { zoom_ = zoom; }
     Zoom zoom() const { return zoom_; }
+    // Device pixels per view pixel.
+    void SetScale(Zoom scale) { scale_ = scale; }
+    // Device pixels per store pixel.
+    Zoom DrawZoom() const { return ZoomTimes(zoom_, scale_); }
     // The strip's height in view pixels for slots of side b.
     int Height(int b) const { return zoom_.ToViewCeil(rows_ * b); }
     // Store pixels a strip of width view pixels spans.
     int Span(int width) const { return zoom_.ToField(width); }
 
     // RedrawStore: sizes StoreStripPicture (32 bits per pixel) to the strip
-    // and draws the checkerboard, following the scroll position, and while a
-    // game runs the pieces of the slots in view.
+    // (width x height view pixels, in device pixels) and draws the
+    // checkerboard, following the scroll position, and while a game runs the
+    // pieces of the slots in view.
     void Redraw(GameState& game, PieceShapes& shapes, int width, int height, int scroll);
 
     // The strip moved to scroll, nothing else changed: zoomed, only the
@@ -73,20 +80,23 @@ private:
     template <class Draw>
     void ForEachPieceInView(const GameState& game, int scroll, int span, Draw&& draw);
     void UpdateScrollMax(const GameState& game, int width);
-    // Zoomed, the strip shows a scroll position at a whole view pixel: the
-    // multiple of the zoom's Den at or before it (less than a view pixel away).
+    // Zoomed, the strip shows a scroll position at a whole device pixel: the
+    // multiple of the draw zoom's Den at or before it (less than a pixel away).
     int DrawnScroll(int scroll) const;
-    // The strip from store pixel storeLeft on, at the zoom, into out.
+    // The strip from store pixel storeLeft on, at the draw zoom, into out.
     void RenderZoomed(GameState& game, PieceShapes& shapes, Picture& out, int storeLeft);
+    // The checkerboard tile at device pixels (the game's own at scale 1).
+    const Picture& DeviceTile(const GameState& game);
 
     bool edgesOnly_ = false;
     int rows_ = 1;
     Zoom zoom_{};
+    Zoom scale_{};
     int scrollMax_ = 0;
     std::vector<int> positions_;
     // Zoomed: the pieces at store pixels, over black and as a mask over
     // white; what the strip picture shows (a scroll may move it).
-    Picture image_, mask_, scaledImage_, scaledMask_, band_;
+    Picture image_, mask_, scaledImage_, scaledMask_, band_, tile_;
     bool drawn_ = false;
     int drawnScroll_ = 0;
     FieldViewScaler scaler_;

@@ -1,6 +1,8 @@
 #include "game/play/Zoom.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace tesselino {
 
@@ -42,6 +44,21 @@ Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight)
     while (z.Den < kMaxZoomOut && !fits(z))
         ++z.Den;
     return z;
+}
+
+Zoom ZoomTimes(Zoom a, Zoom b)
+{
+    const int num = a.Num * b.Num, den = a.Den * b.Den;
+    const int common = std::gcd(num, den);
+    return common > 0 ? Zoom{num / common, den / common} : Zoom{};
+}
+
+Zoom DisplayScaleOf(double devicePixelRatio)
+{
+    // Screens come in steps of a quarter; anything odd is the nearest one.
+    if (!(devicePixelRatio >= 0.25) || devicePixelRatio > 16)
+        return {};
+    return ZoomTimes({static_cast<int>(std::lround(devicePixelRatio * 4)), 4}, {});
 }
 
 }  // namespace tesselino

@@ -51,4 +51,11 @@ Zoom ZoomOut(Zoom zoom);
 // when none does the largest 1 : n that does (1 : kMaxZoomOut at most).
 Zoom ZoomToFit(int viewWidth, int viewHeight, int fieldWidth, int fieldHeight);
 
+// The product of two ratios in lowest terms: a zoom at a display scale
+// gives the device pixels per field pixel.
+Zoom ZoomTimes(Zoom a, Zoom b);
+// A display's device pixels per view pixel as a ratio in quarters (1.5 is
+// 3 : 2); 1 : 1 for anything below a quarter or not a number.
+Zoom DisplayScaleOf(double devicePixelRatio);
+
 }  // namespace tesselino

@@ -225,8 +225,14 @@ private:
     void paintEdgesDoneNote(QPainter& painter);
     void alignToolbarButtons();
     void writeStatusCounts();
-    // A join's outline over the field view, while it flashes.
+    // A join's outline over the field view, while it flashes (device pixels
+    // where the view is the surface's ViewPicture).
     void paintFlash(QPainter& painter);
+    // Tells the surface the display scale the paint boxes have now; other
+    // is the paint box that is not being painted, repainted on a change.
+    void followDisplayScale(QWidget* other);
+    // The painter's unit becomes a device pixel of the surface's pictures.
+    void toDevicePixels(QPainter& painter) const;
     void writeZoomStatus();
     void fitStatusPanel(int panel, const QString& text);
     void setStatusText(int panel, const QString& text);

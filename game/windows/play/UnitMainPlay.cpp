@@ -43,10 +43,14 @@ std::optional<MouseButton> PlayButton(Qt::MouseButton button)
 void TformMain::connectPlaySurface()
 {
     feldPaintBox_->onPaint = [this](QPainter& painter) {
-        if (!play_->CurrentZoom().Identity()) {
-            // The surface keeps the scaled view; it fills the whole box.
+        followDisplayScale(teilePaintBox_);
+        if (!play_->CurrentZoom().Identity() || !play_->DisplayScale().Identity()) {
+            // The surface keeps the view in device pixels; it fills the whole box.
+            painter.save();
+            toDevicePixels(painter);
             painter.drawImage(QPoint(0, 0), pictureImage(play_->ViewPicture()));
             paintFlash(painter);
+            painter.restore();
             return;
         }
         const Rect view = play_->FieldViewRect();
@@ -130,12 +134,18 @@ void TformMain::connectPlaySurface()
     };
 
     teilePaintBox_->onPaint = [this](QPainter& painter) {
-        painter.drawImage(QPoint(0, 0), pictureImage(std::as_const(state_.StoreStripPicture)));
+        followDisplayScale(feldPaintBox_);
+        // The strip picture has device pixels.
+        painter.save();
+        toDevicePixels(painter);
+        const Picture& strip = state_.StoreStripPicture;
+        painter.drawImage(QPoint(0, 0), pictureImage(strip));
         // Until the strip picture has the box's size (no resize yet) the rest is grey.
-        const QRegion rest = QRegion(teilePaintBox_->rect()) -
-                             QRect(0, 0, state_.StoreStripPicture.width(), state_.StoreStripPicture.height());
-        for (const QRect& r : rest)
+        const Zoom scale = play_->DisplayScale();
+        const QRect box(0, 0, scale.ToViewCeil(teilePaintBox_->width()), scale.ToViewCeil(teilePaintBox_->height()));
+        for (const QRect& r : QRegion(box) - QRect(0, 0, strip.width(), strip.height()))
             painter.fillRect(r, QColor(128, 128, 128));
+        painter.restore();
         if (play_->StoreEdgesDone())
             paintEdgesDoneNote(painter);
     };
@@ -187,6 +197,22 @@ void TformMain::showStore()
     else
         teilePaintBox_->unsetCursor();
     teilePaintBox_->repaint();
+}
+
+void TformMain::followDisplayScale(QWidget* other)
+{
+    // The window may have moved to a screen of another scale since the last paint.
+    const Zoom scale = DisplayScaleOf(feldPaintBox_->devicePixelRatioF());
+    if (scale == play_->DisplayScale())
+        return;
+    play_->SetDisplayScale(scale);
+    other->update();
+}
+
+void TformMain::toDevicePixels(QPainter& painter) const
+{
+    const Zoom scale = play_->DisplayScale();
+    painter.scale(static_cast<double>(scale.Den) / scale.Num, static_cast<double>(scale.Den) / scale.Num);
 }
 
 void TformMain::paintFlash(QPainter& painter)

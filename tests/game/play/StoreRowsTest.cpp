@@ -167,8 +167,17 @@ TEST_F(StoreRowsTest, AZoomedStoreScrolledStepByStepShowsWhatARepaintShows)
 {
     StartGame(10, 6, 20);
     surface->SetStoreZoomed(true);
-    for (const Zoom zoom : {Zoom{1, 3}, Zoom{2, 3}, Zoom{1, 8}, Zoom{3, 2}}) {
-        SCOPED_TRACE(::testing::Message() << zoom.Num << ":" << zoom.Den);
+    struct Case {
+        Zoom zoom, scale;
+    };
+    for (const Case c : {Case{{1, 3}, {1, 1}}, Case{{2, 3}, {1, 1}}, Case{{1, 8}, {1, 1}}, Case{{3, 2}, {1, 1}},
+                         // on displays of scale 2 and 1.5: device pixels, enlarged smoothly
+                         Case{{1, 1}, {2, 1}}, Case{{1, 4}, {2, 1}}, Case{{1, 3}, {3, 2}}, Case{{1, 1}, {3, 2}},
+                         Case{{3, 2}, {3, 2}}}) {
+        const Zoom zoom = c.zoom;
+        SCOPED_TRACE(::testing::Message()
+                     << zoom.Num << ":" << zoom.Den << " at " << c.scale.Num << ":" << c.scale.Den);
+        surface->SetDisplayScale(c.scale);
         surface->SetZoom(zoom);
         surface->SetStoreRows(2);
         surface->SetStoreViewSize(53, surface->StoreHeight());
@@ -184,6 +193,45 @@ TEST_F(StoreRowsTest, AZoomedStoreScrolledStepByStepShowsWhatARepaintShows)
                 for (int x = 0; x < whole.width(); ++x)
                     ASSERT_EQ(moved.pixel(x, y), whole.pixel(x, y)) << "scroll " << scroll << " at " << x << ", " << y;
         }
+    }
+}
+
+TEST_F(StoreRowsTest, OnAScaledDisplayTheStoreHasDevicePixelsAndClicksStayViewPixels)
+{
+    StartWithRows(2);
+    const Picture& strip = game->StoreStripPicture;
+    // Scale 2: every slot twice as large; the middles keep their colour, the
+    // edge of a piece blends into the checkerboard instead of stepping.
+    surface->SetDisplayScale({2, 1});
+    ASSERT_EQ(strip.width(), 4 * b());
+    ASSERT_EQ(strip.height(), 4 * b());
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 2; ++r)
+            EXPECT_EQ(strip.pixel(2 * c * b() + b(), 2 * r * b() + b()), PieceColour(c * 2 + r + 1)) << c << ", " << r;
+    // Piece 1's left edge lies at store pixel m: device pixel 2m blends it with the pixel before.
+    const std::uint32_t inside = strip.pixel(2 * m() + 1, b()), blend = strip.pixel(2 * m(), b());
+    EXPECT_EQ(inside, PieceColour(1));
+    EXPECT_NE(blend, PieceColour(1));
+    EXPECT_NE(blend, strip.pixel(2 * m() - 1, b()));
+    // Scale 1.5 and a zoomed store at scale 2: clicks are view pixels as before.
+    struct Case {
+        Zoom scale;
+        bool zoomed;
+    };
+    for (const Case c : {Case{{3, 2}, false}, Case{{2, 1}, true}}) {
+        surface->SetDisplayScale(c.scale);
+        surface->SetStoreZoomed(c.zoomed);
+        surface->SetZoom(c.zoomed ? Zoom{1, 2} : Zoom{1, 1});
+        surface->SetStoreViewSize(2 * b(), surface->StoreHeight());
+        EXPECT_EQ(strip.width(), c.scale.ToViewCeil(2 * b()));
+        const Zoom z = surface->CurrentZoom();
+        const int before = game->FieldCount;
+        // Column 2, row 2: piece 4 (then 5 moves into its slot, and so on).
+        surface->teilePaintBoxMouseDown(MouseButton::Left, z.ToViewFloor(b() + b() / 2), z.ToViewFloor(b() + b() / 2),
+                                        0);
+        ASSERT_EQ(game->FieldCount, before + 1);
+        EXPECT_EQ(+game->Field[game->FieldCount].PieceNo, 4 + before);
+        Click(MouseButton::Left, 100 + 60 * before, 300);
     }
 }
 

@@ -3,6 +3,7 @@
 // at every zoom, and the view must always show the field as scaled afresh.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -27,13 +28,15 @@ protected:
 
     void ExpectViewUpToDate()
     {
-        if (surface->CurrentZoom().Identity())
+        const Zoom scale = surface->DisplayScale();
+        if (surface->CurrentZoom().Identity() && scale.Identity())
             return;
-        // The whole view scaled afresh (the scaler itself is checked against
-        // the plain average below).
-        Picture expected(kWidth, kHeight, 32);
-        FieldViewScaler().Paint(game->FieldPicture, surface->CurrentZoom(), surface->FieldScroll(), expected,
-                                {0, 0, kWidth, kHeight});
+        // The whole view scaled afresh to device pixels (the scaler itself is
+        // checked against the plain twin below).
+        const int w = scale.ToViewCeil(kWidth), h = scale.ToViewCeil(kHeight);
+        Picture expected(w, h, 32);
+        FieldViewScaler().Paint(game->FieldPicture, surface->DrawZoom(), surface->FieldScroll(), expected,
+                                {0, 0, w, h});
         EXPECT_TRUE(surface->ViewPicture() == expected);
     }
 
@@ -51,9 +54,11 @@ protected:
         int a, b;  // piece, or field point, or view distance
     };
 
-    Snapshot Play(Zoom zoom)
+    // The moves at a zoom on a display of that scale (device pixels per view pixel).
+    Snapshot Play(Zoom zoom, Zoom scale = {})
     {
         StartGame(4, 3, 20);  // b = 34, m = 7
+        surface->SetDisplayScale(scale);
         surface->SetFieldViewSize(kWidth, kHeight);
         surface->SetZoom(zoom, Point{0, 0});
         // From the field's corner, or centred where the view spans more than the field.
@@ -145,15 +150,18 @@ TEST_F(ZoomTest, EveryZoomPlaysTheSameGame)
         // multiple of the step's denominator).
         if (12 % zoom.Den != 0)
             continue;
-        SCOPED_TRACE(zoom.Percent());
-        const Snapshot zoomed = Play(zoom);
-        ASSERT_EQ(zoomed.records.size(), plain.records.size());
-        EXPECT_EQ(std::memcmp(zoomed.records.data(), plain.records.data(), plain.records.size() * sizeof(FieldPiece)),
-                  0);
-        EXPECT_EQ(zoomed.store, plain.store);
-        EXPECT_EQ(zoomed.stamp, plain.stamp);
-        EXPECT_EQ(zoomed.popups, plain.popups);
-        EXPECT_TRUE(zoomed.field == plain.field);
+        // Display scales change the pixels drawn, never the game.
+        for (const Zoom scale : {Zoom{1, 1}, Zoom{3, 2}, Zoom{2, 1}}) {
+            SCOPED_TRACE(::testing::Message() << zoom.Percent() << "% at scale " << scale.Num << ":" << scale.Den);
+            const Snapshot zoomed = Play(zoom, scale);
+            ASSERT_EQ(zoomed.records.size(), plain.records.size());
+            EXPECT_EQ(
+                std::memcmp(zoomed.records.data(), plain.records.data(), plain.records.size() * sizeof(FieldPiece)), 0);
+            EXPECT_EQ(zoomed.store, plain.store);
+            EXPECT_EQ(zoomed.stamp, plain.stamp);
+            EXPECT_EQ(zoomed.popups, plain.popups);
+            EXPECT_TRUE(zoomed.field == plain.field);
+        }
     }
 }
 
@@ -237,6 +245,10 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
     std::vector<Zoom> zooms(kZoomSteps.begin(), kZoomSteps.end());
     zooms.push_back({1, 11});  // fits between the steps, down to the farthest
     zooms.push_back({1, kMaxZoomOut});
+    // The steps on displays of scale 1.5 and 2, in device pixels.
+    for (const Zoom scale : {Zoom{3, 2}, Zoom{2, 1}})
+        for (const Zoom step : {Zoom{1, kMaxZoomOut}, Zoom{1, 4}, Zoom{1, 2}, Zoom{2, 3}, Zoom{3, 2}, Zoom{2, 1}})
+            zooms.push_back(ZoomTimes(step, scale));
     for (const Zoom& zoom : zooms) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(zoom.Percent()) + "% at " + std::to_string(c.scroll.x));
@@ -255,6 +267,42 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
     scaler.Paint(lines, {1, 4}, {0, 0}, view, {0, 0, 2, 2});
     EXPECT_EQ(view.pixel(0, 0), 0x404040u);
     EXPECT_EQ(view.pixel(1, 1), 0u);
+}
+
+TEST(FieldViewScaler, EnlargedEdgesRampInsteadOfRepeating)
+{
+    // Black beside white, four times as large: device pixels between the
+    // two pixel centres blend them (no 4 x 4 blocks), those beyond a centre
+    // keep the colour; a 1:1 view copies.
+    Picture edge(3, 1, 24);
+    edge.setPixel(0, 0, 0);
+    edge.setPixel(1, 0, 0xFFFFFF);
+    edge.setPixel(2, 0, 0xFFFFFF);
+    Picture view(10, 1, 32);
+    FieldViewScaler scaler;
+    scaler.Paint(edge, {4, 1}, {0, 0}, view, {0, 0, 10, 1});
+    const std::uint32_t ramp[] = {0, 0, 32, 96, 159, 223, 255, 255, 255, 255};
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(view.pixel(x, 0), ramp[x] * 0x010101u) << x;
+    // Half a field pixel beyond the edge shows nothing of the field.
+    scaler.Paint(edge, {4, 1}, {-1, 0}, view, {0, 0, 10, 1});
+    EXPECT_EQ(view.pixel(3, 0), FieldViewScaler::kOutside);
+    EXPECT_EQ(view.pixel(4, 0), 0u);
+    scaler.Paint(edge, {2, 2}, {0, 0}, view, {0, 0, 3, 1});
+    EXPECT_EQ(view.pixel(1, 0), 0xFFFFFFu);
+}
+
+TEST(DisplayScale, RatiosInQuartersAndProducts)
+{
+    EXPECT_EQ(DisplayScaleOf(1.0), (Zoom{1, 1}));
+    EXPECT_EQ(DisplayScaleOf(1.5), (Zoom{3, 2}));
+    EXPECT_EQ(DisplayScaleOf(2.0), (Zoom{2, 1}));
+    EXPECT_EQ(DisplayScaleOf(1.3), (Zoom{5, 4}));
+    EXPECT_EQ(DisplayScaleOf(0.0), (Zoom{1, 1}));
+    EXPECT_EQ(DisplayScaleOf(std::nan("")), (Zoom{1, 1}));
+    EXPECT_EQ(ZoomTimes({1, 4}, {2, 1}), (Zoom{1, 2}));
+    EXPECT_EQ(ZoomTimes({1, 2}, {2, 1}), (Zoom{1, 1}));
+    EXPECT_EQ(ZoomTimes({3, 2}, {3, 2}), (Zoom{9, 4}));
 }
 
 }  // namespace
