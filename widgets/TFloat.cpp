@@ -38,6 +38,16 @@ void TFloat::setBitmapInactive(const QImage& picture)
     repaint();
 }
 
+void TFloat::setBitmaps2x(const QImage& picture, const QImage& inactive)
+{
+    bitmap2x_ = picture;
+    bitmapInactive2x_ = inactive;
+    for (QImage* image : {&bitmap2x_, &bitmapInactive2x_})
+        if (!image->isNull())
+            image->setDevicePixelRatio(2);
+    update();
+}
+
 void TFloat::setRand(bool on)
 {
     rand_ = on;
@@ -97,12 +107,16 @@ void TFloat::fitSize()
         resize(contentSize());
 }
 
-QImage TFloat::render() const
+QImage TFloat::render(qreal scale) const
 {
     const QSize size = contentSize();
     const int W = size.width();
     const int H = size.height();
-    QImage image(size, QImage::Format_ARGB32);
+    // Drawn in the button's pixels, onto as many device pixels as it covers.
+    const bool scaled = scale > 1;
+    QImage image(scaled ? (QSizeF(size) * scale).toSize() : size, QImage::Format_ARGB32);
+    if (scaled)
+        image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     const bool framed = rand_ || showsFocus();
@@ -133,9 +147,13 @@ QImage TFloat::render() const
     drawLine(caption1_, H + b - h1 - h2 - 4);
     drawLine(caption2_, H + b - h2 - 4);
 
-    const QImage& picture = (bitmapInactive_.width() == 0 || framed) ? bitmap_ : bitmapInactive_;
+    const bool active = bitmapInactive_.width() == 0 || framed;
+    const QImage& plain = active ? bitmap_ : bitmapInactive_;
+    const QImage& large = active ? bitmap2x_ : bitmapInactive2x_;
+    // The large picture takes the plain one's place and size.
+    const QImage& picture = scaled && !large.isNull() ? large : plain;
     if (!picture.isNull())
-        painter.drawImage(W / 2 + b - picture.width() / 2 + 1, b + 7, picture);
+        painter.drawImage(W / 2 + b - plain.width() / 2 + 1, b + 7, picture);
     if (showsFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
@@ -146,9 +164,9 @@ QImage TFloat::render() const
     // White is the mask colour; a disabled button is blended half with the
     // highlight colour.
     const QColor highlight = palette().color(QPalette::Highlight);
-    for (int y = 0; y < H; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < W; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             if (row[x] == kWhite) {
                 row[x] = 0;
             } else if (!buttonEnabled_) {
@@ -164,7 +182,7 @@ void TFloat::paintEvent(QPaintEvent*)
 {
     fitSize();
     QPainter painter(this);
-    painter.drawImage(0, 0, render());
+    painter.drawImage(0, 0, render(devicePixelRatioF()));
 }
 
 void TFloat::enterEvent(QEnterEvent*)

@@ -36,6 +36,10 @@ public:
     void setBitmap(const QImage& picture);
     const QImage& bitmapInactive() const { return bitmapInactive_; }
     void setBitmapInactive(const QImage& picture);
+    // The two pictures drawn for displays of scale 2 (twice as large), shown
+    // instead where the button has more than one device pixel per pixel;
+    // null ones leave the plain pictures there.
+    void setBitmaps2x(const QImage& picture, const QImage& inactive);
     bool rand() const { return rand_; }
     void setRand(bool on);
     const QString& caption1() const { return caption1_; }
@@ -53,8 +57,9 @@ public:
 
     // The size the content asks for.
     QSize contentSize() const;
-    // The button as painted: white is transparent.
-    QImage render() const;
+    // The button as painted: white is transparent. At a scale above 1 the
+    // image has that device pixel ratio and as many more pixels.
+    QImage render(qreal scale = 1) const;
     // The keyboard focus is on the button and shown: it came by Tab and no
     // click came since. Only then do Space and Enter press it.
     bool showsFocus() const { return hasFocus() && keyboardFocus_; }
@@ -83,6 +88,7 @@ private:
     bool keyboardFocus_ = false;
     QImage bitmap_;
     QImage bitmapInactive_;
+    QImage bitmap2x_, bitmapInactive2x_;  // device pixel ratio 2
     bool rand_ = false;
     QString caption1_;
     QString caption2_;

@@ -266,6 +266,30 @@ TEST_F(ButtonTest, ToolbarButtonShowsInactivePictureUntilHovered)
     EXPECT_FALSE(button.rand());
 }
 
+TEST_F(ButtonTest, ToolbarButtonDrawsItsLargePicturesOnADisplayOfScaleTwo)
+{
+    TFloat button;
+    button.setBitmap(solidPicture(32, 16, qRgb(0, 0, 255)));
+    button.setBitmapInactive(solidPicture(32, 16, qRgb(0, 255, 0)));
+    // The large inactive picture: green with a red pixel column at 1 (half a plain pixel).
+    QImage large = solidPicture(64, 32, qRgb(0, 255, 0));
+    for (int y = 0; y < 32; ++y)
+        large.setPixel(1, y, qRgb(255, 0, 0));
+    button.setBitmaps2x(solidPicture(64, 32, qRgb(0, 0, 255)), large);
+    EXPECT_EQ(button.width(), 44);  // the same size in the button's pixels
+    const QImage image = button.render(2);
+    ASSERT_EQ(image.size(), QSize(88, button.height() * 2));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    // The picture at (7, 7) as before, in device pixels (14, 14), with its own pixels.
+    EXPECT_EQ(image.pixel(14, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(15, 14), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(16, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(qAlpha(image.pixel(13, 14)), 0);
+    // Scale 1 stays as it was: the plain picture.
+    EXPECT_EQ(button.render(1).pixel(7, 7), qRgb(0, 255, 0));
+    EXPECT_EQ(button.render(1).size(), QSize(44, button.height()));
+}
+
 TEST_F(ButtonTest, ToolbarButtonDropsItsFrameWhenAModalWindowOpensOverIt)
 {
     QWidget bar;

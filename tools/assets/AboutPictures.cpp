@@ -6,20 +6,25 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QImage drawAboutPicture()
+QImage drawAboutPicture(int scale)
 {
     constexpr int kWidth = 158, kHeight = 197;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     // The cat's head and chest, as a 3 x 4 grid of pieces of 44 pixels.
     constexpr int kCell = 44, kCols = 3, kRows = 4;
-    const QImage motif = drawCatMotif()
-                             .copy(QRect(250, 40, 300, 400))
-                             .scaled(kCols * kCell, kRows * kCell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage motif =
+        drawCatMotif()
+            .copy(QRect(250, 40, 300, 400))
+            .scaled(kCols * kCell * scale, kRows * kCell * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Drawn at the picture's coordinates whatever the scale, the motif at its own pixels.
+    motif.setDevicePixelRatio(scale);
     // Tabs alternate so that neighbours fit: +1 out, -1 in.
     auto side = [](int col, int row, int k) { return ((col + row + k) % 2) ? 1 : -1; };
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
     const QPointF origin((kWidth - kCols * kCell) / 2.0, 14);
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kCols; ++col) {
@@ -52,13 +57,15 @@ QImage drawAboutPicture()
     return image;
 }
 
-QImage drawAboutBadge()
+QImage drawAboutBadge(int scale)
 {
     constexpr int kWidth = 100, kHeight = 61;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
     const QColor colours[] = {QColor(230, 60, 50), QColor(250, 190, 40), QColor(60, 170, 80), QColor(60, 120, 230)};
     const std::array<int, 4> shapes[] = {{0, 1, -1, 0}, {0, 0, 1, 1}, {1, -1, 0, 0}, {-1, 0, 0, 1}};
     for (int i = 0; i < 4; ++i) {

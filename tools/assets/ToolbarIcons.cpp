@@ -16,11 +16,18 @@ constexpr int kHeight = 16;
 // The lightest colour inside a picture: pure white would turn transparent.
 const QColor kNearWhite(248, 248, 248);
 
-QImage canvas()
+QImage canvas(int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
+}
+
+// Drawings use the coordinates of the 32 x 16 picture at every scale.
+void scaleTo(QPainter& p, int scale)
+{
+    if (scale != 1)
+        p.scale(scale, scale);
 }
 
 void star(QPainter& p, QPointF c, double r, const QColor& colour)
@@ -47,24 +54,27 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour)
     p.drawPolygon(QPolygonF({to + d * 2, to - d * 3 + n * 3.5, to - d * 3 - n * 3.5}));
 }
 
-QImage newGame()
+QImage newGame(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
+    p.save();
     p.translate(8, 3);
     p.setPen(QColor(120, 20, 20));
     p.setBrush(QColor(220, 50, 40));
     p.drawPath(piecePath(10, {1, 1, -1, 0}));
-    p.resetTransform();
+    p.restore();
     star(p, QPointF(25, 5), 5, QColor(255, 210, 30));
     star(p, QPointF(22, 12), 2.5, QColor(255, 230, 90));
     return image;
 }
 
-QImage loadGame()
+QImage loadGame(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setPen(QColor(140, 100, 10));
     p.setBrush(QColor(250, 200, 60));
     p.drawPolygon(QPolygon({{5, 3}, {10, 3}, {12, 5}, {22, 5}, {22, 14}, {5, 14}}));
@@ -74,10 +84,11 @@ QImage loadGame()
     return image;
 }
 
-QImage saveGame()
+QImage saveGame(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setPen(QColor(20, 30, 90));
     p.setBrush(QColor(50, 80, 190));
     p.drawPolygon(QPolygon({{9, 1}, {22, 1}, {24, 3}, {24, 15}, {9, 15}}));
@@ -94,10 +105,11 @@ QImage saveGame()
     return image;
 }
 
-QImage edgeDesigner()
+QImage edgeDesigner(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     // A piece edge with its tab.
     QPainterPath edge;
     edge.moveTo(2, 13);
@@ -132,10 +144,11 @@ QImage edgeDesigner()
     return image;
 }
 
-QImage options()
+QImage options(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     const QPointF c(11, 8);
     QPolygonF gear;
     for (int i = 0; i < 16; ++i) {
@@ -162,10 +175,11 @@ QImage options()
     return image;
 }
 
-QImage help()
+QImage help(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setPen(QColor(20, 50, 130));
     p.setBrush(QColor(50, 110, 220));
     p.drawEllipse(QRect(9, 0, 15, 15));
@@ -179,10 +193,11 @@ QImage help()
     return image;
 }
 
-QImage quit()
+QImage quit(int scale)
 {
-    QImage image = canvas();
+    QImage image = canvas(scale);
     QPainter p(&image);
+    scaleTo(p, scale);
     p.setPen(QColor(70, 40, 20));
     p.setBrush(QColor(90, 60, 40));
     p.drawRect(6, 1, 11, 14);  // door frame
@@ -249,9 +264,9 @@ QImage greyed(const QImage& active)
 
 }  // namespace
 
-QList<ToolbarIcon> toolbarIcons()
+QList<ToolbarIcon> toolbarIcons(int scale)
 {
-    const std::pair<const char*, std::function<QImage()>> drawings[] = {
+    const std::pair<const char*, std::function<QImage(int)>> drawings[] = {
         {"float_neuesspiel", newGame},
         {"float_spielladen", loadGame},
         {"float_spielspeichern", saveGame},
@@ -262,7 +277,10 @@ QList<ToolbarIcon> toolbarIcons()
     };
     QList<ToolbarIcon> icons;
     for (const auto& [name, draw] : drawings) {
-        const QImage active = rimmed(draw());
+        // The rim as wide as at scale 1: one ring of device pixels per scale.
+        QImage active = draw(scale);
+        for (int i = 0; i < scale; ++i)
+            active = rimmed(active);
         icons.append({QString::fromLatin1(name), active, greyed(active)});
     }
     return icons;

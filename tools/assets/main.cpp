@@ -75,12 +75,16 @@ int main(int argc, char** argv)
     ok &= save(drawFeltTexture(), folder, QStringLiteral("textur1.jpg"));
     ok &= save(drawStoneTexture(), folder, QStringLiteral("stein3.bmp"));
     ok &= save(drawWaitAnimation(), folder, QStringLiteral("warten.bmp"));
-    for (const ToolbarIcon& icon : toolbarIcons()) {
-        ok &= save(icon.active, folder, icon.name + QStringLiteral(".bmp"));
-        ok &= save(icon.inactive, folder, icon.name + QStringLiteral("_inaktiv.bmp"));
+    // The toolbar and about box pictures also for displays of scale 2 (name@2x).
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        for (const ToolbarIcon& icon : toolbarIcons(scale)) {
+            ok &= save(icon.active, folder, icon.name + suffix + QStringLiteral(".bmp"));
+            ok &= save(icon.inactive, folder, icon.name + QStringLiteral("_inaktiv") + suffix + QStringLiteral(".bmp"));
+        }
+        ok &= save(drawAboutPicture(scale), folder, QStringLiteral("ueber1") + suffix + QStringLiteral(".jpg"));
+        ok &= save(drawAboutBadge(scale), folder, QStringLiteral("ueber2") + suffix + QStringLiteral(".jpg"));
     }
-    ok &= save(drawAboutPicture(), folder, QStringLiteral("ueber1.jpg"));
-    ok &= save(drawAboutBadge(), folder, QStringLiteral("ueber2.jpg"));
     ok &= saveIcons(folder + QStringLiteral("/icons"));
     const std::string shapes = (folder + QStringLiteral("/puzzleteile.puz")).toStdString();
     if (auto written = tesselino::WriteShapesFile(shippedCurves(), shapes); !written) {

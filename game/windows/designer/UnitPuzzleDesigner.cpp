@@ -90,13 +90,11 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
     Float1 = new TFloat(Texturpanel1);
     Float1->setObjectName(QStringLiteral("Float1"));
     Float1->setCaption1(QStringLiteral("Hilfe"));
-    Float1->setBitmap(ProgramPicture(ProgramPictureName::ToolHelp));
-    Float1->setBitmapInactive(ProgramPicture(ProgramPictureName::ToolHelpInactive));
+    SetToolPictures(*Float1, ProgramPictureName::ToolHelp, ProgramPictureName::ToolHelpInactive);
     Float2 = new TFloat(Texturpanel1);
     Float2->setObjectName(QStringLiteral("Float2"));
     Float2->setCaption1(QStringLiteral("Beenden"));
-    Float2->setBitmap(ProgramPicture(ProgramPictureName::ToolExit));
-    Float2->setBitmapInactive(ProgramPicture(ProgramPictureName::ToolExitInactive));
+    SetToolPictures(*Float2, ProgramPictureName::ToolExit, ProgramPictureName::ToolExitInactive);
     for (TFloat* f : {Float1, Float2}) {
         f->setTexturpanel(Texturpanel1);
         f->setCaptionFont(kitFont(8));

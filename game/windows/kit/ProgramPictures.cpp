@@ -3,6 +3,9 @@
 #include "platform/LoadPicture.h"
 #include "platform/ProgramFolder.h"
 #include "widgets/PictureImage.h"
+#include "widgets/TFloat.h"
+
+#include <string>
 
 namespace tesselino {
 
@@ -37,6 +40,25 @@ QImage ProgramPicture(ProgramPictureName name)
     if (!picture)
         return {};
     return pictureImage(picture->picture).copy();  // the image keeps its own pixels
+}
+
+QImage ProgramPicture2x(ProgramPictureName name)
+{
+    std::string file = ProgramPictureFile(name);
+    file.insert(file.rfind('.'), "@2x");
+    const auto picture = LoadPicture(ProgramFolder() + file, {});
+    if (!picture)
+        return {};
+    QImage image = pictureImage(picture->picture).copy();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+void SetToolPictures(TFloat& button, ProgramPictureName active, ProgramPictureName inactive)
+{
+    button.setBitmap(ProgramPicture(active));
+    button.setBitmapInactive(ProgramPicture(inactive));
+    button.setBitmaps2x(ProgramPicture2x(active), ProgramPicture2x(inactive));
 }
 
 }  // namespace tesselino

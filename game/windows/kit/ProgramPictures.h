@@ -5,6 +5,8 @@
 
 namespace tesselino {
 
+class TFloat;
+
 enum class ProgramPictureName {
     Stone,
     ToolNew,
@@ -32,5 +34,12 @@ const char* ProgramPictureFile(ProgramPictureName name);
 // The picture, or a null image when its file is missing or unreadable (the
 // windows then simply show no picture there).
 QImage ProgramPicture(ProgramPictureName name);
+
+// The picture drawn for displays of scale 2 (file name@2x.ext, twice the
+// size, device pixel ratio 2), or a null image where there is none.
+QImage ProgramPicture2x(ProgramPictureName name);
+
+// Gives a toolbar button its two pictures, in both sizes.
+void SetToolPictures(TFloat& button, ProgramPictureName active, ProgramPictureName inactive);
 
 }  // namespace tesselino

@@ -148,8 +148,7 @@ void TformMain::buildToolbar()
         f->setObjectName(QString::fromLatin1(b.name));
         f->setTexturpanel(Texturpanel1_);
         f->setCaptionFont(kitFont(8));
-        f->setBitmap(ProgramPicture(b.active));
-        f->setBitmapInactive(ProgramPicture(b.inactive));
+        SetToolPictures(*f, b.active, b.inactive);
         f->setCaption1(QString::fromUtf8(b.caption));
         f->setRand(false);
         f->move(b.left, 1);

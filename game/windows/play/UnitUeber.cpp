@@ -35,6 +35,14 @@ void AddPicture(QWidget* parent, const char* name, ProgramPictureName picture, Q
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(where);
+    // On a display of scale 2 and more the picture drawn for it, at its own pixels.
+    const QImage large = label->devicePixelRatioF() > 1 ? ProgramPicture2x(picture) : QImage();
+    if (!large.isNull()) {
+        QPixmap pixmap = QPixmap::fromImage(large.scaled(where.size() * 2, Qt::KeepAspectRatio));
+        pixmap.setDevicePixelRatio(2);
+        label->setPixmap(pixmap);
+        return;
+    }
     const QImage image = ProgramPicture(picture);
     if (!image.isNull())
         label->setPixmap(QPixmap::fromImage(image.scaled(where.size(), Qt::KeepAspectRatio)));
