@@ -8,14 +8,10 @@
 #include <QApplication>
 #include <QScrollBar>
 
-#include "game/GameWindows.h"
-#include "game/engine/NewGameCommand.h"
-#include "game/engine/RandomGenerator.h"
-#include "game/engine/SilentDialogs.h"
+#include "LargestGameWindow.h"
 #include "game/play/PlaySurface.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
-#include "testkit/BenchMotif.h"
 
 using namespace tesselino;
 
@@ -24,21 +20,7 @@ namespace {
 // One window with the largest game, made once without the dialog.
 TformMain& StoreWindow()
 {
-    static GameWindows* windows = [] {
-        auto* w = new GameWindows();
-        TformMain& main = w->main();
-        main.show();
-        main.resize(1280, 900);
-        NewGameChoice choice;
-        choice.Settings = {"bench-motiv.bmp", 10, 2, 2};
-        choice.Motif = testing::BenchMotif(1600, 1200);
-        RandomGenerator random(7);
-        SilentDialogs silent;
-        if (StartNewGame(main.state(), choice, random, silent))
-            main.apply(main.play().GameReplaced());
-        QApplication::processEvents();
-        return w;
-    }();
+    static GameWindows* windows = MakeLargestGameWindow();
     return windows->main();
 }
 
