@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -221,15 +220,13 @@ int ChunkSize(int count, int threads, int b)
     return std::clamp(count / (threads * 8), 1, std::min(64, byBytes));
 }
 
-// Strips for chunks waiting their turn: two per thread, more while they take
-// less than a few megabytes together. A scheduler's time slice on a busy
-// machine is a dozen chunks of small pieces, and a worker ahead of a
-// descheduled one goes on working for that long.
-int StripCount(int threads, int chunk, int b)
+// Strips for chunks waiting their turn: two per thread. More let a worker
+// run further ahead of a descheduled one, but every fresh strip is memory
+// to fault in again on each game; on a busy machine with two cores loads
+// with 4 MiB of strips took longer than with these.
+int StripCount(int threads)
 {
-    constexpr std::int64_t kWindowBytes = std::int64_t{4} << 20;
-    const std::int64_t stripBytes = std::max<std::int64_t>(std::int64_t{chunk} * b * b * 4, 1);
-    return static_cast<int>(std::clamp<std::int64_t>(kWindowBytes / stripBytes, 2 * threads, 32 * threads));
+    return 2 * threads;
 }
 
 // RenderAllPieces without the closing report; throws when the sheet or a
@@ -258,7 +255,7 @@ Result<void> RenderSheet(GameState& game, UserDialogs& progress, const RenderOpt
     for (int w = 0; w < threads; ++w)
         workers.emplace_back(prototype, b);
     const int chunks = count > 0 ? (count - 1) / chunk + 1 : 0;
-    PlacingOrder order(chunks, StripCount(threads, chunk, b));
+    PlacingOrder order(chunks, StripCount(threads));
     const GameState& source = game;
     Picture& sheet = game.PieceSheet;
 
