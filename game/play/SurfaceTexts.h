@@ -20,11 +20,13 @@ inline constexpr const char* kBestTimesDamagedText =
     "Die Datei der Bestzeiten war beschädigt. Sie wurde nicht gelöscht, sondern als \"%1\" abgelegt;\n"
     "die Bestzeiten beginnen neu.";
 
-// The empty field while no game runs. "%1" is the link.
+// The empty field while no game runs. "%1" is the link. No-break spaces keep
+// the command and its shortcut on one line.
 inline constexpr const char* kEmptyFieldWelcome = "Willkommen bei Tesselino!";
-inline constexpr const char* kEmptyFieldHowToBegin = "Um ein neues Spiel zu beginnen, wählen Sie bitte %1 (Strg+N)";
+inline constexpr const char* kEmptyFieldHowToBegin =
+    "Um ein neues Spiel zu beginnen, wählen Sie bitte %1\u00A0(Strg+N)";
 inline constexpr const char* kEmptyFieldOrDrop = "oder ziehen Sie ein Bild hierher.";
-inline constexpr const char* kEmptyFieldNewGame = "Neues Spiel";
+inline constexpr const char* kEmptyFieldNewGame = "Neues\u00A0Spiel";
 inline constexpr const char* kEmptyFieldContinue = "Zuletzt gespeichert: %1 – zum Weiterspielen anklicken.";
 
 inline constexpr const char* kPopupReturnThisPiece = "Dieses Teil zurück ins &Lager";

@@ -3,6 +3,7 @@
 #include "game/GameWindows.h"
 #include "game/play/PlaySurface.h"
 #include "game/windows/kit/PaintBox.h"
+#include "game/windows/play/EmptyFieldHint.h"
 #include "game/windows/play/UnitMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -21,6 +22,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -62,6 +66,40 @@ TEST_F(MainWindowTest, OpensAt653By480CentredOnTheScreen)
     // The frame is only known once shown: its width may shift the centre a little.
     EXPECT_LE(std::abs(mine.x() - centre.x()), 4) << mine.x() << " " << centre.x();
     EXPECT_LE(std::abs(mine.y() - centre.y()), 4) << mine.y() << " " << centre.y();
+}
+
+TEST_F(MainWindowTest, TheFirstScreenKeepsNewGameAndItsShortcutOnOneLine)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    QLabel* hint = main.emptyFieldHint();
+    ASSERT_TRUE(hint->isVisible());
+    ASSERT_LE(hint->width(), main.width());
+    // The label's text laid out at the width its frame and padding leave,
+    // and narrower, as other fonts would take more room: wherever the line
+    // breaks, the command's name and its shortcut stay together.
+    const int room = hint->width() - 2 * 14 - 2;
+    for (int width = room; width >= room / 2; width -= 7) {
+        QTextDocument document;
+        document.setDefaultFont(hint->font());
+        document.setDocumentMargin(0);
+        document.setHtml(hint->text());
+        document.setTextWidth(width);
+        document.size();  // lays the text out
+        const QString text = document.toRawText();
+        const auto shortcut = text.indexOf(QStringLiteral("(Strg+N)"));
+        const auto name = text.indexOf(QStringLiteral("Neues"));
+        ASSERT_GE(shortcut, 0);
+        ASSERT_GE(name, 0);
+        const QTextBlock block = document.findBlock(static_cast<int>(shortcut));
+        const QTextLayout* layout = block.layout();
+        ASSERT_GT(layout->lineCount(), 1) << "at " << width << " pixels";
+        const auto lineOf = [&](qsizetype at) {
+            return layout->lineForTextPosition(static_cast<int>(at) - block.position()).lineNumber();
+        };
+        EXPECT_EQ(lineOf(name), lineOf(shortcut + 7)) << "at " << width << " pixels";
+    }
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirGermanCaptionsAccessKeysAndShortcuts)
