@@ -16,6 +16,11 @@ inline constexpr const char* kCompletionPlace = "Platz %1 unter den zehn besten 
 inline constexpr const char* kCompletionBestUnknown = "Die Bestzeiten konnten nicht gelesen werden.";
 inline constexpr const char* kCompletionNewGame = "Neues Spiel";
 inline constexpr const char* kCompletionExport = "Bild exportieren";
+// After the end window, when the new time could not be written; the older
+// file stays. "%1" is the file, "%2" the reason or nothing.
+inline constexpr const char* kBestTimesNotWrittenText = "Ihre Zeit konnte nicht in die Bestzeiten eingetragen werden:\n"
+                                                        "Datei %1 kann nicht erstellt werden%2.\n"
+                                                        "Die bisherigen Bestzeiten bleiben erhalten.";
 inline constexpr const char* kBestTimesDamagedText =
     "Die Datei der Bestzeiten war beschädigt. Sie wurde nicht gelöscht, sondern als \"%1\" abgelegt;\n"
     "die Bestzeiten beginnen neu.";

@@ -15,6 +15,7 @@
 #include "game/windows/play/UnitBestzeiten.h"
 #include "game/windows/play/UnitMain.h"
 #include "platform/AccountName.h"
+#include "platform/SystemErrorPhrase.h"
 
 #include <QLayout>
 #include <QScrollBar>
@@ -39,6 +40,16 @@ void TformMain::finishGame()
     if (!entry.MovedAside.empty()) {
         QString text = QString::fromUtf8(kBestTimesDamagedText).arg(QString::fromStdString(entry.MovedAside));
         dialogs_.inform(kHintCaption, text.toStdString());
+    }
+    // The time was written while the end window showed; a failure is told
+    // once, after it, so the end itself never waits for the disk.
+    if (auto written = bestTimes().Flush(); !written) {
+        const int error = written.error().systemError;
+        const QString reason =
+            error ? QStringLiteral(" (%1)").arg(QString::fromStdString(SystemErrorPhrase(error))) : QString();
+        dialogs_.error(kErrorCaption, QString::fromUtf8(kBestTimesNotWrittenText)
+                                          .arg(QString::fromStdString(bestTimes().path()), reason)
+                                          .toStdString());
     }
     showFinishedPicture();
     // After the mouse event that ended the game has run its course.

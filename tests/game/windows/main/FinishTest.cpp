@@ -9,6 +9,7 @@
 #include "game/windows/persistence/ScriptedWindows.h"
 #include "game/windows/play/UnitBestzeiten.h"
 #include "game/windows/play/UnitFertig.h"
+#include "support/ExpectMessage.h"
 #include "support/FileContents.h"
 #include "widgets/TMVButton.h"
 
@@ -144,6 +145,40 @@ TEST_F(FinishTest, TheEndWindowsButtonsStartANewGameOrExportThePicture)
     // The same motif and piece count: the second time is in the same list.
     EXPECT_TRUE(dialogs.completions[1].Place == 1 || dialogs.completions[1].Place == 2);
     EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+TEST_F(FinishTest, ATimeThatCannotBeWrittenIsToldOnceAfterTheEndWindow)
+{
+    startSmallGame();
+    // Nobody, root included, makes folders under /proc: the list reads as
+    // empty, its write fails.
+    const std::string data = "/proc/self/keine-daten";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);  // the test's home puts the old value back
+    playToTheEnd();
+    TformMain& main = windows.main();
+    ASSERT_TRUE(main.state().Finished);
+    ASSERT_EQ(dialogs.completions.size(), 1u);
+    EXPECT_EQ(dialogs.completions[0].Place, 1);
+    ASSERT_GE(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].caption, "Herzlichen Glückwunsch!");
+    testing::ExpectMessage(dialogs.messages.back(),
+                           {.caption = "Fehler",
+                            .text = "Ihre Zeit konnte nicht in die Bestzeiten eingetragen werden:\n"
+                                    "Datei " +
+                                    data +
+                                    "/tesselino/bestzeiten.txt kann nicht erstellt werden (Die Datei oder der "
+                                    "Ordner existiert nicht).\n"
+                                    "Die bisherigen Bestzeiten bleiben erhalten.",
+                            .icon = MessageIcon::Error});
+    // The end went on: the strip is gone. Looking at the best times tells nothing more.
+    EXPECT_TRUE(main.teilePaintBox()->isHidden());
+    const std::size_t told = dialogs.messages.size();
+    QTimer::singleShot(0, [] {
+        if (auto* window = qobject_cast<TformBestzeiten*>(QApplication::activeModalWidget()))
+            window->MVButton1->click();
+    });
+    main.action(QStringLiteral("Bestzeiten1"))->trigger();
+    EXPECT_EQ(dialogs.messages.size(), told);
 }
 
 TEST_F(FinishTest, TheEndWindowShowsTheCongratulationWithTimeAndBestTime)
