@@ -157,9 +157,10 @@ int RunBench(const ToolArguments& args)
         return RunPictureBench(*picture, quick ? 1 : 3);
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("puzzle-tool-bench-" + std::to_string(::getpid()))).string();
-    if (args.has("photos")) {
-        std::filesystem::create_directories(folder);
-        const int status = RunPhotoKindsBench(quick ? 1 : 3, folder);
+    // First, while this process is small: each photo runs in a child of it,
+    // which would otherwise start with the largest game's memory.
+    std::filesystem::create_directories(folder);
+    if (const int status = RunPhotoKindsBench(quick ? 1 : 3, folder); status != 0 || args.has("photos")) {
         std::filesystem::remove_all(folder);
         return status;
     }
@@ -261,9 +262,7 @@ int RunBench(const ToolArguments& args)
         std::filesystem::remove_all(folder);
         return Failed("the bench game could not be loaded back");
     }
-    int photo = RunPhotoBench(quick ? 1 : 3, folder);
-    if (photo == 0)
-        photo = RunPhotoKindsBench(quick ? 1 : 3, folder);
+    const int photo = RunPhotoBench(quick ? 1 : 3, folder);
     std::filesystem::remove_all(folder);
     if (photo != 0)
         return photo;
