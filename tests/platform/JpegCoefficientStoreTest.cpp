@@ -1,6 +1,8 @@
 #include "platform/JpegCoefficientStore.h"
 #include "platform/CoefficientBits.h"
 
+#include "support/TestJpeg.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <vector>
 
 using namespace tesselino;
+using namespace tesselino::testing;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -24,32 +27,14 @@ Bytes ProgressiveFile(int width, int height, int channels, bool subsampled)
             for (int c = 0; c < channels; ++c)
                 pixels[(std::size_t(y) * width + x) * channels + c] =
                     static_cast<std::uint8_t>((x * (c + 1) * 3 + y * 2) / 5 + random() % 40);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = channels;
-    info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
+    TestJpegLayout layout;
+    layout.space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    layout.components = channels;
+    layout.progressive = true;
     if (channels == 3)
-        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = subsampled ? 2 : 1;
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = pixels.data() + std::size_t(info.next_scanline) * width * channels;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+        layout.subsampled = subsampled;
+    return EncodeTestJpeg(width, height, layout,
+                          [&](int y) { return pixels.data() + std::size_t(y) * width * channels; });
 }
 
 // The pixels libjpeg makes at 1/denominator, with its own block arrays or

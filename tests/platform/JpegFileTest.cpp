@@ -4,6 +4,7 @@
 #include "platform/FileBytes.h"
 
 #include "support/TempFolder.h"
+#include "support/TestJpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <tuple>
 
 using namespace tesselino;
+using tesselino::testing::EncodeTestJpeg;
+using tesselino::testing::TestJpegLayout;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -45,33 +48,13 @@ int MaxChannelDifference(const Picture& a, const Picture& b)
 // encoder never writes. Every row holds the same pixel.
 Bytes EncodeRaw(int width, int height, J_COLOR_SPACE space, int components, Bytes pixel)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_set_colorspace(&info, space);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
     Bytes row;
     for (int x = 0; x < width; ++x)
         row.insert(row.end(), pixel.begin(), pixel.end());
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    TestJpegLayout layout;
+    layout.space = space;
+    layout.components = components;
+    return EncodeTestJpeg(width, height, layout, [&](int) { return row.data(); });
 }
 
 // A picture with fine detail everywhere, so every scan of a progressive
@@ -96,33 +79,12 @@ Picture Detailed(int width, int height, unsigned seed)
 // coefficients are the same, only their order in the file differs.
 Bytes EncodeWith(const Picture& picture, bool progressive, bool subsampled, int quality = 92)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = picture.width();
-    info.image_height = picture.height();
-    info.input_components = 3;
-    info.in_color_space = JCS_EXT_BGR;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    const int factor = subsampled ? 2 : 1;
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = factor;
-    if (progressive)
-        jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<std::uint8_t*>(picture.row(static_cast<int>(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes out(buffer, buffer + size);
-    std::free(buffer);
-    return out;
+    TestJpegLayout layout;
+    layout.space = JCS_EXT_BGR;
+    layout.quality = quality;
+    layout.progressive = progressive;
+    layout.subsampled = subsampled;
+    return EncodeTestJpeg(picture.width(), picture.height(), layout, [&](int y) { return picture.row(y); });
 }
 
 std::size_t FindFrameHeader(const Bytes& jpeg)
