@@ -10,11 +10,7 @@
 namespace tesselino {
 namespace {
 
-class FieldViewPixelsTest : public PlayTest {
-protected:
-    TformMain& main() { return windows.main(); }
-    GameState& state() { return windows.main().state(); }
-};
+using FieldViewPixelsTest = PlayTest;
 
 TEST_F(FieldViewPixelsTest, AtScaleOneTheScreenShowsTheSurfacesPicturesUnchanged)
 {

@@ -14,9 +14,6 @@ namespace {
 
 class HowFarWindowTest : public PlayTest {
 protected:
-    TformMain& main() { return windows.main(); }
-    GameState& state() { return windows.main().state(); }
-
     // Where the solved picture is laid out on the field.
     static constexpr int kLeft = 200, kTop = 120;
 

@@ -19,11 +19,6 @@ namespace {
 
 class InReachTest : public PlayTest {
 protected:
-    TformMain& main() { return windows.main(); }
-    PlaySurface& play() { return windows.main().play(); }
-    GameState& state() { return windows.main().state(); }
-    Point scroll() { return {main().xscrollTeileX()->value(), main().xscrollTeileY()->value()}; }
-
     // Sizes the window so that the field view is w x h.
     void fieldViewOf(int w, int h)
     {

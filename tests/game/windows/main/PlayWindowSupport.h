@@ -5,6 +5,7 @@
 
 #include "game/GameWindows.h"
 #include "game/persistence/Settings.h"
+#include "game/play/PlaySurface.h"
 #include "game/windows/engine/UnitNeuSpiel.h"
 #include "game/windows/kit/PaintBox.h"
 #include "game/windows/play/UnitMain.h"
@@ -66,6 +67,21 @@ protected:
 
 class PlayTest : public NewGameTest {
 protected:
+    TformMain& main() { return windows.main(); }
+    PlaySurface& play() { return windows.main().play(); }
+    GameState& state() { return windows.main().state(); }
+
+    // The field view's scroll position, in field pixels.
+    Point scroll() { return {main().xscrollTeileX()->value(), main().xscrollTeileY()->value()}; }
+
+    void scrollTo(int x, int y)
+    {
+        main().xscrollTeileX()->setValue(x);
+        main().xscrollTeileY()->setValue(y);
+        QApplication::processEvents();
+        ASSERT_EQ(scroll(), (Point{x, y}));
+    }
+
     // A 2 x 2 puzzle of 60-pixel pieces.
     void startSmallGame() { startGameOf(writeMotif(120, 120)); }
 
@@ -83,13 +99,12 @@ protected:
     // Takes the first piece of the store and drops it with its box at field (x, y).
     void placeNextPiece(int x, int y)
     {
-        TformMain& main = windows.main();
-        const int b = main.state().PieceBoxSize();
-        Send(main.teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
-        Send(main.teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
-        const QPoint at(x + b / 2 - main.xscrollTeileX()->value(), y + b / 2 - main.xscrollTeileY()->value());
-        Send(main.feldPaintBox(), QEvent::MouseMove, Qt::NoButton, at);
-        Send(main.feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+        const int b = state().PieceBoxSize();
+        Send(main().teilePaintBox(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(b / 2, b / 2));
+        Send(main().teilePaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(b / 2, b / 2));
+        const QPoint at(x + b / 2 - scroll().x, y + b / 2 - scroll().y);
+        Send(main().feldPaintBox(), QEvent::MouseMove, Qt::NoButton, at);
+        Send(main().feldPaintBox(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
     }
 };
 

@@ -16,9 +16,6 @@ namespace {
 
 class ScrollingWindowTest : public PlayTest {
 protected:
-    TformMain& main() { return windows.main(); }
-    Point scroll() { return {main().xscrollTeileX()->value(), main().xscrollTeileY()->value()}; }
-
     void wheel(QWidget* box, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pixels = {})
     {
         const QPointF at(100, 60);
@@ -35,9 +32,7 @@ protected:
     void startAt(int x, int y)
     {
         startGameOf(writeMotif(480, 360));
-        main().xscrollTeileX()->setValue(x);
-        main().xscrollTeileY()->setValue(y);
-        ASSERT_EQ(scroll(), (Point{x, y}));
+        scrollTo(x, y);
     }
 };
 

@@ -16,9 +16,6 @@ namespace {
 
 class StoreRowsWindowTest : public PlayTest {
 protected:
-    TformMain& main() { return windows.main(); }
-    PlaySurface& play() { return windows.main().play(); }
-    GameState& state() { return windows.main().state(); }
     int b() { return state().PieceBoxSize(); }
 
     // Chooses the rows through "Ansicht" -> "Lagerzeilen".

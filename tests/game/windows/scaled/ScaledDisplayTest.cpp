@@ -21,19 +21,6 @@ const bool kScaleTwo = [] { return ::setenv("QT_SCALE_FACTOR", "2", 1) == 0; }()
 
 class ScaledDisplayTest : public PlayTest {
 protected:
-    TformMain& main() { return windows.main(); }
-    PlaySurface& play() { return windows.main().play(); }
-    GameState& state() { return windows.main().state(); }
-    Point scroll() { return {main().xscrollTeileX()->value(), main().xscrollTeileY()->value()}; }
-
-    void scrollTo(int x, int y)
-    {
-        main().xscrollTeileX()->setValue(x);
-        main().xscrollTeileY()->setValue(y);
-        QApplication::processEvents();
-        ASSERT_EQ(scroll(), (Point{x, y}));
-    }
-
     // The field view as the screen shows it, in device pixels.
     QImage shownField()
     {
