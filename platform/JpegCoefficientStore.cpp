@@ -107,6 +107,7 @@ struct JpegCoefficientStore::Array {
     JDIMENSION windowStart = 0, windowCount = 0;
     std::uint64_t windowBand = 0;  // the positions the lender may have changed
     bool windowWritable = false;
+    bool windowZeroed = false;  // every position not lent is 0
 
     JCOEF* blockAt(JDIMENSION row, JDIMENSION block)
     {
@@ -205,7 +206,10 @@ struct JpegCoefficientStore::Array {
     }
 
     // Lends rows: the positions in `band` as the store has them (kept ones
-    // with their value, the others as 1 when nonzero), every other position 0.
+    // with their value, the others as 1 when nonzero, 0 where no scan has
+    // been). A scan reads and writes only its band, so the other positions
+    // are left as they are; rows lent for reading (the transform) hold 0
+    // there.
     JBLOCKARRAY lend(JDIMENSION start, JDIMENSION count, std::uint64_t band, bool writable)
     {
         takeBack();
@@ -213,16 +217,29 @@ struct JpegCoefficientStore::Array {
         if (direct)
             return lendInPlace(start, count);
         holdInWindow(count);
+        // Reading never changes the window, so zeroing it once serves the
+        // whole output pass.
+        if (!writable && !windowZeroed)
+            std::fill(window.begin(), window.end(), JCOEF{0});
+        windowZeroed = !writable;
         for (JDIMENSION r = 0; r < count; ++r) {
             const JDIMENSION row = start + r;
             const std::uint64_t done = doneAt(row, band);
             const std::uint64_t marked = done & ~kept;
+            const std::uint64_t fresh = band & ~done;
             const KeptPositions keptDone = keptAmong(done);
             const std::size_t first = std::size_t(row) * blocksPerRow;
             for (JDIMENSION b = 0; b < blocksPerRow; ++b) {
                 JCOEF* block = blockAt(r, b);
                 const std::size_t at = first + b;
-                ExpandMask(marked ? nonzero.data()[at] & marked : 0, block);
+                // Most scans have no marks to lend: their band is either new
+                // (zeros) or kept whole (copied below).
+                if (marked)
+                    ExpandMask(nonzero.data()[at] & marked, block);
+                else if (fresh == 1)
+                    block[0] = 0;
+                else if (fresh)
+                    std::memset(block, 0, sizeof(JBLOCK));
                 const JCOEF* held = values.data() + at * keptCount;
                 for (int i = 0; i < keptDone.count; ++i)
                     block[keptDone.position[i]] = held[keptDone.slot[i]];
