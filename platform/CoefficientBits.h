@@ -1,9 +1,14 @@
 #pragma once
 // Between a block of 64 DCT coefficients and a 64-bit mask, one bit for each
 // position (row by row): which coefficients are nonzero, and a block of 0/1
-// from a mask. The progressive coefficient store does both for every block
-// of every scan; the plain forms are the reference the tests hold them to.
+// from a mask; and between a block and the packed list of the coefficients
+// at some positions. The progressive coefficient store does these for every
+// block of every scan; the plain forms are the reference the tests hold them
+// to.
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,6 +60,59 @@ inline void ExpandMask(std::uint64_t mask, std::int16_t* block)
 #else
     ExpandMaskPlain(mask, block);
 #endif
+}
+
+inline void PackPositionsPlain(std::uint64_t positions, const std::int16_t* block, std::int16_t* packed)
+{
+    for (int p = 0; p < 64; ++p)
+        if (positions >> p & 1)
+            *packed++ = block[p];
+}
+
+inline void UnpackPositionsPlain(std::uint64_t positions, const std::int16_t* packed, std::int16_t* block)
+{
+    for (int p = 0; p < 64; ++p)
+        if (positions >> p & 1)
+            block[p] = *packed++;
+}
+
+template <std::uint64_t Positions>
+constexpr std::array<std::uint8_t, std::popcount(Positions)> PositionList()
+{
+    std::array<std::uint8_t, std::popcount(Positions)> list{};
+    std::size_t n = 0;
+    for (int p = 0; p < 64; ++p)
+        if (Positions >> p & 1)
+            list[n++] = static_cast<std::uint8_t>(p);
+    return list;
+}
+
+// The same with the positions known when compiled: straight copies, no
+// lookups, for the few position sets of the scaled transforms.
+template <std::uint64_t Positions, std::size_t... I>
+void PackPositionsUnrolled(const std::int16_t* block, std::int16_t* packed, std::index_sequence<I...>)
+{
+    static constexpr auto kList = PositionList<Positions>();
+    ((packed[I] = block[kList[I]]), ...);
+}
+
+template <std::uint64_t Positions, std::size_t... I>
+void UnpackPositionsUnrolled(const std::int16_t* packed, std::int16_t* block, std::index_sequence<I...>)
+{
+    static constexpr auto kList = PositionList<Positions>();
+    ((block[kList[I]] = packed[I]), ...);
+}
+
+template <std::uint64_t Positions>
+void PackPositions(const std::int16_t* block, std::int16_t* packed)
+{
+    PackPositionsUnrolled<Positions>(block, packed, std::make_index_sequence<std::popcount(Positions)>());
+}
+
+template <std::uint64_t Positions>
+void UnpackPositions(const std::int16_t* packed, std::int16_t* block)
+{
+    UnpackPositionsUnrolled<Positions>(packed, block, std::make_index_sequence<std::popcount(Positions)>());
 }
 
 }  // namespace tesselino

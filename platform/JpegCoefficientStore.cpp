@@ -23,7 +23,7 @@ constexpr int kNatural[DCTSIZE2] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 
 // The rows and columns of a block that libjpeg's inverse DCT reads when it
 // makes a block of this many pixels a side (its reduced transforms leave out
 // the frequencies that fold onto nothing).
-std::uint8_t FrequenciesRead(int scaledSize)
+constexpr std::uint8_t FrequenciesRead(int scaledSize)
 {
     switch (scaledSize) {
     case 1: return 0b0000'0001;
@@ -33,7 +33,7 @@ std::uint8_t FrequenciesRead(int scaledSize)
     }
 }
 
-std::uint64_t PositionsRead(int scaledSize)
+constexpr std::uint64_t PositionsRead(int scaledSize)
 {
     const std::uint8_t lines = FrequenciesRead(scaledSize);
     std::uint64_t mask = 0;
@@ -43,6 +43,23 @@ std::uint64_t PositionsRead(int scaledSize)
                 mask |= std::uint64_t{1} << (row * DCTSIZE + column);
     return mask;
 }
+
+// Straight copies for the position sets copied most: all that is kept at
+// 1/4 and 1/2 (the output pass) and all but the DC (refinement scans).
+struct UnrolledCopy {
+    std::uint64_t positions;
+    void (*pack)(const JCOEF* block, JCOEF* packed);
+    void (*unpack)(const JCOEF* packed, JCOEF* block);
+};
+
+template <std::uint64_t Positions>
+constexpr UnrolledCopy Unrolled()
+{
+    return {Positions, PackPositions<Positions>, UnpackPositions<Positions>};
+}
+
+constexpr UnrolledCopy kUnrolled[] = {Unrolled<PositionsRead(2)>(), Unrolled<PositionsRead(2) & ~std::uint64_t{1}>(),
+                                      Unrolled<PositionsRead(4)>(), Unrolled<PositionsRead(4) & ~std::uint64_t{1}>()};
 
 std::uint64_t Band(int start, int end)
 {
@@ -163,6 +180,20 @@ struct JpegCoefficientStore::Array {
         return done;
     }
 
+    // A straight copy for kept positions whose slots follow one another.
+    const UnrolledCopy* unrolledFor(std::uint64_t positions) const
+    {
+        if (positions == 0)
+            return nullptr;
+        const int low = std::countr_zero(positions), high = 63 - std::countl_zero(positions);
+        if (slot[high] - slot[low] + 1 != std::popcount(positions))
+            return nullptr;
+        for (const UnrolledCopy& copy : kUnrolled)
+            if (copy.positions == positions)
+                return &copy;
+        return nullptr;
+    }
+
     KeptPositions keptAmong(std::uint64_t positions) const
     {
         KeptPositions list;
@@ -181,6 +212,8 @@ struct JpegCoefficientStore::Array {
             return;
         const std::uint64_t band = windowBand, markedBand = band & ~kept;
         const KeptPositions keptBand = keptAmong(band);
+        const UnrolledCopy* straight = unrolledFor(band & kept);
+        const int offset = straight ? slot[std::countr_zero(band & kept)] : 0;
         for (JDIMENSION r = 0; r < windowCount; ++r) {
             const JDIMENSION row = windowStart + r;
             // The marks of other positions stay; a row no scan has reached yet has none.
@@ -194,8 +227,11 @@ struct JpegCoefficientStore::Array {
                     nonzero.data()[at] = stay ? (nonzero.data()[at] & stay) | marks : marks;
                 }
                 JCOEF* held = values.data() + at * keptCount;
-                for (int i = 0; i < keptBand.count; ++i)
-                    held[keptBand.slot[i]] = block[keptBand.position[i]];
+                if (straight)
+                    straight->pack(block, held + offset);
+                else
+                    for (int i = 0; i < keptBand.count; ++i)
+                        held[keptBand.slot[i]] = block[keptBand.position[i]];
             }
         }
         for (std::uint64_t m = band; m; m &= m - 1) {
@@ -228,6 +264,8 @@ struct JpegCoefficientStore::Array {
             const std::uint64_t marked = done & ~kept;
             const std::uint64_t fresh = band & ~done;
             const KeptPositions keptDone = keptAmong(done);
+            const UnrolledCopy* straight = unrolledFor(done & kept);
+            const int offset = straight ? slot[std::countr_zero(done & kept)] : 0;
             const std::size_t first = std::size_t(row) * blocksPerRow;
             for (JDIMENSION b = 0; b < blocksPerRow; ++b) {
                 JCOEF* block = blockAt(r, b);
@@ -241,8 +279,11 @@ struct JpegCoefficientStore::Array {
                 else if (fresh)
                     std::memset(block, 0, sizeof(JBLOCK));
                 const JCOEF* held = values.data() + at * keptCount;
-                for (int i = 0; i < keptDone.count; ++i)
-                    block[keptDone.position[i]] = held[keptDone.slot[i]];
+                if (straight)
+                    straight->unpack(held + offset, block);
+                else
+                    for (int i = 0; i < keptDone.count; ++i)
+                        block[keptDone.position[i]] = held[keptDone.slot[i]];
             }
         }
         windowStart = start;

@@ -131,3 +131,35 @@ TEST(CoefficientBits, MasksAndBlocksAgreeWithThePlainForms)
         EXPECT_EQ(NonzeroMaskPlain(plain.data()), mask);
     }
 }
+
+namespace {
+
+// The unrolled copies of one position set against the plain ones, both ways.
+template <std::uint64_t Positions>
+void ExpectPackingAsPlain(const std::vector<std::int16_t>& block)
+{
+    SCOPED_TRACE(Positions);
+    std::vector<std::int16_t> packed(66, 7), plainPacked(66, 7);
+    PackPositions<Positions>(block.data(), packed.data() + 1);
+    PackPositionsPlain(Positions, block.data(), plainPacked.data() + 1);
+    EXPECT_EQ(packed, plainPacked);
+    std::vector<std::int16_t> unpacked(64, 9), plainUnpacked(64, 9);
+    UnpackPositions<Positions>(packed.data() + 1, unpacked.data());
+    UnpackPositionsPlain(Positions, packed.data() + 1, plainUnpacked.data());
+    EXPECT_EQ(unpacked, plainUnpacked);
+    for (int p = 0; p < 64; ++p)
+        EXPECT_EQ(unpacked[p], Positions >> p & 1 ? block[p] : 9) << p;
+}
+
+}  // namespace
+
+TEST(CoefficientBits, UnrolledPackingAgreesWithThePlainForm)
+{
+    std::vector<std::int16_t> block(64);
+    for (int p = 0; p < 64; ++p)
+        block[p] = static_cast<std::int16_t>(p * 1031 - 30000);
+    ExpectPackingAsPlain<1>(block);
+    ExpectPackingAsPlain<~std::uint64_t{0}>(block);
+    ExpectPackingAsPlain<0xAB00AB00AB00ABAAu>(block);  // 1/4 without the DC
+    ExpectPackingAsPlain<std::uint64_t{1} << 63>(block);
+}
