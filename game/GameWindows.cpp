@@ -62,7 +62,7 @@ GameWindows::GameWindows(UserDialogs* dialogs)
         });
 
     MainWindowPartners partners;
-    warten_->setAnimationStripSource([] { return ProgramPicture(ProgramPictureName::AnimationStrip); });
+    warten_->setAnimationStripSource([this] { return AnimationStripFor(warten_->devicePixelRatioF()); });
     GameState& state = owner->state();
     auto* neuSpiel = new TformNeuSpiel(state, *dialogs, ProgramRandom(), owner);
     order_ << neuSpiel;

@@ -17,6 +17,14 @@ void TTexturpanel::setTexturbild(const QImage& picture)
     repaint();
 }
 
+void TTexturpanel::setTexturbild2x(const QImage& picture)
+{
+    texturbild2x_ = picture;
+    if (!texturbild2x_.isNull())
+        texturbild2x_.setDevicePixelRatio(2);
+    update();
+}
+
 void TTexturpanel::setRand(bool on)
 {
     rand_ = on;
@@ -51,24 +59,31 @@ QList<int> TTexturpanel::tileOrigins(int extent, int tile)
     return origins;
 }
 
-QImage TTexturpanel::render()
+QImage TTexturpanel::render(qreal scale)
 {
     const int w = width();
     const int h = height();
-    if (bitmap_.size() != size()) {
+    const bool scaled = scale > 1;
+    const QSize pixels = scaled ? (QSizeF(size()) * scale).toSize() : size();
+    if (bitmap_.size() != pixels || bitmap_.devicePixelRatio() != (scaled ? scale : 1)) {
         // A fresh picture starts in the panel's colour; without a texture the
         // frame and caption are drawn on it.
-        bitmap_ = QImage(size(), QImage::Format_RGB32);
+        bitmap_ = QImage(pixels, QImage::Format_RGB32);
+        if (scaled)
+            bitmap_.setDevicePixelRatio(scale);
         bitmap_.fill(palette().color(QPalette::Window));
     }
     if (bitmap_.isNull())
         return bitmap_;
     QPainter painter(&bitmap_);
     if (!texturbild_.isNull()) {
+        // The large tile takes the plain one's place and size.
+        const QImage& tile = scaled && !texturbild2x_.isNull() ? texturbild2x_ : texturbild_;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && scale != tile.devicePixelRatio());
         const QList<int> columns = tileOrigins(w, texturbild_.width());
         for (int y : tileOrigins(h, texturbild_.height()))
             for (int x : columns)
-                painter.drawImage(x, y, texturbild_);
+                painter.drawImage(x, y, tile);
     }
     painter.setBrush(Qt::NoBrush);
     if (rand_) {
@@ -91,7 +106,7 @@ QImage TTexturpanel::render()
 
 void TTexturpanel::paintEvent(QPaintEvent*)
 {
-    const QImage image = render();
+    const QImage image = render(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, image);
 }

@@ -23,6 +23,8 @@ public:
     // are not tiled.
     const QImage& texturbild() const { return texturbild_; }
     void setTexturbild(const QImage& picture);
+    // The same tile drawn for displays of scale 2 (twice the size), or none.
+    void setTexturbild2x(const QImage& picture);
     bool rand() const { return rand_; }
     void setRand(bool on);
     int randdicke() const { return randdicke_; }
@@ -35,8 +37,8 @@ public:
     // The left (or top) edges of the tiles along a side of `extent` pixels
     // for a tile of `tile` pixels: neighbours overlap by one pixel.
     static QList<int> tileOrigins(int extent, int tile);
-    // The panel as painted.
-    QImage render();
+    // The panel as painted, onto as many device pixels as it covers at scale.
+    QImage render(qreal scale = 1);
 
 signals:
     void clicked();
@@ -50,6 +52,7 @@ protected:
 
 private:
     QImage texturbild_;
+    QImage texturbild2x_;  // device pixel ratio 2
     bool rand_ = false;
     int randdicke_ = 1;
     QColor randFarbe_{Qt::black};

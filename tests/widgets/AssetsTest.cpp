@@ -30,6 +30,8 @@ TEST_F(AssetsTest, PicturesHaveTheirSizesAndLoadThroughTheCore)
                           {"ueber1.jpg", 158, 197},
                           {"ueber2.jpg", 100, 61},
                           // for displays of scale 2
+                          {"stein3@2x.bmp", 200, 200},
+                          {"warten@2x.bmp", 3200, 120},
                           {"ueber1@2x.jpg", 316, 394},
                           {"ueber2@2x.jpg", 200, 122}};
     for (const Case& c : cases) {
@@ -42,11 +44,16 @@ TEST_F(AssetsTest, PicturesHaveTheirSizesAndLoadThroughTheCore)
 
 TEST_F(AssetsTest, StoneRepeatsWhereTheTexturePanelOverlapsItsTiles)
 {
-    const QImage stone(asset("stein3.bmp"));
-    ASSERT_EQ(stone.size(), QSize(100, 100));
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(stone.pixel(99, i), stone.pixel(0, i)) << i;
-        EXPECT_EQ(stone.pixel(i, 99), stone.pixel(i, 0)) << i;
+    // Tiles are laid 99 pixels apart: at scale 2, 198 device pixels.
+    for (const int scale : {1, 2}) {
+        const QImage stone(asset(scale == 1 ? "stein3.bmp" : "stein3@2x.bmp"));
+        const int size = 100 * scale, period = 99 * scale;
+        ASSERT_EQ(stone.size(), QSize(size, size));
+        for (int i = 0; i < size; ++i)
+            for (int edge = period; edge < size; ++edge) {
+                EXPECT_EQ(stone.pixel(edge, i), stone.pixel(edge - period, i)) << scale << ": " << i;
+                EXPECT_EQ(stone.pixel(i, edge), stone.pixel(i, edge - period)) << scale << ": " << i;
+            }
     }
 }
 

@@ -40,6 +40,30 @@ TEST_F(PanelTest, TilesOverlapByOnePixel)
     EXPECT_EQ(rgbAt(image, 619, 0), 0x190055u);
 }
 
+// At scale 2 the large tile's own pixels fill the device pixels, laid at the
+// plain tile's places (198 device pixels apart, overlapping by two).
+TEST_F(PanelTest, AtScaleTwoTheLargeTileIsLaidAtThePlainTilesPlaces)
+{
+    TTexturpanel panel;
+    panel.resize(300, 41);
+    panel.setTexturbild(positionTexture(100, 100));
+    panel.setTexturbild2x(positionTexture(200, 200));
+    const QImage image = panel.render(2);
+    ASSERT_EQ(image.size(), QSize(600, 82));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(rgbAt(image, 1, 3), 0x010355u);
+    EXPECT_EQ(rgbAt(image, 197, 81), 0xC55155u);
+    EXPECT_EQ(rgbAt(image, 198, 5), 0x000555u);  // the second tile starts two device pixels early
+    EXPECT_EQ(rgbAt(image, 599, 0), 0x050055u);  // the fourth tile, at 594
+
+    // Without a large tile the plain one is enlarged; scale 1 is as before.
+    TTexturpanel plain;
+    plain.resize(300, 41);
+    plain.setTexturbild(positionTexture(100, 100));
+    EXPECT_EQ(plain.render(2).size(), QSize(600, 82));
+    EXPECT_EQ(panel.render(1), plain.render(1));
+}
+
 TEST_F(PanelTest, FrameWidthIsKeptInRange)
 {
     TTexturpanel panel;

@@ -65,17 +65,19 @@ QImage drawFeltTexture(int size)
     return image;
 }
 
-QImage drawStoneTexture()
+QImage drawStoneTexture(int scale)
 {
     constexpr int kSize = 100;
     constexpr double kPeriod = kSize - 1;
-    QImage image(kSize, kSize, QImage::Format_RGB32);
+    const int size = kSize * scale;
+    QImage image(size, size, QImage::Format_RGB32);
     const PeriodicFractalNoise body(3, 5, kPeriod, 404);
     const PeriodicFractalNoise veins(6, 3, kPeriod, 505);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const double b = body.at(x, y);
-            const double v = std::abs(veins.at(x, y) - 0.5);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // The same stone at every scale, sampled more finely.
+            const double b = body.at(double(x) / scale, double(y) / scale);
+            const double v = std::abs(veins.at(double(x) / scale, double(y) / scale) - 0.5);
             double shade = 0.78 + 0.38 * b;
             if (v < 0.03)
                 shade *= 0.82 + v * 4;  // thin darker veins
@@ -84,6 +86,7 @@ QImage drawStoneTexture()
     // Mineral speckles.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     Random random(606);
     for (int i = 0; i < 260; ++i) {
         const QPointF at(random.range(0, kPeriod), random.range(0, kPeriod));
@@ -100,10 +103,14 @@ QImage drawStoneTexture()
         });
     }
     p.end();
-    // Column and row 99 are covered by the next tile's first ones: make them equal.
-    for (int y = 0; y < kSize; ++y)
-        image.setPixel(kSize - 1, y, image.pixel(0, y));
-    for (int x = 0; x < kSize; ++x)
-        image.setPixel(x, kSize - 1, image.pixel(x, 0));
+    // The last columns and rows (one pixel at scale 1) are covered by the
+    // next tile's first ones: make them equal.
+    const int period = size - scale;
+    for (int y = 0; y < size; ++y)
+        for (int x = period; x < size; ++x)
+            image.setPixel(x, y, image.pixel(x - period, y));
+    for (int y = period; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, image.pixel(x, y - period));
     return image;
 }

@@ -7,13 +7,14 @@
 
 #include <cmath>
 
-QImage drawWaitAnimation()
+QImage drawWaitAnimation(int scale)
 {
     constexpr int kFrames = 20, kWidth = 80, kHeight = 60;
-    QImage strip(kFrames * kWidth, kHeight, QImage::Format_RGB32);
+    QImage strip(kFrames * kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     strip.fill(QColor(240, 240, 240));
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QPainterPath piece = piecePath(24, {1, -1, 1, -1});
     for (int f = 0; f < kFrames; ++f) {
         const QPointF centre(f * kWidth + kWidth / 2.0, kHeight / 2.0);

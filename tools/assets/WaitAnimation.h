@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
 
-// The progress window's animation: 20 frames of 80 x 60 side by side.
-QImage drawWaitAnimation();
+// The progress window's animation: 20 frames of 80 x 60 side by side (times
+// scale, for displays of scale 2).
+QImage drawWaitAnimation(int scale = 1);

@@ -73,11 +73,12 @@ int main(int argc, char** argv)
     }
     bool ok = save(drawCatMotif(), folder, QStringLiteral("katze.jpg"));
     ok &= save(drawFeltTexture(), folder, QStringLiteral("textur1.jpg"));
-    ok &= save(drawStoneTexture(), folder, QStringLiteral("stein3.bmp"));
-    ok &= save(drawWaitAnimation(), folder, QStringLiteral("warten.bmp"));
-    // The toolbar and about box pictures also for displays of scale 2 (name@2x).
+    // The stone, the progress animation, the toolbar and about box pictures
+    // also for displays of scale 2 (name@2x).
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        ok &= save(drawStoneTexture(scale), folder, QStringLiteral("stein3") + suffix + QStringLiteral(".bmp"));
+        ok &= save(drawWaitAnimation(scale), folder, QStringLiteral("warten") + suffix + QStringLiteral(".bmp"));
         for (const ToolbarIcon& icon : toolbarIcons(scale)) {
             ok &= save(icon.active, folder, icon.name + suffix + QStringLiteral(".bmp"));
             ok &= save(icon.inactive, folder, icon.name + QStringLiteral("_inaktiv") + suffix + QStringLiteral(".bmp"));

@@ -86,7 +86,7 @@ TformPuzzleDesigner::TformPuzzleDesigner(CurveTable& curves, UserDialogs& dialog
     Texturpanel1 = new TTexturpanel(mvPanel1);
     Texturpanel1->setObjectName(QStringLiteral("Texturpanel1"));
     Texturpanel1->setGeometry(0, 0, mvPanel1->width(), kToolbarHeight);
-    Texturpanel1->setTexturbild(ProgramPicture(ProgramPictureName::Stone));
+    SetStonePictures(*Texturpanel1);
     Float1 = new TFloat(Texturpanel1);
     Float1->setObjectName(QStringLiteral("Float1"));
     Float1->setCaption1(QStringLiteral("Hilfe"));

@@ -105,7 +105,7 @@ void TformNeuSpiel::buildControls()
     row->addWidget(Label901);
     auto* panel = new TTexturpanel(this);
     panel->setObjectName(QStringLiteral("Texturpanel1"));
-    panel->setTexturbild(ProgramPicture(ProgramPictureName::Stone));
+    SetStonePictures(*panel);
     row->addWidget(panel, 1);
 
     AddLabel(panel, "Label6", QStringLiteral("Um ein neues Spiel zu beginnen,"), 16, 12, true);

@@ -163,11 +163,15 @@ void TformWarten::advanceFrame()
 
 void TformWarten::showFrame()
 {
-    QImage image(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+    // A strip drawn for scale 2 gives frames of twice the pixels, shown at the same size.
+    const int ratio = strip_.isNull() ? 1 : static_cast<int>(strip_.devicePixelRatio());
+    QImage image(kFrameWidth * ratio, kFrameHeight * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     if (!strip_.isNull()) {
         QPainter p(&image);
-        p.drawImage(QPoint(0, 0), strip_, QRect((frame_ - 1) * kFrameWidth, 0, kFrameWidth, kFrameHeight));
+        p.drawImage(QPoint(0, 0), strip_,
+                    QRect((frame_ - 1) * kFrameWidth * ratio, 0, kFrameWidth * ratio, kFrameHeight * ratio));
     }
     Image2_->setPixmap(QPixmap::fromImage(image));
 }

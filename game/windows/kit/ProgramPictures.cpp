@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "widgets/PictureImage.h"
 #include "widgets/TFloat.h"
+#include "widgets/TTexturpanel.h"
 
 #include <string>
 
@@ -59,6 +60,20 @@ void SetToolPictures(TFloat& button, ProgramPictureName active, ProgramPictureNa
     button.setBitmap(ProgramPicture(active));
     button.setBitmapInactive(ProgramPicture(inactive));
     button.setBitmaps2x(ProgramPicture2x(active), ProgramPicture2x(inactive));
+}
+
+void SetStonePictures(TTexturpanel& panel)
+{
+    panel.setTexturbild(ProgramPicture(ProgramPictureName::Stone));
+    panel.setTexturbild2x(ProgramPicture2x(ProgramPictureName::Stone));
+}
+
+QImage AnimationStripFor(qreal scale)
+{
+    if (scale > 1)
+        if (QImage large = ProgramPicture2x(ProgramPictureName::AnimationStrip); !large.isNull())
+            return large;
+    return ProgramPicture(ProgramPictureName::AnimationStrip);
 }
 
 }  // namespace tesselino

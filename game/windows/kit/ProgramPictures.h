@@ -6,6 +6,7 @@
 namespace tesselino {
 
 class TFloat;
+class TTexturpanel;
 
 enum class ProgramPictureName {
     Stone,
@@ -41,5 +42,12 @@ QImage ProgramPicture2x(ProgramPictureName name);
 
 // Gives a toolbar button its two pictures, in both sizes.
 void SetToolPictures(TFloat& button, ProgramPictureName active, ProgramPictureName inactive);
+
+// Covers a panel with the stone texture, in both sizes.
+void SetStonePictures(TTexturpanel& panel);
+
+// The progress animation's strip in the size for a display of the scale:
+// the large one above scale 1 where there is one.
+QImage AnimationStripFor(qreal scale);
 
 }  // namespace tesselino

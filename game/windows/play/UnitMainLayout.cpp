@@ -51,7 +51,7 @@ void TformMain::buildLayout()
     Texturpanel1_ = new TTexturpanel(mvPanel2);
     Texturpanel1_->setObjectName(QStringLiteral("Texturpanel1"));
     Texturpanel1_->setFixedHeight(41);
-    Texturpanel1_->setTexturbild(ProgramPicture(ProgramPictureName::Stone));
+    SetStonePictures(*Texturpanel1_);
     Texturpanel1_->setRand(false);
     Texturpanel1_->setRanddicke(1);
     Texturpanel1_->setRandFarbe(Qt::black);

@@ -137,6 +137,21 @@ TEST_F(ProgressWindowTest, ShowsTheCurrentFrameOfTheStrip)
     EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
 }
 
+// A strip drawn for scale 2 (twice the pixels) shows the same frame.
+TEST_F(ProgressWindowTest, AStripForScaleTwoShowsTheSameFrame)
+{
+    QImage large = ColouredStrip().scaled(3200, 120);
+    large.setDevicePixelRatio(2);
+    window.setAnimationStrip(large);
+    window.NextFrame();
+    window.NextFrame();  // frame 3
+    window.ShowProgress("Erzeuge Teil 10 von 25", 0.4);
+    const QImage shot = window.grab().toImage();
+    window.ShowProgress("", 0);
+    EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
+    EXPECT_FALSE(ShowsColour(shot, QColor(10, 0, 245)));
+}
+
 // The program hands over where the strip comes from; it is read once, when
 // the window first shows, and its frames show from then on.
 TEST_F(ProgressWindowTest, AStripFromASourceIsReadOnceWhenTheWindowFirstShows)
