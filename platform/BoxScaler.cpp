@@ -12,15 +12,18 @@ namespace {
 // the exact remainder, so it is exact for every sum we can meet (< 2^53).
 inline std::uint8_t RoundedAverage(std::uint64_t sum, std::uint64_t area, double inverseArea)
 {
-    auto q = static_cast<std::int64_t>(static_cast<double>(sum) * inverseArea);
-    auto r = static_cast<std::int64_t>(sum) - q * static_cast<std::int64_t>(area);
+    // Signed, so the conversion to double is one instruction.
+    const auto s = static_cast<std::int64_t>(sum);
+    auto q = static_cast<std::int64_t>(static_cast<double>(s) * inverseArea);
+    auto r = s - q * static_cast<std::int64_t>(area);
     const auto a = static_cast<std::int64_t>(area);
     while (r < 0)
         --q, r += a;
     while (r >= a)
         ++q, r -= a;
-    if (2 * r > a || (2 * r == a && (q & 1)))
-        ++q;
+    // Without a branch: rounding up is as likely as not, so a branch would
+    // miss half the time.
+    q += static_cast<std::int64_t>((2 * r > a) | ((2 * r == a) & ((q & 1) != 0)));
     return static_cast<std::uint8_t>(q);
 }
 
@@ -130,8 +133,14 @@ void BoxScaler::emitRow()
 {
     if (nextTargetRow_ >= firstRow_ && nextTargetRow_ < endRow_) {
         std::uint8_t* out = out_->row(nextTargetRow_);
-        for (std::size_t k = 0; k < current_.size(); ++k)
-            out[k] = RoundedAverage(current_[k], area_, inverseArea_);
+        // In locals: the byte stores could alias the members, which the
+        // compiler would then load again for every byte.
+        const std::uint64_t* sums = current_.data();
+        const std::size_t n = current_.size();
+        const std::uint64_t area = area_;
+        const double inverseArea = inverseArea_;
+        for (std::size_t k = 0; k < n; ++k)
+            out[k] = RoundedAverage(sums[k], area, inverseArea);
     }
     ++nextTargetRow_;
     current_.swap(next_);
