@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/play/RowSums.h"
+
 namespace tesselino {
 
 namespace {
@@ -98,45 +100,90 @@ void FieldViewScaler::Paint(const Picture& field, Zoom zoom, Point scroll, Pictu
         }
         return;
     }
-    // Per view row, the weighted column sums of the field rows it takes
-    // from, then the weighted sums of those along the row.
-    sums_.resize(static_cast<std::size_t>(std::max(hi - lo, 0)) * 3);
     for (int y = part.top; y < part.bottom; ++y) {
         const Taps row = TapsOf(zoom, scroll.y, y, field.height());
         std::uint8_t* out = view.row(y) + part.left * vBytes;
         if (row.count == 0 || hi <= lo) {
             for (int x = part.left; x < part.right; ++x, out += vBytes)
                 StoreOutside(out, vBytes);
+        } else if (zoom.Num == 1 && zoom.Den <= kMaxBlock) {
+            PaintBlockRow(field, zoom.Den, row, lo, hi, out, vBytes);
+        } else {
+            PaintWeightedRow(field, row, lo, hi, out, vBytes);
+        }
+    }
+}
+
+void FieldViewScaler::PaintWeightedRow(const Picture& field, const Taps& row, int lo, int hi, std::uint8_t* out,
+                                       int vBytes)
+{
+    // The weighted column sums of the field rows, then the weighted sums of
+    // those along the row.
+    const int fBytes = field.bytesPerPixel();
+    sums_.assign(static_cast<std::size_t>(hi - lo) * 3, 0u);
+    for (int k = 0; k < row.count; ++k) {
+        const std::uint32_t w = row.weight[k];
+        const std::uint8_t* p = field.row(row.first + k) + lo * fBytes;
+        std::uint32_t* s = sums_.data();
+        for (int x = lo; x < hi; ++x, p += fBytes, s += 3) {
+            s[0] += w * p[0];
+            s[1] += w * p[1];
+            s[2] += w * p[2];
+        }
+    }
+    for (const Taps& c : columns_) {
+        if (c.count == 0) {
+            StoreOutside(out, vBytes);
+            out += vBytes;
             continue;
         }
-        std::fill(sums_.begin(), sums_.end(), 0u);
-        for (int k = 0; k < row.count; ++k) {
-            const std::uint32_t w = row.weight[k];
-            const std::uint8_t* p = field.row(row.first + k) + lo * fBytes;
-            std::uint32_t* s = sums_.data();
-            for (int x = lo; x < hi; ++x, p += fBytes, s += 3) {
-                s[0] += w * p[0];
-                s[1] += w * p[1];
-                s[2] += w * p[2];
-            }
+        std::uint32_t b = 0, g = 0, r = 0;
+        const std::uint32_t* s = sums_.data() + static_cast<std::size_t>(c.first - lo) * 3;
+        for (int j = 0; j < c.count; ++j, s += 3) {
+            b += c.weight[j] * s[0];
+            g += c.weight[j] * s[1];
+            r += c.weight[j] * s[2];
         }
-        for (const Taps& c : columns_) {
-            if (c.count == 0) {
-                StoreOutside(out, vBytes);
-                out += vBytes;
-                continue;
-            }
-            std::uint32_t b = 0, g = 0, r = 0;
-            const std::uint32_t* s = sums_.data() + static_cast<std::size_t>(c.first - lo) * 3;
-            for (int j = 0; j < c.count; ++j, s += 3) {
-                b += c.weight[j] * s[0];
-                g += c.weight[j] * s[1];
-                r += c.weight[j] * s[2];
-            }
-            const std::uint32_t total = static_cast<std::uint32_t>(c.total * row.total);
-            Store(out, vBytes, (b + total / 2) / total, (g + total / 2) / total, (r + total / 2) / total);
+        const std::uint32_t total = static_cast<std::uint32_t>(c.total * row.total);
+        Store(out, vBytes, (b + total / 2) / total, (g + total / 2) / total, (r + total / 2) / total);
+        out += vBytes;
+    }
+}
+
+void FieldViewScaler::PaintBlockRow(const Picture& field, int n, const Taps& row, int lo, int hi, std::uint8_t* out,
+                                    int vBytes)
+{
+    const int fBytes = field.bytesPerPixel();
+    rows_.clear();
+    for (int k = 0; k < row.count; ++k)
+        rows_.push_back(field.row(row.first + k) + lo * fBytes);
+    const std::size_t bytes = static_cast<std::size_t>(hi - lo) * static_cast<std::size_t>(fBytes);
+    rowSums_.resize(bytes);
+    SumRows(rows_.data(), row.count, bytes, rowSums_.data());
+    // A whole block divides by multiplying: with sums below 2^32 / (n n)
+    // the product's top half is the exact quotient.
+    const std::uint32_t whole = static_cast<std::uint32_t>(n * n);
+    const std::uint64_t inverse = (std::uint64_t{1} << 32) / whole + 1;
+    const auto average = [&](std::uint32_t sum, std::uint32_t total) {
+        return total == whole ? static_cast<std::uint32_t>((sum + whole / 2) * inverse >> 32)
+                              : (sum + total / 2) / total;
+    };
+    for (const Taps& c : columns_) {
+        if (c.count == 0) {
+            StoreOutside(out, vBytes);
             out += vBytes;
+            continue;
         }
+        std::uint32_t b = 0, g = 0, r = 0;
+        const std::uint16_t* s = rowSums_.data() + static_cast<std::size_t>(c.first - lo) * fBytes;
+        for (int j = 0; j < c.count; ++j, s += fBytes) {
+            b += s[0];
+            g += s[1];
+            r += s[2];
+        }
+        const std::uint32_t total = static_cast<std::uint32_t>(c.count * row.count);
+        Store(out, vBytes, average(b, total), average(g, total), average(r, total));
+        out += vBytes;
     }
 }
 

@@ -30,9 +30,19 @@ private:
         std::uint8_t weight[kMaxZoomOut + 1] = {};  // a view pixel covers at most that many
     };
     static Taps TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize);
+    // One view row from the field rows of row, into out: weighted (any
+    // zoom out), or as plain sums of n x n blocks (zoomed out by a whole n,
+    // where every tap weighs 1).
+    void PaintWeightedRow(const Picture& field, const Taps& row, int lo, int hi, std::uint8_t* out, int vBytes);
+    void PaintBlockRow(const Picture& field, int n, const Taps& row, int lo, int hi, std::uint8_t* out, int vBytes);
+
+    // Blocks up to this side: their sums stay within the exact division.
+    static constexpr int kMaxBlock = 32;
 
     std::vector<Taps> columns_;
-    std::vector<std::uint32_t> sums_;  // per field column: 3 channels
+    std::vector<std::uint32_t> sums_;        // per field column: 3 channels
+    std::vector<std::uint16_t> rowSums_;     // per field column byte, for blocks
+    std::vector<const std::uint8_t*> rows_;  // the field rows of a block row
 };
 
 // The same pixels, computed one view pixel at a time.

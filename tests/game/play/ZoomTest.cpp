@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/play/FieldViewScaler.h"
+#include "game/play/RowSums.h"
 #include "testkit/Puzzles.h"
 #include "tests/game/play/SurfaceFixture.h"
 
@@ -241,7 +242,8 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
     } cases[] = {{{0, 0}, {0, 0, 240, 180}},
                  {{17, 5}, {3, 7, 101, 66}},
                  {{-9, -4}, {0, 0, 240, 180}},
-                 {{290, 199}, {0, 0, 40, 30}}};
+                 {{290, 199}, {0, 0, 40, 30}},
+                 {{1, 2}, {1, 0, 239, 180}}};
     std::vector<Zoom> zooms(kZoomSteps.begin(), kZoomSteps.end());
     zooms.push_back({1, 11});  // fits between the steps, down to the farthest
     zooms.push_back({1, kMaxZoomOut});
@@ -267,6 +269,39 @@ TEST(FieldViewScaler, EqualsThePlainAreaAverageAtEveryZoom)
     scaler.Paint(lines, {1, 4}, {0, 0}, view, {0, 0, 2, 2});
     EXPECT_EQ(view.pixel(0, 0), 0x404040u);
     EXPECT_EQ(view.pixel(1, 1), 0u);
+    // White blocks, the largest sums, still divide exactly.
+    Picture white(64, 64, 24);
+    white.fill(0xFFFFFF);
+    for (const Zoom zoom : {Zoom{1, 2}, Zoom{1, 3}, Zoom{1, kMaxZoomOut}}) {
+        scaler.Paint(white, zoom, {0, 0}, view, {0, 0, 2, 2});
+        EXPECT_EQ(view.pixel(0, 0), 0xFFFFFFu) << zoom.Den;
+    }
+}
+
+TEST(FieldViewScaler, RowSumsEqualThePlainSums)
+{
+    // Lengths around the sixteen-byte steps, one to many rows, bytes near 255.
+    Picture noise(97, 40, 24);
+    testing::FillNoise(noise, 3);
+    std::vector<const std::uint8_t*> rows;
+    for (int y = 0; y < noise.height(); ++y)
+        rows.push_back(noise.row(y) + y % 5);
+    const std::vector<std::uint8_t> full(300, 0xFF);
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                                    std::size_t{100}, std::size_t{280}}) {
+        for (const int count : {1, 2, 4, 32, 40}) {
+            SCOPED_TRACE(std::to_string(bytes) + " bytes of " + std::to_string(count) + " rows");
+            std::vector<std::uint16_t> fast(bytes + 1, 7), plain(bytes + 1, 7);
+            SumRows(rows.data(), count, bytes, fast.data());
+            SumRowsPlain(rows.data(), count, bytes, plain.data());
+            EXPECT_EQ(fast, plain);  // and the one past the end untouched
+        }
+    }
+    std::vector<const std::uint8_t*> white(257, full.data());
+    std::vector<std::uint16_t> sums(300);
+    SumRows(white.data(), 257, 300, sums.data());
+    EXPECT_EQ(sums[0], 257 * 255);
+    EXPECT_EQ(sums[299], 257 * 255);
 }
 
 TEST(FieldViewScaler, EnlargedEdgesRampInsteadOfRepeating)
