@@ -24,6 +24,45 @@ void StoreOutside(std::uint8_t* p, int bytes)
           (FieldViewScaler::kOutside >> 16) & 0xFF);
 }
 
+// Blocks of n x n field pixels of 3 bytes to view pixels of 4, from the
+// sums of their n rows (3 per field pixel). N is n where it is known when
+// compiling, which turns the divisions into shifts; otherwise a division
+// by multiplying, exact while the sums stay below 2^32 / (n n).
+template <int N>
+void AverageBlocksOf(const std::uint16_t* s, int n, std::size_t blocks, std::uint8_t* out)
+{
+    if constexpr (N != 0)
+        n = N;
+    const std::uint32_t whole = static_cast<std::uint32_t>(n * n);
+    const std::uint64_t inverse = (std::uint64_t{1} << 32) / whole + 1;
+    const auto average = [&](std::uint32_t sum) {
+        if constexpr (N != 0)
+            return static_cast<std::uint8_t>((sum + N * N / 2) / (N * N));
+        return static_cast<std::uint8_t>((sum + whole / 2) * inverse >> 32);
+    };
+    for (std::size_t x = 0; x < blocks; ++x, s += 3 * n, out += 4) {
+        std::uint32_t b = 0, g = 0, r = 0;
+        for (int j = 0; j < n; ++j) {
+            b += s[3 * j];
+            g += s[3 * j + 1];
+            r += s[3 * j + 2];
+        }
+        out[0] = average(b);
+        out[1] = average(g);
+        out[2] = average(r);
+        out[3] = 0;
+    }
+}
+
+void AverageBlocks(const std::uint16_t* s, int n, std::size_t blocks, std::uint8_t* out)
+{
+    switch (n) {
+    case 2: AverageBlocksOf<2>(s, n, blocks, out); break;
+    case 4: AverageBlocksOf<4>(s, n, blocks, out); break;
+    default: AverageBlocksOf<0>(s, n, blocks, out); break;
+    }
+}
+
 }  // namespace
 
 FieldViewScaler::Taps FieldViewScaler::TapsOf(Zoom zoom, int scroll, int viewIndex, int fieldSize)
@@ -160,15 +199,20 @@ void FieldViewScaler::PaintBlockRow(const Picture& field, int n, const Taps& row
     const std::size_t bytes = static_cast<std::size_t>(hi - lo) * static_cast<std::size_t>(fBytes);
     rowSums_.resize(bytes);
     SumRows(rows_.data(), row.count, bytes, rowSums_.data());
-    // A whole block divides by multiplying: with sums below 2^32 / (n n)
-    // the product's top half is the exact quotient.
-    const std::uint32_t whole = static_cast<std::uint32_t>(n * n);
-    const std::uint64_t inverse = (std::uint64_t{1} << 32) / whole + 1;
-    const auto average = [&](std::uint32_t sum, std::uint32_t total) {
-        return total == whole ? static_cast<std::uint32_t>((sum + whole / 2) * inverse >> 32)
-                              : (sum + total / 2) / total;
-    };
-    for (const Taps& c : columns_) {
+    const std::size_t columns = columns_.size();
+    for (std::size_t i = 0; i < columns;) {
+        // A run of whole blocks, side by side in the field, goes at once.
+        std::size_t end = i;
+        while (row.count == n && end < columns && columns_[end].count == n)
+            ++end;
+        if (end > i && fBytes == 3 && vBytes == 4) {
+            const std::uint16_t* s = rowSums_.data() + static_cast<std::size_t>(columns_[i].first - lo) * 3;
+            AverageBlocks(s, n, end - i, out);
+            out += (end - i) * 4;
+            i = end;
+            continue;
+        }
+        const Taps& c = columns_[i++];
         if (c.count == 0) {
             StoreOutside(out, vBytes);
             out += vBytes;
@@ -182,7 +226,7 @@ void FieldViewScaler::PaintBlockRow(const Picture& field, int n, const Taps& row
             r += s[2];
         }
         const std::uint32_t total = static_cast<std::uint32_t>(c.count * row.count);
-        Store(out, vBytes, average(b, total), average(g, total), average(r, total));
+        Store(out, vBytes, (b + total / 2) / total, (g + total / 2) / total, (r + total / 2) / total);
         out += vBytes;
     }
 }
