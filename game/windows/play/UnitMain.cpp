@@ -202,6 +202,10 @@ void TformMain::resizeEvent(QResizeEvent* event)
 // event, and at the first show only then: align the buttons when it arrives.
 bool TformMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (sessionEnding_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        sessionEnding_ = false;
+        qApp->removeEventFilter(this);
+    }
     if (watched == Texturpanel1_ && event->type() == QEvent::Resize)
         alignToolbarButtons();
     // How many rows fit follows the room the store and the field share.
@@ -222,7 +226,8 @@ void TformMain::FormResize()
 void TformMain::closeEvent(QCloseEvent* event)
 {
     // A signal or the session's end closes without asking.
-    if (!endingWithoutQuestion_ && !FormCloseQuery()) {
+    const bool withoutQuestion = endingWithoutQuestion_ || sessionEnding_;
+    if (!withoutQuestion && !FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -231,7 +236,7 @@ void TformMain::closeEvent(QCloseEvent* event)
     // the session's end closes it: nobody may be there to answer); the
     // previous kept file stays whole.
     KeepNow();
-    if (keepWriter_ && !endingWithoutQuestion_)
+    if (keepWriter_ && !withoutQuestion)
         if (auto kept = keepWriter_->LastResult(); !kept)
             tellKeepProblem(kept.error());
     FormClose();

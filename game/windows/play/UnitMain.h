@@ -180,6 +180,9 @@ public:
     bool keepingGames() const { return keeper_ != nullptr; }
     // Keeps the game now (when it is due or not) and waits for the write.
     void KeepNow();
+    // The session ends: the game is kept now and the close that follows asks
+    // nothing, unless the player goes on playing (the logout was cancelled).
+    void SessionEnds();
     // The single-shot timer armed at the first change not kept yet; it fires
     // when that change is kDelayMs old.
     QTimer* keepTimer() const { return keepTimer_; }
@@ -317,6 +320,7 @@ private:
     bool keepProblemTold_ = false;
     bool keptGameWaits_ = false;  // the kept game waits for its motif
     bool endingWithoutQuestion_ = false;
+    bool sessionEnding_ = false;  // until the player's next key or click
     bool closedOnce_ = false;
 };
 

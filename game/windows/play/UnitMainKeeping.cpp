@@ -139,12 +139,7 @@ void TformMain::KeepRunningGame(const KeptGamePlace& place)
                 endWithoutQuestion();
         });
     }
-    // The session ends: keep the game now; the session manager ends the
-    // program, and the close that follows asks nothing.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        endingWithoutQuestion_ = true;
-        KeepNow();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SessionEnds(); });
     // Ended without a close (the session manager's quit): as a close without the question.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!closedOnce_) {
@@ -406,6 +401,17 @@ void TformMain::stopKeeping()
     keeper_.reset();
     keepWriter_.reset();
     keepLock_.reset();
+}
+
+void TformMain::SessionEnds()
+{
+    // The session manager ends the program next. Had another program
+    // cancelled the logout, a later close must ask again: nothing tells of
+    // that but the player going on, so the first key or click ends it.
+    KeepNow();
+    if (!sessionEnding_)
+        qApp->installEventFilter(this);
+    sessionEnding_ = true;
 }
 
 void TformMain::endWithoutQuestion()

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -228,6 +229,29 @@ TEST_F(MainWindowTest, ClosingWhileAGameRunsAsksAndStaysOpenOnNo)
                                         .text = "Es läuft gerade ein Spiel.\nMöchten Sie Tesselino dennoch beenden?",
                                         .icon = MessageIcon::Question,
                                         .buttons = MessageButtons::YesNo});
+}
+
+// At the session's end the close that follows asks nothing; a logout that
+// another program cancelled leaves the player at the game, whose next close
+// asks again.
+TEST_F(MainWindowTest, AfterACancelledLogoutClosingAsksAgain)
+{
+    GameWindows windows(&dialogs);
+    TformMain& main = windows.main();
+    main.show();
+    main.state().Running = true;
+
+    main.SessionEnds();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(main.feldPaintBox(), &key);
+    dialogs.answer(DialogAnswer::No);
+    EXPECT_FALSE(main.close());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Programm beenden");
+
+    main.SessionEnds();
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ClosingWithoutAGameAsksNothing)
