@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tesselino {
 
 TformMotivFenster::TformMotivFenster(const GameState& state, QWidget* owner)
@@ -27,9 +30,11 @@ TformMotivFenster::TformMotivFenster(const GameState& state, QWidget* owner)
     PaintBox1_->onPaint = [this](QPainter& painter) {
         // The paint box never erases: between games it is cleared here, or
         // the screen would keep the last game's motif.
-        if (state_.Running && !view_.empty())
-            painter.drawImage(QPoint(0, 0), pictureImage(view_));
-        else
+        if (state_.Running && !view_.empty()) {
+            QImage view = pictureImage(view_);
+            view.setDevicePixelRatio(viewRatio_);
+            painter.drawImage(QPoint(0, 0), view);
+        } else
             painter.fillRect(PaintBox1_->rect(), palette().color(QPalette::Window));
     };
 }
@@ -46,11 +51,17 @@ void TformMotivFenster::FormResize()
         return;
     const int W = width();
     const int H = height();
-    view_ = Picture(W, H, 24);
+    // On a scaled display the motif is shrunk to the device pixels (the same
+    // place in the window), not shrunk and then enlarged.
+    viewRatio_ = std::max(1.0, devicePixelRatioF());
+    const auto device = [this](int v) { return static_cast<int>(std::lround(v * viewRatio_)); };
+    view_ = Picture(device(W), device(H), 24);
     view_.fill(0xFFFFFF);
     const Picture& motif = state_.MotifPicture;
     if (const auto target = FitPicture(W, H, motif.width(), motif.height()))
-        stretchCopy(view_, *target, motif, Rect::fromSize(0, 0, motif.width(), motif.height()));
+        stretchCopy(view_,
+                    Rect{device(target->left), device(target->top), device(target->right), device(target->bottom)},
+                    motif, Rect::fromSize(0, 0, motif.width(), motif.height()));
 }
 
 void TformMotivFenster::closeEvent(QCloseEvent* event)

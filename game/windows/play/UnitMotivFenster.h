@@ -29,6 +29,7 @@ private:
     const GameState& state_;
     PaintBox* PaintBox1_ = nullptr;
     Picture view_;
+    double viewRatio_ = 1;  // device pixels of view_ per window pixel
 };
 
 }  // namespace tesselino
