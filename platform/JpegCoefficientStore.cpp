@@ -4,11 +4,13 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 #include <jerror.h>
 
 #include "platform/CoefficientBits.h"
 #include "platform/LargePageAllocator.h"
+#include "platform/WorkerThreads.h"
 
 namespace tesselino {
 
@@ -89,6 +91,11 @@ public:
     }
     T* data() { return data_; }
     std::size_t size() const { return count_; }
+    // Faults in the part first..end - 1 of the bytes; false where it cannot.
+    bool prefault(std::size_t first, std::size_t end)
+    {
+        return PrefaultLargePages(data_, count_ * sizeof(T), first, end);
+    }
 
 private:
     T* data_ = nullptr;
@@ -149,6 +156,8 @@ struct JpegCoefficientStore::Array {
         if (direct) {
             setKept(~std::uint64_t{0});
             values.allocate(blocks * DCTSIZE2);
+            if (LargePagesComeZeroed(blocks * DCTSIZE2 * sizeof(JCOEF)))
+                zeroedRows = rows;
             return;
         }
         values.allocate(blocks * keptCount);
@@ -312,7 +321,35 @@ struct JpegCoefficientStore::Array {
 JpegCoefficientStore::JpegCoefficientStore(std::size_t wholeBlocksUpTo) : wholeBlocksUpTo_(wholeBlocksUpTo)
 {
 }
-JpegCoefficientStore::~JpegCoefficientStore() = default;
+JpegCoefficientStore::~JpegCoefficientStore()
+{
+    stopPrefaulting_ = true;
+    if (prefaulter_.joinable())
+        prefaulter_.join();
+}
+
+void JpegCoefficientStore::prefault()
+{
+    // The first scan writes every array from the top; faulting from the
+    // bottom up meets it halfway instead of queueing behind it.
+    constexpr std::size_t kSlice = std::size_t{2} << 20;
+    std::size_t longest = 0;
+    for (const auto& a : arrays_)
+        longest = std::max(longest, a->values.size() * sizeof(JCOEF));
+    const std::size_t slices = (longest + kSlice - 1) / kSlice;
+    for (std::size_t s = slices; s-- > 0;)
+        for (const auto& a : arrays_) {
+            const std::size_t bytes = a->values.size() * sizeof(JCOEF);
+            if (stopPrefaulting_ || !a->values.prefault(bytes * s / slices, bytes * (s + 1) / slices))
+                return;
+        }
+    // The marks come into use with the first scans of the other
+    // coefficients, one array after the other.
+    for (const auto& a : arrays_)
+        if (stopPrefaulting_ ||
+            (a->nonzero.size() && !a->nonzero.prefault(0, a->nonzero.size() * sizeof(std::uint64_t))))
+            return;
+}
 
 void JpegCoefficientStore::install(jpeg_decompress_struct& info)
 {
@@ -382,6 +419,13 @@ void JpegCoefficientStore::Realize(j_common_ptr common)
     if (failed) {
         common->err->msg_code = JERR_OUT_OF_MEMORY;
         (*common->err->error_exit)(common);
+    }
+    if (WorkerThreadCount() > 1) {
+        try {
+            store->prefaulter_ = std::thread([store] { store->prefault(); });
+        } catch (const std::system_error&) {
+            // No thread: the decoding thread faults the pages in itself.
+        }
     }
     store->libjpegRealize_(common);
 }

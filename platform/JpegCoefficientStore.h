@@ -15,10 +15,14 @@
 // copying costs time, so coefficients that fit in wholeBlocksUpTo bytes
 // whole are kept whole, in libjpeg's layout, and lent in place. Either way
 // the memory comes from the large-page allocator and is zeroed only where a
-// scan needs zeros.
+// scan needs zeros. With worker threads, one of them faults the memory in
+// while libjpeg reads the first scan, so the kernel's zeroing of fresh pages
+// does not all wait on the decoding thread.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <cstdio>  // jpeglib.h needs FILE
@@ -55,9 +59,13 @@ private:
     static JBLOCKARRAY Access(j_common_ptr info, jvirt_barray_ptr array, JDIMENSION startRow, JDIMENSION rowCount,
                               boolean writable);
 
+    void prefault();
+
     std::size_t wholeBlocksUpTo_;
     std::vector<std::unique_ptr<Array>> arrays_;
     void (*libjpegRealize_)(j_common_ptr) = nullptr;
+    std::thread prefaulter_;
+    std::atomic<bool> stopPrefaulting_{false};
 };
 
 }  // namespace tesselino

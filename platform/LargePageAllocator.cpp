@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -54,6 +55,28 @@ void* AllocateLargePages(std::size_t bytes)
         // No huge pages here (kernel without them): ordinary pages serve as well.
     }
     return block;
+}
+
+bool LargePagesComeZeroed(std::size_t bytes) noexcept
+{
+    return Large(bytes);
+}
+
+bool PrefaultLargePages(void* block, std::size_t bytes, std::size_t first, std::size_t end) noexcept
+{
+#if defined(MADV_POPULATE_WRITE)
+    if (!block || !Large(bytes))
+        return false;
+    constexpr std::size_t kPage = 4096;
+    first &= ~(kPage - 1);
+    end = std::min(end, MappedLength(bytes));
+    if (first >= end)
+        return true;
+    return ::madvise(static_cast<char*>(block) + first, end - first, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)block, (void)bytes, (void)first, (void)end;
+    return false;
+#endif
 }
 
 void FreeLargePages(void* block, std::size_t bytes) noexcept

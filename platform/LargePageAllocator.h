@@ -14,6 +14,14 @@ namespace tesselino {
 void* AllocateLargePages(std::size_t bytes);  // throws std::bad_alloc
 void FreeLargePages(void* block, std::size_t bytes) noexcept;
 
+// Whether a block of this size comes fresh from the kernel, all zeros.
+bool LargePagesComeZeroed(std::size_t bytes) noexcept;
+// Faults in bytes first..end - 1 of a block as a write would, without
+// changing a byte, so the first real touch costs no fault; other threads may
+// use the block meanwhile. False where it cannot (a block from operator new,
+// a kernel without the request).
+bool PrefaultLargePages(void* block, std::size_t bytes, std::size_t first, std::size_t end) noexcept;
+
 template <typename T>
 class LargePageAllocator {
 public:

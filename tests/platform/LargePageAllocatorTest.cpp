@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/Picture.h"
 
 using tesselino::AllocateLargePages;
 using tesselino::FreeLargePages;
+using tesselino::LargePagesComeZeroed;
 using tesselino::Picture;
+using tesselino::PrefaultLargePages;
 
 // Sizes around the huge page and past whole ones: every byte of each block
 // is the caller's, and freeing one block leaves the others whole.
@@ -34,6 +37,33 @@ TEST(LargePageAllocator, EveryByteOfSmallAndLargeBlocksIsUsableAndBlocksStayApar
         EXPECT_EQ(blocks[i][sizes[i] - 1], i + 1);
         FreeLargePages(blocks[i], sizes[i]);
     }
+}
+
+// Faulting in (from another thread while this one writes) changes no byte:
+// what was written stays, the rest of a fresh block stays zero.
+TEST(LargePageAllocator, PrefaultingChangesNoByteAndLeavesSmallBlocksAlone)
+{
+    constexpr std::size_t kSize = 3 * (std::size_t{2} << 20) + 12345;
+    auto* block = static_cast<std::uint8_t*>(AllocateLargePages(kSize));
+    const bool zeroed = LargePagesComeZeroed(kSize);
+    std::thread prefaulter([&] { PrefaultLargePages(block, kSize, kSize / 3, kSize); });
+    for (std::size_t i = 0; i < kSize; i += 4096 * 3)
+        block[i] = 7;
+    prefaulter.join();
+    PrefaultLargePages(block, kSize, 0, kSize);
+    for (std::size_t i = 0; i < kSize; ++i) {
+        if (i % (4096 * 3) == 0) {
+            ASSERT_EQ(block[i], 7) << i;
+        } else if (zeroed) {
+            ASSERT_EQ(block[i], 0) << i;
+        }
+    }
+    FreeLargePages(block, kSize);
+
+    void* small = AllocateLargePages(4096);
+    EXPECT_FALSE(PrefaultLargePages(small, 4096, 0, 4096));
+    EXPECT_FALSE(LargePagesComeZeroed(4096));
+    FreeLargePages(small, 4096);
 }
 
 TEST(LargePageAllocator, AFieldSizedPictureIsBlackAndKeepsItsPixelsThroughCopiesAndReshapes)
