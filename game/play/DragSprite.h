@@ -29,6 +29,9 @@ public:
     // field scrolled to (sx, sy): saves the pixels under it, then ANDs the
     // mask and XORs the image into FieldPicture.
     void Show(GameState& game, int x, int y, int sx, int sy);
+    // The shown sprite's pixels become the field's own: it counts as hidden
+    // and nothing is put back.
+    void Leave() { shown_ = false; }
     // Shows the sprite again where it was last shown.
     void ShowAgain(GameState& game) { Show(game, last_.x, last_.y, lastScroll_.x, lastScroll_.y); }
 

@@ -83,6 +83,17 @@ void FieldPainter::DrawMarkedPieces(std::uint8_t FieldPiece::*mark)
         DrawFieldPiece(k);
 }
 
+void FieldPainter::StampMarkedPieces(std::uint8_t FieldPiece::*mark)
+{
+    for (int k = 1; k <= game_.FieldCount; ++k) {
+        FieldPiece& r = game_.Field[k];
+        if (r.*mark) {
+            r.Stamp = game_.NextStamp();
+            r.Painted = 1;
+        }
+    }
+}
+
 FieldPainter::Run FieldPainter::RunAt(const std::vector<int>& records, std::size_t from) const
 {
     const FieldPiece& first = game_.Field[records[from]];

@@ -37,6 +37,10 @@ public:
     // DrawFieldPiece for every record with mark, in record order.
     void DrawMarkedPieces(std::uint8_t FieldPiece::*mark);
 
+    // The records with mark as if drawn on top, in record order, where the
+    // picture already shows them so.
+    void StampMarkedPieces(std::uint8_t FieldPiece::*mark);
+
     // RedrawField: repaints the squares (side b + 1) of the records with
     // RedrawMark, or the whole field when none has it: background, then
     // every record with neither RedrawMark nor MovedMark in stamp order,

@@ -643,7 +643,6 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     g.Field[k].Y =
         static_cast<int>(top + ShiftOnto(top, top + sprite_.height(), GameState::kFieldHeight) - sprite_.minRow() * s);
 
-    sprite_.Hide(g);
     // The passes over all records are merged where they touch different
     // fields: at 19,000 records each pass costs as much as the join itself.
     for (int i = 1; i <= g.FieldCount; ++i) {
@@ -655,6 +654,17 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
     g.Field[k].AlignMark = 1;
     PlaceGroup(g, k);
     GroupJoiner(g, snapTolerance_).JoinGroup(k);
+    const int dropped = groups_.GroupOf(g.Field[k].PieceNo);
+    const int sizeBefore = dropped >= 0 ? groups_.group(dropped).members : 0;
+    if (ShownWhereDropped(k, sizeBefore)) {
+        // Repairing under the group and drawing it on top would give the
+        // pixels the field shows already.
+        sprite_.Leave();
+        painter_.StampMarkedPieces(&FieldPiece::MovedMark);
+        ClearMark(g, &FieldPiece::MovedMark);
+        return Dropped(k, false);
+    }
+    sprite_.Hide(g);
 
     // Partner groups are still drawn at their places before the snap:
     // repair there, then put the snapped places back.
@@ -679,20 +689,43 @@ SurfaceResponse PlaySurface::Drop(int x, int y, int sx, int sy)
         r.RedrawMark = r.AlignMark = 0;
         swapPlace(r);
     }
-    const int dropped = groups_.GroupOf(g.Field[k].PieceNo);
-    const int sizeBefore = dropped >= 0 ? groups_.group(dropped).members : 0;
     groups_.JoinMarked(g, &FieldPiece::MovedMark);
 
     g.Field[k].AlignMark = 1;
     PlaceGroup(g, k);
     painter_.DrawMarkedPieces(&FieldPiece::MovedMark);
     ClearMark(g, &FieldPiece::MovedMark);
+    const int joined = groups_.GroupOf(g.Field[k].PieceNo);
+    return Dropped(k, joined >= 0 && groups_.group(joined).members > sizeBefore);
+}
+
+bool PlaySurface::ShownWhereDropped(int k, int members) const
+{
+    // Through its region the sprite shows exactly what drawing the group
+    // shows, short of a loose piece's rim.
+    if (!sprite_.shown() || !sprite_.throughRegion() || (members < 2 && outlines_.on()))
+        return false;
+    const FieldPiece& r = game_.Field[k];
+    const int s = game_.SegmentSize;
+    const Rect shown = sprite_.area();
+    if (static_cast<long long>(r.X) + sprite_.minColumn() * s != shown.left ||
+        static_cast<long long>(r.Y) + sprite_.minRow() * s != shown.top)
+        return false;
+    // Nothing joined: every join marks its partner's group too.
+    int marked = 0;
+    for (int i = 1; i <= game_.FieldCount; ++i)
+        marked += game_.Field[i].MovedMark;
+    return marked == members;
+}
+
+SurfaceResponse PlaySurface::Dropped(int k, bool joined)
+{
+    GameState& g = game_;
     SurfaceResponse response;
     response.showField = true;
     response.gameChanged = true;
     carriedPiece_ = 0;
-    const int joined = groups_.GroupOf(g.Field[k].PieceNo);
-    if (joined >= 0 && groups_.group(joined).members > sizeBefore) {
+    if (joined) {
         StartFlash(k);
         response.flash = true;
     }

@@ -239,6 +239,11 @@ private:
     // Shows the carried group under the pointer again after the view moved.
     void FollowPointer();
     SurfaceResponse Drop(int x, int y, int sx, int sy);
+    // The sprite shows record k's group of that many members just where it
+    // lies after the drop, and nothing joined it.
+    bool ShownWhereDropped(int k, int members) const;
+    // The end of a drop of record k: flash, status, completion.
+    SurfaceResponse Dropped(int k, bool joined);
     std::vector<char> CarriedRecords() const;
     void KeepOutOfRepair(const std::vector<char>& carried);
     // RedrawMark on every single piece not in the hand; returns the carried records.

@@ -1,6 +1,7 @@
 // The store strip, the field repair and the view.
 #include <gtest/gtest.h>
 
+#include "game/play/FieldGroups.h"
 #include "game/play/StoreStrip.h"
 #include "tests/game/play/SurfaceFixture.h"
 
@@ -124,6 +125,54 @@ TEST_F(PaintingTest, AWholeRepairKeepsTheStackingAndMakesStampsConsecutive)
     for (int k = 1; k <= game->FieldCount; ++k) {
         EXPECT_EQ(game->Field[k].Painted, 1);
         EXPECT_EQ(game->Field[k].Visible, 1);
+    }
+}
+
+TEST_F(PaintingTest, EveryDropLeavesTheFieldAsAWholeRepaintDrawsIt)
+{
+    // A drop where the carried group is shown keeps the shown pixels; they
+    // must be those a whole repaint in stamp order gives, on top of what
+    // they cover, whatever the drop: over pieces, away from the last shown
+    // place, onto a fit, single or grouped, with loose pieces outlined.
+    const struct {
+        int piece;
+        Point to;  // where its box is carried; (0, 0): beside piece 2, to fit
+        Point releaseBy;
+    } drops[] = {
+        {1, {140, 104}, {0, 0}},     // the group of 1 and 2 over 7
+        {1, {200, 200}, {-10, -4}},  // released away from where it was shown
+        {8, {160, 150}, {0, 0}},     // a single piece over nothing
+        {7, {195, 200}, {0, 0}},     // a single piece over the group
+        {3, {0, 0}, {0, 0}},         // onto its fit beside 2
+    };
+    for (const bool outlined : {false, true}) {
+        SCOPED_TRACE(outlined ? "outlined" : "plain");
+        StartGame(4, 3, 20);
+        Place(1, 100, 100);
+        Place(2, 100 + s(), 100);  // joins 1
+        Place(7, 150, 110);
+        Place(8, 300, 300);
+        Place(3, 400, 100);
+        ASSERT_FALSE(IsSinglePiece(*game, RecordOfPiece(1)));
+        surface->SetOutlineLoosePieces(outlined);
+        const int grip = m() + 5;  // inside a box's cell
+        for (const auto& d : drops) {
+            SCOPED_TRACE(d.piece);
+            const int k = RecordOfPiece(d.piece);
+            const FieldPiece& two = game->Field[RecordOfPiece(2)];
+            const Point to = d.to != Point{} ? d.to : Point{two.X + s() + 3, two.Y - 2};
+            const Point from = {game->Field[k].X + grip, game->Field[k].Y + grip};
+            surface->feldPaintBoxMouseDown(MouseButton::Left, from.x, from.y, 0, 0);
+            ASSERT_EQ(surface->CarriedPiece(), k);
+            surface->feldPaintBoxMouseMove(to.x + grip, to.y + grip, 0, 0);
+            surface->feldPaintBoxMouseUp(MouseButton::Left, to.x + grip + d.releaseBy.x, to.y + grip + d.releaseBy.y, 0,
+                                         0);
+            ASSERT_EQ(surface->CarriedPiece(), 0);
+            const Picture dropped = game->FieldPicture;
+            surface->RedrawField();
+            EXPECT_TRUE(game->FieldPicture == dropped);
+        }
+        EXPECT_FALSE(IsSinglePiece(*game, RecordOfPiece(3)));
     }
 }
 
