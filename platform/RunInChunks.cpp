@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/WorkerThreads.h"
+#include "platform/WorkerTurns.h"
+
 namespace tesselino {
 
 namespace {
@@ -17,7 +20,7 @@ namespace {
 constexpr const char* kOutOfMemory = "out of memory";
 
 struct Shared {
-    Shared(const ChunkPlan& p, const ChunkBody& b) : plan(p), body(b) {}
+    Shared(const ChunkPlan& p, const ChunkBody& b, int turns) : plan(p), body(b), turns(turns, p.Threads) {}
 
     const ChunkPlan& plan;
     const ChunkBody& body;
@@ -29,17 +32,21 @@ struct Shared {
     int ended = 0;               // guarded by mutex
     bool outOfMemory = false;    // guarded by mutex
     std::exception_ptr failure;  // guarded by mutex: the first other exception
+    WorkerTurns turns;
 
     void Work(int worker)
     {
+        WorkerTurns::Turn turn(turns, worker);
         try {
             while (!stop.load(std::memory_order_relaxed)) {
+                turn.Take();
                 const int first = next.fetch_add(plan.Chunk, std::memory_order_relaxed);
-                if (first >= plan.Count)
+                if (first >= plan.Count || stop.load(std::memory_order_relaxed))
                     break;
                 const int last = std::min(first + plan.Chunk, plan.Count);
                 body(worker, first, last);
                 done.fetch_add(last - first, std::memory_order_relaxed);
+                turn.Offer();
             }
         } catch (const std::bad_alloc&) {
             std::lock_guard lock(mutex);
@@ -99,7 +106,7 @@ Result<void> RunInChunks(const ChunkPlan& given, const ChunkBody& body, const Ch
     if (plan.Threads == 1)
         return RunOnCaller(plan, body, watch);
 
-    Shared shared(plan, body);
+    Shared shared(plan, body, std::min(plan.Threads, CoreCount()));
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(plan.Threads));
     {

@@ -4,7 +4,8 @@
 // chunk holds no one else up. Chunks are handed out in increasing order.
 // The calling thread does none of the work; it only watches the count of
 // finished items, so a window thread stays free to paint. Every worker has
-// ended when the call returns.
+// ended when the call returns. More threads than cores take turns, a chunk
+// at a time: no more than CoreCount() bodies run at once.
 #include <chrono>
 #include <functional>
 

@@ -30,11 +30,16 @@ int FromEnvironment()
 
 }  // namespace
 
+int CoreCount()
+{
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
+
 int WorkerThreadCount()
 {
     if (const int asked = FromEnvironment(); asked > 0)
         return asked;
-    const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+    const int cores = CoreCount();
     const int cap = limit.load(std::memory_order_relaxed);
     return cap > 0 ? std::min(cores, cap) : cores;
 }

@@ -7,6 +7,10 @@ namespace tesselino {
 // the limit set below.
 int WorkerThreadCount();
 
+// The cores there are to run on (at least 1): more threads than these take
+// turns at the work.
+int CoreCount();
+
 // The player's cap (the setting "Threads"); 0 or less means one per core.
 void SetWorkerThreadLimit(int limit);
 

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--thread" ]; then
     -DTESSELINO_WITH_UI=OFF -DTESSELINO_WITH_BENCH=OFF >/dev/null
   cmake --build build-tsan -j "$(nproc)" --target tests_platform tests_game_engine tests_game_persistence
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-  # More threads than cores, so the workers really interleave.
+  # More threads than cores: the workers interleave and hand their turns over.
   export TESSELINO_THREADS=4
   build-tsan/bin/tests_platform --gtest_filter='RunInChunks*:WorkerThreads*:LoadPicture*:JpegFile*:BoxScaler*:BandedBoxScaler*'
   build-tsan/bin/tests_game_engine

@@ -220,13 +220,14 @@ int ChunkSize(int count, int threads, int b)
     return std::clamp(count / (threads * 8), 1, std::min(64, byBytes));
 }
 
-// Strips for chunks waiting their turn: two per thread. More let a worker
+// Strips for chunks waiting their turn: two per worker at work at once (no
+// more than the cores, however many threads take turns). More let a worker
 // run further ahead of a descheduled one, but every fresh strip is memory
 // to fault in again on each game; on a busy machine with two cores loads
 // with 4 MiB of strips took longer than with these.
 int StripCount(int threads)
 {
-    return 2 * threads;
+    return 2 * std::min(threads, CoreCount());
 }
 
 // RenderAllPieces without the closing report; throws when the sheet or a

@@ -68,6 +68,26 @@ TEST(RunInChunks, OneThreadRunsInOrderOnTheCallerAndWatchesAfterEachChunk)
     EXPECT_FALSE(elsewhere);
 }
 
+// More threads than cores take turns: no more bodies at once than cores,
+// yet every thread gets chunks to do.
+TEST(RunInChunks, ThreadsBeyondTheCoresTakeTurns)
+{
+    const int threads = CoreCount() + 2;
+    std::atomic<int> inside{0};
+    std::atomic<int> most{0};
+    std::vector<std::atomic<int>> chunksOf(static_cast<std::size_t>(threads));
+    ASSERT_TRUE(RunInChunks({40 * CoreCount(), 1, threads}, [&](int worker, int, int) {
+        const int now = ++inside;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {}
+        ++chunksOf[static_cast<std::size_t>(worker)];
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // longer than a turn
+        --inside;
+    }));
+    EXPECT_LE(most, CoreCount());
+    for (int w = 0; w < threads; ++w)
+        EXPECT_GT(chunksOf[static_cast<std::size_t>(w)], 0) << w;
+}
+
 TEST(RunInChunks, RunningOutOfMemoryStopsEveryWorkerAndFails)
 {
     for (int threads : {1, 2, 4}) {
