@@ -26,33 +26,35 @@ namespace {
 // Far above any real game (the largest is a few megabytes).
 constexpr std::uint64_t kMaxSavedGameBytes = std::uint64_t{1} << 30;
 
-LoadGameResult Refuse(UserDialogs& dialogs, std::string reason)
+LoadGameResult Refuse(UserDialogs& dialogs, std::string reason, bool quietly = false)
 {
-    dialogs.error(kErrorCaption, kIncompatibleGameMessage);
-    return {LoadOutcome::Refused, std::move(reason), std::nullopt};
+    if (!quietly)
+        dialogs.error(kErrorCaption, kIncompatibleGameMessage);
+    return {LoadOutcome::Refused, std::move(reason), std::nullopt, std::nullopt};
 }
 
-}  // namespace
-
-LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
-                                const std::function<void()>& beforeChange)
+// Damaged means refused before the motif is looked for on disk: the kept
+// game's damaged file is refused quietly.
+LoadGameResult Load(GameState& game, UserDialogs& dialogs, const std::string& path,
+                    const std::function<void()>& beforeChange, bool quietWhenDamaged)
 {
     // Mapped, not read: the motif block is read once, straight from the page
     // cache, instead of through two fresh temporary copies of it.
     auto mapped = MappedFile::Open(path, kMaxSavedGameBytes);
     if (!mapped) {
-        dialogs.error(kErrorCaption, "Datei " + path + " kann nicht geöffnet werden");
-        return {LoadOutcome::Refused, mapped.error().message, std::nullopt};
+        if (!quietWhenDamaged)
+            dialogs.error(kErrorCaption, "Datei " + path + " kann nicht geöffnet werden");
+        return {LoadOutcome::Refused, mapped.error().message, std::nullopt, std::nullopt};
     }
 
     // Version, blocks inside the file, counts within the tables, nothing after the curves.
     auto blocks = ParseSavedGameBlocks(mapped->bytes());
     if (!blocks)
-        return Refuse(dialogs, blocks.error().message);
+        return Refuse(dialogs, blocks.error().message, quietWhenDamaged);
     const SavedGameFile* file = &blocks->Tables;
     // Parameters, every piece once, links, edge references, curve points.
     if (auto ok = CheckSavedGame(*file); !ok)
-        return Refuse(dialogs, ok.error().message);
+        return Refuse(dialogs, ok.error().message, quietWhenDamaged);
     const SavedGameHeader& h = file->Header;
 
     std::string motifPath = HeaderText(h.MotifPath);
@@ -61,7 +63,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
         // The embedded motif must be a readable bitmap.
         auto picture = ReadBitmap(blocks->Motif);
         if (!picture)
-            return Refuse(dialogs, WithContext(picture.error(), "embedded motif").message);
+            return Refuse(dialogs, WithContext(picture.error(), "embedded motif").message, quietWhenDamaged);
         motif = std::move(*picture);
     } else {
         std::optional<RecoveredMotif> found = RecoverMotif(dialogs, motifPath, h.MotifChecksum);
@@ -69,7 +71,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
             if (beforeChange)
                 beforeChange();
             game.EndGame();  // as the abort command; the caller repaints
-            return {LoadOutcome::GameEnded, "the motif was not found", std::nullopt};
+            return {LoadOutcome::GameEnded, "the motif was not found", std::nullopt, h};
         }
         motif = std::move(found->Motif);
         motifPath = std::move(found->Path);
@@ -77,7 +79,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
 
     // The motif's whole cells hold exactly the saved pieces, each in its own cell.
     if (auto ok = CheckSavedGameGrid(*file, motif.width(), motif.height()); !ok)
-        return Refuse(dialogs, ok.error().message);
+        return Refuse(dialogs, ok.error().message, quietWhenDamaged && h.MotifIncluded);
 
     // Every curve a piece uses gets a number an edge reference can hold.
     auto merge = PlanCurveMerge(game.Curves, file->Curves, file->Pieces);
@@ -89,7 +91,7 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     // From here on the file is known to be sound: replace the running game.
     if (beforeChange)
         beforeChange();
-    LoadGameResult result{LoadOutcome::Loaded, {}, std::nullopt};
+    LoadGameResult result{LoadOutcome::Loaded, {}, std::nullopt, h};
     if (h.CommentIncluded && h.ShowCommentOnLoad)
         result.CommentToShow = HeaderText(h.Comment);
 
@@ -123,10 +125,24 @@ LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std
     game.FinalMs = 0;
     if (auto made = RenderAllPieces(game, dialogs); !made) {
         GiveUpUnmadeGame(game, dialogs);
-        return {LoadOutcome::GameEnded, made.error().message, std::nullopt};
+        return {LoadOutcome::GameEnded, made.error().message, std::nullopt, h};
     }
     game.StartTick = game.CurrentTick();
     return result;
+}
+
+}  // namespace
+
+LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
+                                const std::function<void()>& beforeChange)
+{
+    return Load(game, dialogs, path, beforeChange, false);
+}
+
+LoadGameResult ResumeGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
+                                  const std::function<void()>& beforeChange)
+{
+    return Load(game, dialogs, path, beforeChange, true);
 }
 
 Result<SavedGameHeader> ReadSavedGameHeader(const std::string& path)

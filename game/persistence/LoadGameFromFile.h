@@ -26,6 +26,8 @@ struct LoadGameResult {
     std::string Reason;  // why the file was refused, for tools and logs
     // The file's comment when it asks to show it after loading.
     std::optional<std::string> CommentToShow;
+    // The file's header once its blocks could be read: its texts and motif.
+    std::optional<SavedGameHeader> Header;
 };
 
 // Reads and judges the whole file before anything of the running game
@@ -40,6 +42,13 @@ struct LoadGameResult {
 // the running game, with whatever the player holds, as it was.
 LoadGameResult LoadGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
                                 const std::function<void()>& beforeChange = {});
+
+// The kept game at start, read once: as LoadGameFromFile, but a file that is
+// no sound saved game (unreadable, damaged blocks, an embedded motif that is
+// unreadable or does not fit the pieces) is refused without a message, as
+// the caller moves it aside and tells the player so.
+LoadGameResult ResumeGameFromFile(GameState& game, UserDialogs& dialogs, const std::string& path,
+                                  const std::function<void()>& beforeChange = {});
 
 // What the main window does around a load: end any carry just before the
 // tables change (a refused file changes nothing, the carry goes on), repaint

@@ -259,7 +259,7 @@ private:
     void keptGameReplaced();
     void keptGameEnded();
     // The kept game stays when its motif is missing; the player is told.
-    void waitForMotif(const std::string& keptPath);
+    void waitForMotif(const std::optional<SavedGameHeader>& header);
     // Before a new game takes the kept game's place: the waiting one is moved aside.
     bool moveWaitingGameAside();
     void keepWritten(const Result<void>& result);

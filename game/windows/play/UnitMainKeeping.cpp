@@ -8,15 +8,11 @@
 #include "game/persistence/KeptGameWriter.h"
 #include "game/persistence/LoadGameFromFile.h"
 #include "game/persistence/RunningGameKeeper.h"
-#include "game/persistence/SavedGameCheck.h"
-#include "game/persistence/SavedGameFile.h"
 #include "game/persistence/Settings.h"
 #include "game/play/PlaySurface.h"
 #include "game/play/SurfaceTexts.h"
 #include "game/windows/play/UnitMain.h"
 #include "game/windows/play/UnitMotivFenster.h"
-#include "platform/BitmapFile.h"
-#include "platform/FileBytes.h"
 #include "platform/TerminationSignals.h"
 
 #include <QAction>
@@ -39,24 +35,6 @@ namespace {
 QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Whether the kept file can become the running game without the incompatibility
-// message: the same judgement a load makes, short of looking for the motif.
-bool LooksSound(const std::string& path)
-{
-    auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return false;
-    auto file = ParseSavedGame(*bytes);
-    if (!file || !CheckSavedGame(*file))
-        return false;
-    if (file->Header.MotifIncluded) {
-        auto motif = ReadBitmap(file->Motif);
-        if (!motif || !CheckSavedGameGrid(*file, motif->width(), motif->height()))
-            return false;
-    }
-    return true;
 }
 
 // The waiting kept game the player was told about, so that later starts only note it.
@@ -165,17 +143,13 @@ bool TformMain::ResumeKeptGame()
                                    : Text(kDamagedNotMovedText).arg(QString::fromStdString(path));
         dialogs_.inform(kHintCaption, text.toStdString());
     };
-    if (!LooksSound(path)) {
-        moveAside();
-        return false;
-    }
-    play_->EndCarry();
-    const LoadGameResult result = LoadGameFromFile(state_, dialogs_, path);
+    // Read once, mapped; a damaged file is refused without the incompatibility message.
+    const LoadGameResult result = ResumeGameFromFile(state_, dialogs_, path, [&] { play_->EndCarry(); });
     if (result.Outcome == LoadOutcome::GameEnded) {
         // The player gave up looking for the motif: no game runs, but the
         // kept one stays for another try.
         apply(play_->AbortGame());
-        waitForMotif(path);
+        waitForMotif(result.Header);
         return false;
     }
     if (result.Outcome != LoadOutcome::Loaded) {
@@ -195,13 +169,11 @@ bool TformMain::ResumeKeptGame()
     }
     if (partners_.resumedTexts) {
         SaveOptions texts;
-        if (auto bytes = ReadFileBytes(path)) {
-            if (auto header = ParseSavedGameHeader(*bytes)) {
-                texts.PlayerName = HeaderText(header->PlayerName);
-                texts.Comment = HeaderText(header->Comment);
-                texts.CommentIncluded = header->CommentIncluded != 0;
-                texts.ShowCommentOnLoad = header->ShowCommentOnLoad != 0;
-            }
+        if (const auto& header = result.Header) {
+            texts.PlayerName = HeaderText(header->PlayerName);
+            texts.Comment = HeaderText(header->Comment);
+            texts.CommentIncluded = header->CommentIncluded != 0;
+            texts.ShowCommentOnLoad = header->ShowCommentOnLoad != 0;
         }
         partners_.resumedTexts(texts, result.CommentToShow.value_or(std::string()));
     }
@@ -290,15 +262,13 @@ void TformMain::keepTimerTimeout()
         keepTimer_->stop();
 }
 
-void TformMain::waitForMotif(const std::string& keptPath)
+void TformMain::waitForMotif(const std::optional<SavedGameHeader>& header)
 {
     std::string motif;
     std::string told;
-    if (auto bytes = ReadFileBytes(keptPath)) {
-        if (auto header = ParseSavedGameHeader(*bytes)) {
-            motif = HeaderText(header->MotifPath);
-            told = motif + '|' + std::to_string(header->MotifChecksum);
-        }
+    if (header) {
+        motif = HeaderText(header->MotifPath);
+        told = motif + '|' + std::to_string(header->MotifChecksum);
     }
     keptGameWaits_ = true;
     const QString name = QString::fromStdString(motif);

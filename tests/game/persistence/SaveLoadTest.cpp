@@ -202,20 +202,62 @@ TEST_F(SaveLoad, DamagedFilesAreRefusedAndTheRunningGameGoesOn)
     for (const auto& [name, bytes] : damaged) {
         const std::string path = dir / "damaged.ppl";
         ASSERT_TRUE(WriteFileAtomically(path, bytes));
-        ScriptedDialogs asked;
-        const LoadGameResult result = LoadGameFromFile(game, asked, path);
-        EXPECT_EQ(result.Outcome, LoadOutcome::Refused) << name;
-        EXPECT_FALSE(result.Reason.empty());
-        ASSERT_EQ(asked.messages.size(), 1u) << name;
-        ExpectMessage(asked.messages[0], {.caption = "Fehler", .text = kIncompatible, .icon = MessageIcon::Error});
-        EXPECT_TRUE(asked.progress.empty()) << name;
+        // The kept game at start is refused without a word: the window says it its own way.
+        for (const bool resuming : {false, true}) {
+            ScriptedDialogs asked;
+            const LoadGameResult result =
+                resuming ? ResumeGameFromFile(game, asked, path) : LoadGameFromFile(game, asked, path);
+            EXPECT_EQ(result.Outcome, LoadOutcome::Refused) << name;
+            EXPECT_FALSE(result.Reason.empty());
+            EXPECT_TRUE(asked.progress.empty()) << name;
+            if (resuming) {
+                EXPECT_TRUE(asked.messages.empty()) << name;
+                continue;
+            }
+            ASSERT_EQ(asked.messages.size(), 1u) << name;
+            ExpectMessage(asked.messages[0], {.caption = "Fehler", .text = kIncompatible, .icon = MessageIcon::Error});
+        }
     }
+    ScriptedDialogs asked;
+    EXPECT_EQ(ResumeGameFromFile(game, asked, dir / "fehlt.ppl").Outcome, LoadOutcome::Refused);
+    EXPECT_TRUE(asked.messages.empty());
     const std::string after = dir / "after.ppl";
     ASSERT_TRUE(SaveGameToFile(game, WithMotif(), after));
     EXPECT_EQ(Bytes(after), Bytes(snapshot));
     EXPECT_EQ(game.PieceSheet, sheet);
     EXPECT_EQ(game.Curves, table);
     EXPECT_TRUE(game.Running);
+}
+
+// What the kept game's window needs of the file comes with the load: the
+// texts of a resumed game, the motif a game without one waits for.
+TEST_F(SaveLoad, ALoadHandsBackTheFilesHeader)
+{
+    StartSmallGame(game, motifPath);
+    const std::string path = dir / "g.ppl";
+    SaveOptions options = Commented("Kommentar", true, false);
+    options.PlayerName = "Ute";
+    ASSERT_TRUE(SaveGameToFile(game, options, path));
+    GameState loaded;
+    loaded.Curves = game.Curves;
+    const LoadGameResult result = ResumeGameFromFile(loaded, dialogs, path);
+    ASSERT_EQ(result.Outcome, LoadOutcome::Loaded);
+    ASSERT_TRUE(result.Header);
+    EXPECT_EQ(HeaderText(result.Header->PlayerName), "Ute");
+    EXPECT_EQ(HeaderText(result.Header->Comment), "Kommentar");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    std::filesystem::remove(motifPath);
+    ScriptedDialogs noSearch;
+    noSearch.answer(DialogAnswer::No);
+    GameState waiting;
+    waiting.Curves = game.Curves;
+    const LoadGameResult ended = ResumeGameFromFile(waiting, noSearch, path);
+    EXPECT_EQ(ended.Outcome, LoadOutcome::GameEnded);
+    ASSERT_TRUE(ended.Header);
+    EXPECT_EQ(HeaderText(ended.Header->MotifPath), motifPath);
+    const std::uint32_t checksum = ended.Header->MotifChecksum;  // packed: copied out, never bound
+    EXPECT_EQ(checksum, loaded.MotifChecksum);
 }
 
 TEST_F(SaveLoad, AMissingFileIsReportedAndChangesNothing)
