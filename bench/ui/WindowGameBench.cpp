@@ -323,7 +323,11 @@ void BM_WindowLoadLargest(benchmark::State& state)
         std::optional<Spent> alone;
         const std::optional<Spent> spent = TimeThroughWindow<TformSpielLaden>(
             [&] { main.Spielstandladen1Click(); },
-            [](TformSpielLaden& dialog) { return dialog.selectFile(QStringLiteral("bench-gross.ppl")); },
+            [](TformSpielLaden& dialog) {
+                // The dialog opens on the games folder; the game lies beside the program.
+                dialog.setFolder(QString::fromStdString(ProgramFolder()));
+                return dialog.selectFile(QStringLiteral("bench-gross.ppl"));
+            },
             [&] {
                 Silent silent;
                 // Once untimed first, as for the new games.
@@ -368,10 +372,14 @@ void BM_WindowThreads(benchmark::State& state)
         if (!load)
             return WindowNewGame(10, [] {});
         EndGame();
-        return TimeThroughWindow<TformSpielLaden>(
-            [&] { main.Spielstandladen1Click(); },
-            [](TformSpielLaden& dialog) { return dialog.selectFile(QStringLiteral("bench-threads.ppl")); }, [] {},
-            [](TformSpielLaden& dialog) { dialog.MVButton1Click(); });
+        return TimeThroughWindow<TformSpielLaden>([&] { main.Spielstandladen1Click(); },
+                                                  [](TformSpielLaden& dialog) {
+                                                      // The dialog opens on the games folder; the game lies beside the
+                                                      // program.
+                                                      dialog.setFolder(QString::fromStdString(ProgramFolder()));
+                                                      return dialog.selectFile(QStringLiteral("bench-threads.ppl"));
+                                                  },
+                                                  [] {}, [](TformSpielLaden& dialog) { dialog.MVButton1Click(); });
     };
     SetWorkerThreadLimit(0);
     const int cores = WorkerThreadCount();
