@@ -126,30 +126,22 @@ bool ShowsColour(const QImage& shot, QColor colour)
     return false;
 }
 
-TEST_F(ProgressWindowTest, ShowsTheCurrentFrameOfTheStrip)
-{
-    window.setAnimationStrip(ColouredStrip());
-    window.NextFrame();
-    window.NextFrame();  // frame 3
-    window.ShowProgress("Erzeuge Teil 10 von 25", 0.4);
-    const QImage shot = window.grab().toImage();
-    window.ShowProgress("", 0);
-    EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
-}
-
 // A strip drawn for scale 2 (twice the pixels) shows the same frame.
-TEST_F(ProgressWindowTest, AStripForScaleTwoShowsTheSameFrame)
+TEST_F(ProgressWindowTest, ShowsTheCurrentFrameOfTheStrip)
 {
     QImage large = ColouredStrip().scaled(3200, 120);
     large.setDevicePixelRatio(2);
-    window.setAnimationStrip(large);
-    window.NextFrame();
-    window.NextFrame();  // frame 3
-    window.ShowProgress("Erzeuge Teil 10 von 25", 0.4);
-    const QImage shot = window.grab().toImage();
-    window.ShowProgress("", 0);
-    EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
-    EXPECT_FALSE(ShowsColour(shot, QColor(10, 0, 245)));
+    for (const QImage& strip : {ColouredStrip(), large}) {
+        SCOPED_TRACE(strip.devicePixelRatio());
+        window.setAnimationStrip(strip);
+        while (window.frame() != 3)
+            window.NextFrame();
+        window.ShowProgress("Erzeuge Teil 10 von 25", 0.4);
+        const QImage shot = window.grab().toImage();
+        window.ShowProgress("", 0);
+        EXPECT_TRUE(ShowsColour(shot, QColor(20, 0, 235)));
+        EXPECT_FALSE(ShowsColour(shot, QColor(10, 0, 245)));
+    }
 }
 
 // The program hands over where the strip comes from; it is read once, when
