@@ -15,9 +15,11 @@ namespace tesselino {
 
 class WorkerTurns {
 public:
-    // How long a worker keeps its turn while others wait: about a scheduler's
-    // time slice, so handing over costs what the scheduler's switching did.
-    static constexpr std::chrono::milliseconds kTurnLength{2};
+    // How long a worker keeps its turn while others wait: a few scheduler
+    // time slices. Shorter turns cost more in handing over than the
+    // scheduler's own switching did (four threads on two cores were slower
+    // than two with 2 ms), and every thread still gets turns in a render.
+    static constexpr std::chrono::milliseconds kTurnLength{20};
 
     // turns at once among workers 0..threads - 1.
     WorkerTurns(int turns, int threads);

@@ -1,4 +1,5 @@
 #include "platform/RunInChunks.h"
+#include "platform/WorkerTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(RunInChunks, ThreadsBeyondTheCoresTakeTurns)
         const int now = ++inside;
         for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {}
         ++chunksOf[static_cast<std::size_t>(worker)];
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));  // longer than a turn
+        std::this_thread::sleep_for(WorkerTurns::kTurnLength + std::chrono::milliseconds(1));  // longer than a turn
         --inside;
     }));
     EXPECT_LE(most, CoreCount());
